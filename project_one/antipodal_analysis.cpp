@@ -1,0 +1,1 @@
+#include "antipodal_analysis.h"
