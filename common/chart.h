@@ -1,1 +1,147 @@
 #pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace trelvane {
+
+class Chart;
+
+// One point of a chart series: position and the colour it was added in.
+struct ChartPoint {
+  double x = 0;
+  double y = 0;
+  QRgb colour = 0;
+};
+
+enum class SeriesKind {
+  Bar,       // a thin vertical bar from 0 to y at x
+  FastLine,  // a line through the points in order of x
+};
+
+// A series of individually added points (a few thousand at most). Every point keeps its own
+// colour; points of one colour are drawn together, series in the order they were added.
+class ChartSeries {
+ public:
+  void Clear();
+  // Adds (x, y) in the given colour; points are never labelled in this program.
+  void AddPoint(double x, double y, QColor colour);
+  // The colour the series was created with, the one its points take by default.
+  QColor SeriesColor() const { return seriesColour_; }
+  const std::vector<ChartPoint>& Points() const { return points_; }
+  int Count() const { return static_cast<int>(points_.size()); }
+
+ private:
+  friend class Chart;
+  ChartSeries(Chart& owner, SeriesKind kind, QColor colour, int index)
+      : owner_(owner), kind_(kind), seriesColour_(colour), index_(index) {}
+
+  Chart& owner_;
+  SeriesKind kind_;
+  QColor seriesColour_;
+  int index_;
+  std::vector<ChartPoint> points_;
+};
+
+// One value per sample index (point i stands at x = i), loaded whole: millions of samples.
+// Drawn as thin bars from 0 in the series' colour; a repaint reads only the visible index
+// range and draws at most two strokes per pixel column.
+class SampleSeries {
+ public:
+  void Clear();
+  void AssignSamples(std::vector<double> values);
+  QColor SeriesColor() const { return seriesColour_; }
+  const std::vector<double>& Values() const { return values_; }
+  int Count() const { return static_cast<int>(values_.size()); }
+
+ private:
+  friend class Chart;
+  SampleSeries(Chart& owner, QColor colour, int index)
+      : owner_(owner), seriesColour_(colour), index_(index) {}
+
+  Chart& owner_;
+  QColor seriesColour_;
+  int index_;
+  std::vector<double> values_;
+  // Smallest and largest finite value, with the bars' base 0, fitted by automatic axes.
+  double lowest_ = 0;
+  double highest_ = 0;
+};
+
+// The left or bottom axis of a chart. A fixed axis shows the range the program sets; an
+// automatic one fits the data. Like the platform's axes, SetMaximum refuses a value below the
+// current minimum and SetMinimum one above the current maximum (both return false and change
+// nothing); a zero-width range is accepted.
+class ChartAxis {
+ public:
+  bool SetMinimum(double value);
+  bool SetMaximum(double value);
+  double Minimum() const;
+  double Maximum() const;
+  void SetAutomatic(bool automatic);
+  bool Automatic() const { return automatic_; }
+
+ private:
+  friend class Chart;
+  ChartAxis(Chart& owner, bool vertical) : owner_(owner), vertical_(vertical) {}
+
+  Chart& owner_;
+  bool vertical_;
+  bool automatic_ = false;
+  double minimum_ = 0;
+  double maximum_ = 1;
+};
+
+// A two-dimensional chart with a left and a bottom axis, drawn by the plot library. The chart
+// collects changes and redraws once per event-loop turn, or at once through Replot/Render.
+class Chart : public QWidget {
+ public:
+  explicit Chart(QWidget* parent);
+  ~Chart() override;
+
+  void SetTitle(const QString& title);
+  void SetAxisTitles(const QString& left, const QString& bottom);
+  void SetBackground(QColor chartColour, QColor wallColour);
+  void SetGridVisible(bool visible);
+
+  ChartSeries* AddSeries(SeriesKind kind, QColor colour, int penWidth);
+  SampleSeries* AddSampleSeries(QColor colour);
+
+  ChartAxis& LeftAxis() { return leftAxis_; }
+  ChartAxis& BottomAxis() { return bottomAxis_; }
+  const ChartAxis& LeftAxis() const { return leftAxis_; }
+  const ChartAxis& BottomAxis() const { return bottomAxis_; }
+
+  // Redraws now into the widget's own buffer.
+  void Replot();
+  // Redraws into an offscreen image of the given size.
+  QPixmap Render(int width, int height);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  friend class ChartSeries;
+  friend class SampleSeries;
+  friend class ChartAxis;
+  struct Plot;
+
+  void MarkSeriesChanged(int seriesIndex);
+  void MarkAxesChanged();
+  // The range an automatic axis fits to: all data of all series, bars including their base 0.
+  std::pair<double, double> FittedRange(bool vertical) const;
+  void SyncToPlot();
+
+  ChartAxis leftAxis_{*this, true};
+  ChartAxis bottomAxis_{*this, false};
+  std::vector<std::unique_ptr<ChartSeries>> series_;
+  std::vector<std::unique_ptr<SampleSeries>> sampleSeries_;
+  std::unique_ptr<Plot> plot_;
+};
+
+}  // namespace trelvane

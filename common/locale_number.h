@@ -1,1 +1,19 @@
 #pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace trelvane {
+
+// The general number format (15 significant digits) with the decimal separator of the
+// application's default locale.
+QString FloatToStr(double value);
+
+// Converts a decimal text written in the default locale; nullopt when it is not a finite number.
+std::optional<double> StrToFloat(const QString& text);
+
+// "'<text>' is not a valid floating point value": the message of a failed conversion.
+QString InvalidFloatMessage(const QString& text);
+
+}  // namespace trelvane

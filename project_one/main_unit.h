@@ -1,1 +1,102 @@
 #pragma once
+
+#include "common/chart.h"
+#include "common/spin_edit.h"
+#include "common/system_page.h"
+#include "common/track_bar.h"
+#include "project_one/antipodal_analysis.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QWidget>
+
+#include <cstdint>
+
+// The Project #1 exercise window: antipodal pulses +A and -A, the symmetric thresholds +G1 and
+// -G1 and the send-again zone between them. The "System" page computes the error
+// probabilities from the sampled densities; the "Simulation" page runs pulse trains.
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+
+  // System page.
+  void FormCreate();
+  void FormClose();
+  void CloseBtnClick();
+  void TrackBarStdChange();
+  void TrackBarMeanChange();
+  void TrackBarG1Change();
+  void TrackBarPithChange();
+  void TrackBarChartLeftAxisMaxChange();
+  void PeBtnClick();
+  void ResetBtnClick();
+  // Computes the error probabilities for the window's G1 and the given amplitude and deviation,
+  // writes Pe, MaxDistrValue and the seven result labels and, when drawing, the density chart.
+  void CalculateErrors(bool draw, double mean, double std);
+
+  // Simulation page.
+  void TrackBar1Change();
+
+  // Fields of the System page.
+  double Pe = 0;
+  double P1 = 0.5;
+  double P2 = 0.5;
+  double Mean = 2.0;
+  double Std = 1.41;
+  double MaxDistrValue = 0;
+  double G1 = 1.0;
+
+  // Fields of the Simulation page.
+  std::int32_t NumberOfSamples = 0;
+
+  // Controls.
+  QTabWidget* PageControl1 = nullptr;
+  QWidget* TabSheet1 = nullptr;
+  QWidget* TabSheet2 = nullptr;
+  QPushButton* CloseBtn = nullptr;
+
+  trelvane::DensityChart Density;
+  trelvane::Chart* Chart2 = nullptr;
+  trelvane::TrackBar* TrackBarChartLeftAxisMax = nullptr;
+  trelvane::TrackBar* TrackBarPith = nullptr;
+  trelvane::TrackBar* TrackBarMean = nullptr;
+  trelvane::TrackBar* TrackBarStd = nullptr;
+  trelvane::TrackBar* TrackBarG1 = nullptr;
+  QLabel* LabelPith = nullptr;
+  QLabel* LabelMean = nullptr;
+  QLabel* LabelStd = nullptr;
+  QLabel* LabelG1 = nullptr;
+  QLabel* LabelADError = nullptr;
+  QLabel* LabelMaxDistrValue = nullptr;
+  QLabel* LabelOverLapedArea = nullptr;
+  QLabel* LabelPQError = nullptr;
+  QLabel* LabelPAError = nullptr;
+  QLabel* LabelKError = nullptr;
+  QLabel* LabelPAllError = nullptr;
+
+  trelvane::SweepPanel Sweep;
+  trelvane::Chart* Chart1 = nullptr;
+  QListWidget* ListBox1 = nullptr;
+  QLabel* LabelMinValue = nullptr;
+  QPushButton* PeBtn = nullptr;
+  QPushButton* ResetBtn = nullptr;
+
+  trelvane::SpinEdit* SpinEditSamples = nullptr;
+  trelvane::TrackBar* TrackBar1 = nullptr;
+  QLabel* Label6 = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildSystemPage();
+  void BuildSimulationPage();
+  void ConnectHandlers();
+
+  // Working storage of the analysis, reused by every call.
+  trelvane::AntipodalAnalysis analysis_;
+};
