@@ -77,17 +77,6 @@ void TForm1::BuildSystemPage() {
   ResetBtn = MakeButton(TabSheet1, "ResetBtn", QStringLiteral("Reset"), QRect(576, 427, 86, 25));
 }
 
-void TForm1::BuildSimulationPage() {
-  SpinEditSamples = new SpinEdit(TabSheet2, 10, 5000000, 100, 10000);
-  SpinEditSamples->setObjectName(QStringLiteral("SpinEditSamples"));
-  SpinEditSamples->setAccessibleName(QStringLiteral("Number Of Samples"));
-  TrackBar1 = new TrackBar(TabSheet2, 10, 10000, 500);
-  TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
-  TrackBar1->setAccessibleName(QStringLiteral("Zoom"));
-  TrackBar1->setGeometry(32, 353, 529, 16);
-  Label6 = MakeLabel(TabSheet2, "Label6", QString(), 580, 355);
-}
-
 void TForm1::ConnectHandlers() {
   connect(CloseBtn, &QPushButton::clicked, this, &TForm1::CloseBtnClick);
   connect(PeBtn, &QPushButton::clicked, this, &TForm1::PeBtnClick);
@@ -97,7 +86,7 @@ void TForm1::ConnectHandlers() {
   TrackBarG1->OnChange = [this] { TrackBarG1Change(); };
   TrackBarPith->OnChange = [this] { TrackBarPithChange(); };
   TrackBarChartLeftAxisMax->OnChange = [this] { TrackBarChartLeftAxisMaxChange(); };
-  TrackBar1->OnChange = [this] { TrackBar1Change(); };
+  ConnectSimulationHandlers();
 }
 
 void TForm1::FormCreate() {
@@ -209,9 +198,4 @@ void TForm1::ResetBtnClick() {
   FormCreate();
   Sweep.Series2->Clear();
   ListBox1->clear();
-}
-
-void TForm1::TrackBar1Change() {
-  Label6->setText(QString::number(TrackBar1->Position()));
-  Label6->adjustSize();
 }

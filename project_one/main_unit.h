@@ -38,8 +38,9 @@ class TForm1 : public QWidget {
   // writes Pe, MaxDistrValue and the seven result labels and, when drawing, the density chart.
   void CalculateErrors(bool draw, double mean, double std);
 
-  // Simulation page.
+  // ---- Simulation page (main_unit_simulation.cpp) ----
   void TrackBar1Change();
+  // ---- end of Simulation page handlers ----
 
   // Fields of the System page.
   double Pe = 0;
@@ -50,8 +51,9 @@ class TForm1 : public QWidget {
   double MaxDistrValue = 0;
   double G1 = 1.0;
 
-  // Fields of the Simulation page.
+  // ---- Fields of the Simulation page ----
   std::int32_t NumberOfSamples = 0;
+  // ---- end of Simulation page fields ----
 
   // Controls.
   QTabWidget* PageControl1 = nullptr;
@@ -85,9 +87,11 @@ class TForm1 : public QWidget {
   QPushButton* PeBtn = nullptr;
   QPushButton* ResetBtn = nullptr;
 
+  // ---- Controls of the Simulation page ----
   trelvane::SpinEdit* SpinEditSamples = nullptr;
   trelvane::TrackBar* TrackBar1 = nullptr;
   QLabel* Label6 = nullptr;
+  // ---- end of Simulation page controls ----
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -96,6 +100,7 @@ class TForm1 : public QWidget {
   void BuildSystemPage();
   void BuildSimulationPage();
   void ConnectHandlers();
+  void ConnectSimulationHandlers();
 
   // Working storage of the analysis, reused by every call.
   trelvane::AntipodalAnalysis analysis_;
