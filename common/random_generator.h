@@ -1,1 +1,34 @@
 #pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace trelvane {
+
+// The program's one pseudo-random generator, shared by every window. It is used from the
+// user-interface thread only and therefore has no lock. Until the first Randomize() it runs from
+// a fixed default seed; every signal generation reseeds it.
+
+// Reseeds from the system clock (nanoseconds) mixed with a count of reseeds, so that two reseeds
+// within one clock tick still start different sequences. While a seed for testing is set, reseeds
+// from that seed instead, so every reseed then starts the same sequence.
+void Randomize();
+
+// A uniformly distributed integer 0..n-1 without modulo bias. n must be >= 1.
+int RandomInt(int n);
+
+// mean + deviation * z with z a fresh standard normal deviate (ziggurat rejection sampling, an
+// exact method). A deviation of 0 gives mean exactly; a negative deviation is used as given, which
+// yields the same distribution as its absolute value.
+double RandomGauss(double mean, double deviation);
+
+// out[i] = mean + deviation * z_i for i = 0, 1, ... in order, one deviate per element: the same
+// numbers as out.size() calls of RandomGauss(mean, deviation), only faster.
+void FillGauss(std::span<double> out, double mean, double deviation);
+
+// Test seam: while a value is set, Randomize() seeds from it instead of the clock; std::nullopt
+// returns to the clock. The program itself never calls this.
+void SetRandomizeSeedForTesting(std::optional<std::uint64_t> seed);
+
+}  // namespace trelvane

@@ -1,0 +1,217 @@
+#include "common/random_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace trelvane {
+namespace {
+
+// Every test seeds through the seam, so the statistical bounds below are checked on fixed
+// sequences and cannot flake; the seam is cleared again afterwards.
+class RandomGeneratorTest : public ::testing::Test {
+ protected:
+  void TearDown() override { SetRandomizeSeedForTesting(std::nullopt); }
+
+  static void Seed(std::uint64_t seed) {
+    SetRandomizeSeedForTesting(seed);
+    Randomize();
+  }
+};
+
+struct Moments {
+  double mean = 0;
+  double deviation = 0;
+  double skewness = 0;
+  double excessKurtosis = 0;
+  double beyondThreeSigma = 0;  // share of values more than 3 deviations from the mean
+};
+
+Moments MomentsOf(const std::vector<double>& values, double mean, double deviation) {
+  const double n = static_cast<double>(values.size());
+  double sum = 0;
+  for (const double v : values) sum += v;
+  Moments m;
+  m.mean = sum / n;
+  double m2 = 0;
+  double m3 = 0;
+  double m4 = 0;
+  double beyond = 0;
+  for (const double v : values) {
+    const double d = v - m.mean;
+    m2 += d * d;
+    m3 += d * d * d;
+    m4 += d * d * d * d;
+    if (std::abs(v - mean) > 3 * std::abs(deviation)) beyond += 1;
+  }
+  m2 /= n;
+  m.deviation = std::sqrt(m2);
+  m.skewness = (m3 / n) / (m2 * m.deviation);
+  m.excessKurtosis = (m4 / n) / (m2 * m2) - 3;
+  m.beyondThreeSigma = beyond / n;
+  return m;
+}
+
+struct GaussCase {
+  const char* name;
+  bool bulk;  // FillGauss, else one RandomGauss per value
+  double mean;
+  double deviation;
+};
+
+class GaussMomentsTest : public RandomGeneratorTest,
+                         public ::testing::WithParamInterface<GaussCase> {};
+
+// A million deviates: the sample moments of a normal distribution within 5 standard errors.
+TEST_P(GaussMomentsTest, MatchesNormalDistribution) {
+  const GaussCase& c = GetParam();
+  constexpr int kCount = 1'000'000;
+  const double n = kCount;
+  Seed(20240611);
+  std::vector<double> values(kCount);
+  if (c.bulk) {
+    FillGauss(values, c.mean, c.deviation);
+  } else {
+    for (double& v : values) v = RandomGauss(c.mean, c.deviation);
+  }
+  const Moments m = MomentsOf(values, c.mean, c.deviation);
+  const double sd = std::abs(c.deviation);
+  EXPECT_NEAR(m.mean, c.mean, 5 * sd / std::sqrt(n));
+  EXPECT_NEAR(m.deviation / sd, 1.0, 5 / std::sqrt(2 * n));
+  EXPECT_NEAR(m.skewness, 0.0, 5 * std::sqrt(6 / n));
+  EXPECT_NEAR(m.excessKurtosis, 0.0, 5 * std::sqrt(24 / n));
+  const double tail = std::erfc(3 / std::sqrt(2.0));  // P(|z| > 3)
+  EXPECT_NEAR(m.beyondThreeSigma, tail, 5 * std::sqrt(tail * (1 - tail) / n));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deviates, GaussMomentsTest,
+    ::testing::Values(GaussCase{"BulkStandard", true, 0.0, 1.0},
+                      GaussCase{"BulkShiftedScaled", true, 3.0, 2.5},
+                      GaussCase{"BulkNegativeDeviation", true, -1.0, -0.5},
+                      GaussCase{"SingleStandard", false, 0.0, 1.0},
+                      GaussCase{"SingleNegativeDeviation", false, 7.0, -1.414}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(RandomGeneratorTest, FillGaussDrawsTheSameSequenceAsRandomGauss) {
+  constexpr int kCount = 10'000;
+  Seed(7);
+  std::vector<double> bulk(kCount);
+  FillGauss(bulk, 1.5, 2.0);
+  const double afterBulk = RandomGauss(0.0, 1.0);
+  Seed(7);
+  for (int i = 0; i < kCount; ++i) {
+    ASSERT_EQ(bulk[static_cast<std::size_t>(i)], RandomGauss(1.5, 2.0)) << "deviate " << i;
+  }
+  EXPECT_EQ(RandomGauss(0.0, 1.0), afterBulk);
+}
+
+TEST_F(RandomGeneratorTest, ZeroDeviationReturnsTheMeanExactly) {
+  Seed(11);
+  for (const double mean : {0.0, 1.0, -2.5, 1e-300, -1e300, 1.7976931348623157e308}) {
+    EXPECT_EQ(RandomGauss(mean, 0.0), mean);
+    std::vector<double> values(100);
+    FillGauss(values, mean, 0.0);
+    for (const double v : values) ASSERT_EQ(v, mean);
+  }
+}
+
+TEST_F(RandomGeneratorTest, SeamMakesEveryReseedRepeatTheSequence) {
+  Seed(99);
+  std::vector<double> first(64);
+  FillGauss(first, 0.0, 1.0);
+  Randomize();
+  std::vector<double> second(64);
+  FillGauss(second, 0.0, 1.0);
+  EXPECT_EQ(first, second);
+  Seed(100);
+  FillGauss(second, 0.0, 1.0);
+  EXPECT_NE(first, second);
+}
+
+TEST_F(RandomGeneratorTest, ClockReseedsInQuickSuccessionDiffer) {
+  SetRandomizeSeedForTesting(std::nullopt);
+  std::vector<std::vector<double>> sequences;
+  for (int i = 0; i < 8; ++i) {
+    Randomize();
+    std::vector<double> values(4);
+    FillGauss(values, 0.0, 1.0);
+    sequences.push_back(values);
+  }
+  for (std::size_t i = 0; i < sequences.size(); ++i) {
+    for (std::size_t j = i + 1; j < sequences.size(); ++j) {
+      EXPECT_NE(sequences[i], sequences[j]) << "reseeds " << i << " and " << j;
+    }
+  }
+}
+
+struct UniformCase {
+  int n;
+  int drawsPerValue;
+};
+
+class RandomIntChiSquareTest : public RandomGeneratorTest,
+                               public ::testing::WithParamInterface<UniformCase> {};
+
+// Pearson's chi-square over all n values stays within 5 standard deviations of its expectation
+// (n - 1 degrees of freedom, variance 2(n - 1)), from both sides: too even is as suspicious as too
+// uneven.
+TEST_P(RandomIntChiSquareTest, IsUniformOverZeroToNMinusOne) {
+  const UniformCase& c = GetParam();
+  Seed(static_cast<std::uint64_t>(c.n) * 31 + 5);
+  std::vector<int> counts(static_cast<std::size_t>(c.n));
+  const long draws = static_cast<long>(c.n) * c.drawsPerValue;
+  for (long i = 0; i < draws; ++i) {
+    const int r = RandomInt(c.n);
+    ASSERT_GE(r, 0);
+    ASSERT_LT(r, c.n);
+    ++counts[static_cast<std::size_t>(r)];
+  }
+  const double expected = c.drawsPerValue;
+  double chiSquare = 0;
+  for (const int count : counts) {
+    chiSquare += (count - expected) * (count - expected) / expected;
+  }
+  const double freedom = c.n - 1;
+  EXPECT_LT(chiSquare, freedom + 5 * std::sqrt(2 * freedom));
+  EXPECT_GT(chiSquare, freedom - 5 * std::sqrt(2 * freedom));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, RandomIntChiSquareTest,
+                         ::testing::Values(UniformCase{2, 100'000}, UniformCase{10, 10'000},
+                                           UniformCase{312, 1'000}, UniformCase{3333, 300},
+                                           UniformCase{10'000, 100}));
+
+TEST_F(RandomGeneratorTest, RandomIntOfOneIsAlwaysZero) {
+  Seed(3);
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(RandomInt(1), 0);
+}
+
+// n = 3 * 2^29 is where reducing 32 random bits is most visibly biased: taking them modulo n puts
+// 3/4 instead of 2/3 of the draws below 2^30, and scaling them without rejection gives the three
+// residues mod 3 weights 3:3:2. An unbiased draw shows neither.
+TEST_F(RandomGeneratorTest, RandomIntHasNoReductionBiasForLargeRanges) {
+  constexpr int kRange = 3 << 29;
+  constexpr int kDraws = 300'000;
+  Seed(17);
+  int below = 0;
+  int residues[3] = {0, 0, 0};
+  for (int i = 0; i < kDraws; ++i) {
+    const int r = RandomInt(kRange);
+    ASSERT_GE(r, 0);
+    ASSERT_LT(r, kRange);
+    below += r < (1 << 30) ? 1 : 0;
+    ++residues[r % 3];
+  }
+  const double n = kDraws;
+  EXPECT_NEAR(below / n, 2.0 / 3.0, 5 * std::sqrt(2.0 / 9.0 / n));
+  for (const int count : residues) {
+    EXPECT_NEAR(count / n, 1.0 / 3.0, 5 * std::sqrt(2.0 / 9.0 / n));
+  }
+}
+
+}  // namespace
+}  // namespace trelvane
