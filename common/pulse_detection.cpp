@@ -1,1 +1,61 @@
 #include "pulse_detection.h"
+
+#include <climits>
+#include <cmath>
+
+namespace trelvane {
+
+int GaugeProgress(int p, int pulseCount) {
+  return static_cast<int>(
+      std::nearbyint(static_cast<double>(p) / static_cast<double>(pulseCount) * 100.0));
+}
+
+ProgressReporter::ProgressReporter(int pulseCount, const ProgressCallback& callback)
+    : pulseCount_(pulseCount), callback_(callback), nextChange_(callback ? 0 : INT_MAX) {}
+
+void ProgressReporter::Report(int p) {
+  const int percent = GaugeProgress(p, pulseCount_);
+  if (percent != lastReported_) {
+    lastReported_ = percent;
+    callback_(percent);
+  }
+  // The first later pulse with a higher percentage; pulseCount_ when there is none.
+  int low = p + 1;
+  int high = pulseCount_;
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    if (GaugeProgress(middle, pulseCount_) > percent) {
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  nextChange_ = low;
+}
+
+DetectionResult ReconstructAndCount(std::span<const std::int32_t> decisions,
+                                    std::span<const double> signal, int pulseLength,
+                                    std::vector<std::int32_t>& reconstructed) {
+  assert(signal.size() == decisions.size() * static_cast<std::size_t>(pulseLength));
+  reconstructed.resize(signal.size());
+  const auto length = static_cast<std::size_t>(pulseLength);
+  int wrongSamples = 0;
+  std::size_t k = 0;
+  for (const std::int32_t decision : decisions) {
+    const double decided = decision;
+    for (std::size_t j = 0; j < length; ++j, ++k) {
+      reconstructed[k] = decision;
+      wrongSamples += decided - signal[k] != 0.0 ? 1 : 0;
+    }
+  }
+
+  DetectionResult result;
+  result.PulseCount = static_cast<int>(decisions.size());
+  result.TotalErrors = wrongSamples / pulseLength;
+  result.MeanError = result.PulseCount > 0 ? static_cast<double>(result.TotalErrors) /
+                                                 static_cast<double>(result.PulseCount)
+                                           : 0.0;
+  return result;
+}
+
+}  // namespace trelvane
