@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/chart.h"
+#include "common/simulation_page.h"
 #include "common/spin_edit.h"
 #include "common/system_page.h"
 #include "common/track_bar.h"
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
 
 // The Project #1 exercise window: antipodal pulses +A and -A, the symmetric thresholds +G1 and
 // -G1 and the send-again zone between them. The "System" page computes the error
@@ -39,7 +41,17 @@ class TForm1 : public QWidget {
   void CalculateErrors(bool draw, double mean, double std);
 
   // ---- Simulation page (main_unit_simulation.cpp) ----
+  void CreateSignalsBtnClick();
+  void SimulationBtnClick();
   void TrackBar1Change();
+  // Copies the option controls into the simulation fields. Returns false when an edit's text is
+  // not a number (the message has been shown; fields read before it keep their new values).
+  bool ReadSimulationOptions();
+  // Builds Signal, Received and a transient noise train (noise = mean + deviation * z per
+  // sample) from NumberOfSamples, PulseLength and PulseValue; when drawing, loads the three
+  // charts. A train that does not split into whole pulses shows the sample-count message and
+  // changes nothing.
+  void CreateSignals(bool draw, double mean, double deviation);
   // ---- end of Simulation page handlers ----
 
   // Fields of the System page.
@@ -52,7 +64,19 @@ class TForm1 : public QWidget {
   double G1 = 1.0;
 
   // ---- Fields of the Simulation page ----
+  double MeanS = 0;
+  double StdS = 0;
+  double G1S = 0;
+  std::int32_t PulseValue = 0;
+  std::int32_t PulseLength = 0;
+  std::int32_t SamplesPerPulse = 0;
+  std::vector<double> Signal;    // clean train, one value per sample
+  std::vector<double> Received;  // Signal plus noise, one value per sample
+  std::vector<std::int32_t> Decisions;  // decided value of each pulse
   std::int32_t NumberOfSamples = 0;
+  std::vector<std::int32_t> Reconstructed;  // Decisions[k / PulseLength] for each sample k
+  std::int32_t TotalErrors = 0;
+  double MeanError = 0;
   // ---- end of Simulation page fields ----
 
   // Controls.
@@ -88,9 +112,31 @@ class TForm1 : public QWidget {
   QPushButton* ResetBtn = nullptr;
 
   // ---- Controls of the Simulation page ----
-  trelvane::SpinEdit* SpinEditSamples = nullptr;
+  trelvane::SignalCharts Signals;
+  trelvane::Chart* Chart5 = nullptr;
+  trelvane::Chart* Chart3 = nullptr;
+  trelvane::Chart* Chart4 = nullptr;
+  trelvane::SampleSeries* BarSeries3 = nullptr;
+  trelvane::SampleSeries* BarSeries1 = nullptr;
+  trelvane::SampleSeries* BarSeries2 = nullptr;
   trelvane::TrackBar* TrackBar1 = nullptr;
   QLabel* Label6 = nullptr;
+  trelvane::Gauge* Gauge1 = nullptr;
+  trelvane::SimulationOptions Options;
+  trelvane::SpinEdit* SpinEditSamples = nullptr;
+  QLineEdit* EditMeanS = nullptr;
+  QLineEdit* EditStdS = nullptr;
+  trelvane::SpinEdit* SpinEditPulseLenght = nullptr;
+  trelvane::SpinEdit* SpinEditPulseValue = nullptr;
+  QLineEdit* EditG1S = nullptr;
+  trelvane::SpinEdit* SpinEditSamplesPerPulse = nullptr;
+  QPushButton* CreateSignalsBtn = nullptr;
+  QPushButton* SimulationBtn = nullptr;
+  trelvane::DetectionLabels Results;
+  QLabel* Label11 = nullptr;
+  QLabel* Label9 = nullptr;
+  QLabel* Label10 = nullptr;
+  QLabel* Label12 = nullptr;
   // ---- end of Simulation page controls ----
 
  protected:
