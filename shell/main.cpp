@@ -1,12 +1,3 @@
-#include "project_one/main_unit.h"
+#include "shell/start_up.h"
 
-#include <QApplication>
-
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Trelvane"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Trelvane"));
-  auto* window = new TForm1();
-  window->show();
-  return QApplication::exec();
-}
+int main(int argc, char** argv) { return RunTrelvane(argc, argv); }

@@ -1,0 +1,26 @@
+#include "shell/start_up.h"
+
+#include "shell/unit1.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int RunTrelvane(int argc, char** argv) {
+  std::unique_ptr<QApplication> application;
+  if (QCoreApplication::instance() == nullptr) {
+    application = std::make_unique<QApplication>(argc, argv);
+  }
+  QApplication::setApplicationName(QStringLiteral("Trelvane"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Trelvane"));
+  // The launcher alone decides when the program ends, open exercise windows or not.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  int exitCode = 0;
+  {
+    TMainForm launcher;
+    launcher.show();
+    exitCode = QApplication::exec();
+  }  // frees the launcher and the exercise windows still open
+  return exitCode;
+}

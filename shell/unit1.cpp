@@ -1,0 +1,81 @@
+#include "shell/unit1.h"
+
+#include "common/system_page.h"
+#include "project_one/main_unit.h"
+#include "project_two/unit2.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+namespace {
+
+// A flat speed button, 103 x 30 at x 6, with a hand cursor and a background of its own.
+QToolButton* MakeSpeedButton(QWidget* parent, const char* name, const QString& caption, int top) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setText(caption);
+  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  button->setAutoRaise(true);
+  button->setAutoFillBackground(true);
+  button->setCursor(Qt::PointingHandCursor);
+  button->setGeometry(6, top, 103, 30);
+  return button;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("MainForm"));
+  // Above every other window, the exercise windows included; no caption; system menu and
+  // minimise box only, and a fixed size.
+  setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowTitle(QString());
+  setFixedSize(115, 110);
+  setFont(trelvane::WindowFont());
+  QPalette background = palette();
+  background.setColor(QPalette::Window, trelvane::kClGray);
+  setPalette(background);
+  setAutoFillBackground(true);
+
+  SpeedBtnClose = MakeSpeedButton(this, "SpeedBtnClose", QStringLiteral("Close"), 8);
+  SpeedBtnProject1 = MakeSpeedButton(this, "SpeedBtnProject1", QStringLiteral("Project #1"), 40);
+  SpeedBtnProject2 = MakeSpeedButton(this, "SpeedBtnProject2", QStringLiteral("Project #2"), 72);
+  // Alone in an exclusive group, "Close" stays pressed once clicked.
+  SpeedBtnClose->setCheckable(true);
+  auto* group1 = new QButtonGroup(this);
+  group1->addButton(SpeedBtnClose);
+
+  connect(SpeedBtnClose, &QToolButton::clicked, this, &TMainForm::SpeedBtnCloseClick);
+  connect(SpeedBtnProject1, &QToolButton::clicked, this, &TMainForm::SpeedBtnProject1Click);
+  connect(SpeedBtnProject2, &QToolButton::clicked, this, &TMainForm::SpeedBtnProject2Click);
+  FormCreate();
+}
+
+TMainForm::~TMainForm() {
+  for (const QPointer<QWidget>& window : exerciseWindows_) delete window.data();
+}
+
+void TMainForm::FormCreate() { move(0, 0); }
+
+void TMainForm::SpeedBtnCloseClick() { close(); }
+
+void TMainForm::SpeedBtnProject1Click() { Open(new TForm1()); }
+
+void TMainForm::SpeedBtnProject2Click() { Open(new TForm2()); }
+
+void TMainForm::Open(QWidget* window) {
+  // Drop the entries of windows that have closed and freed themselves.
+  std::erase_if(exerciseWindows_, [](const QPointer<QWidget>& open) { return open.isNull(); });
+  exerciseWindows_.emplace_back(window);
+  window->show();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  event->accept();
+  // The exercise windows do not keep the program alive: the message loop ends here and the
+  // launcher's owner frees it, and with it the exercise windows still open.
+  QCoreApplication::exit(0);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPointer>
+#include <QToolButton>
+#include <QWidget>
+
+#include <vector>
+
+// The launcher: a small, always-on-top button panel at the screen's top-left corner, the
+// program's main window. Each project button opens a new, independent exercise window; closing
+// the launcher ends the program and frees every exercise window still open.
+class TMainForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TMainForm(QWidget* parent = nullptr);
+  // Frees the exercise windows that are still open.
+  ~TMainForm() override;
+
+  void FormCreate();
+  void SpeedBtnCloseClick();
+  void SpeedBtnProject1Click();
+  void SpeedBtnProject2Click();
+
+  QToolButton* SpeedBtnClose = nullptr;
+  QToolButton* SpeedBtnProject1 = nullptr;
+  QToolButton* SpeedBtnProject2 = nullptr;
+
+ protected:
+  // Closing the launcher, by its button or by the title bar, ends the message loop.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Shows a new exercise window and keeps track of it until it is freed.
+  void Open(QWidget* window);
+
+  // The exercise windows opened here; one that closed itself reads as null.
+  std::vector<QPointer<QWidget>> exerciseWindows_;
+};
