@@ -1,0 +1,184 @@
+// Start-up and the launcher, driven through the program's real entry: RunTrelvane runs its
+// message loop while a script of queued steps clicks the launcher's buttons like a user.
+#include "project_one/main_unit.h"
+#include "project_two/unit2.h"
+#include "shell/start_up.h"
+#include "shell/unit1.h"
+#include "window_test_support.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using trelvane::testing::CommaLocale;
+using trelvane::testing::ScopedLocale;
+
+namespace {
+
+template <class Form>
+QList<Form*> OpenWindows() {
+  QList<Form*> windows;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* form = qobject_cast<Form*>(widget); form != nullptr && form->isVisible()) {
+      windows.append(form);
+    }
+  }
+  return windows;
+}
+
+// Clicks a launcher button and returns the window of that kind that the click opened.
+template <class Form>
+Form* OpenBy(QToolButton* button) {
+  const QList<Form*> before = OpenWindows<Form>();
+  QTest::mouseClick(button, Qt::LeftButton);
+  for (Form* form : OpenWindows<Form>()) {
+    if (!before.contains(form)) return form;
+  }
+  return nullptr;
+}
+
+// Runs the program's entry with `script` queued as its first event. A watchdog ends the loop
+// with code 3 if the script leaves the launcher open.
+int RunWithScript(std::function<void(TMainForm&)> script) {
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(3); });
+  watchdog.start(30000);
+  QTimer::singleShot(0, [&script] {
+    const QList<TMainForm*> launchers = OpenWindows<TMainForm>();
+    if (launchers.size() != 1) {
+      ADD_FAILURE() << launchers.size() << " launchers shown";
+      return;
+    }
+    script(*launchers.front());
+  });
+  char name[] = "trelvane";
+  char* argv[] = {name, nullptr};
+  const bool quitOnLastWindowClosed = QApplication::quitOnLastWindowClosed();
+  const int exitCode = RunTrelvane(1, argv);
+  QApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed);
+  return exitCode;
+}
+
+TEST(Launcher, LooksAsDesignedAndTitlesTheApplication) {
+  QApplication::setApplicationName(QString());
+  QApplication::setApplicationDisplayName(QString());
+  QPointer<TMainForm> seen;
+  const int exitCode = RunWithScript([&seen](TMainForm& launcher) {
+    seen = &launcher;
+    EXPECT_EQ(QApplication::applicationName(), "Trelvane");
+    EXPECT_EQ(QApplication::applicationDisplayName(), "Trelvane");
+
+    EXPECT_EQ(launcher.windowTitle(), "");
+    EXPECT_EQ(launcher.size(), QSize(115, 110));
+    EXPECT_EQ(launcher.minimumSize(), launcher.maximumSize());  // not resizable
+    EXPECT_EQ(launcher.pos(), QPoint(0, 0));
+    const Qt::WindowFlags flags = launcher.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(launcher.palette().color(QPalette::Window), QColor(128, 128, 128));
+    EXPECT_EQ(launcher.font().pixelSize(), 11);
+
+    const std::tuple<QToolButton*, const char*, const char*, int> buttons[] = {
+        {launcher.SpeedBtnClose, "SpeedBtnClose", "Close", 8},
+        {launcher.SpeedBtnProject1, "SpeedBtnProject1", "Project #1", 40},
+        {launcher.SpeedBtnProject2, "SpeedBtnProject2", "Project #2", 72},
+    };
+    for (const auto& [button, name, caption, top] : buttons) {
+      EXPECT_EQ(button->objectName(), name);
+      EXPECT_EQ(button->text(), caption);
+      EXPECT_EQ(button->geometry(), QRect(6, top, 103, 30)) << name;
+      EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor) << name;
+      EXPECT_TRUE(button->autoRaise()) << name;  // flat
+      EXPECT_EQ(launcher.findChild<QToolButton*>(QString::fromLatin1(name)), button);
+    }
+    EXPECT_FALSE(launcher.SpeedBtnProject1->isCheckable());
+    EXPECT_FALSE(launcher.SpeedBtnProject2->isCheckable());
+
+    QTest::mouseClick(launcher.SpeedBtnClose, Qt::LeftButton);
+    EXPECT_TRUE(launcher.SpeedBtnClose->isChecked());  // stays pressed once clicked
+    EXPECT_FALSE(launcher.isVisible());
+  });
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_TRUE(seen.isNull());
+}
+
+TEST(Launcher, OpensIndependentWindowsAndFreesThemAllWhenItCloses) {
+  ScopedLocale locale(CommaLocale());
+  QPointer<TForm1> first1, second1;
+  QPointer<TForm2> form2, closedLast;
+  const int exitCode = RunWithScript([&](TMainForm& launcher) {
+    first1 = OpenBy<TForm1>(launcher.SpeedBtnProject1);
+    second1 = OpenBy<TForm1>(launcher.SpeedBtnProject1);
+    form2 = OpenBy<TForm2>(launcher.SpeedBtnProject2);
+    if (!first1 || !second1 || !form2) {
+      ADD_FAILURE() << "a click opened no window";
+      launcher.close();
+      return;
+    }
+    EXPECT_NE(first1, second1);
+    EXPECT_EQ(OpenWindows<TForm1>().size(), 2);
+    EXPECT_EQ(OpenWindows<TForm2>().size(), 1);
+    EXPECT_TRUE(launcher.isVisible());
+
+    // Every window opens centred on the screen, so the second Project #1 window covers the
+    // first; none is a child of the launcher, which stays above them all.
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    for (QWidget* window : std::initializer_list<QWidget*>{first1, second1, form2}) {
+      // The window's place is chosen before it has a frame: a client-sized rectangle at the
+      // frame's corner is centred.
+      EXPECT_EQ(QRect(window->frameGeometry().topLeft(), window->size()).center(), centre);
+      EXPECT_EQ(window->parentWidget(), nullptr);
+      EXPECT_TRUE(window->isWindow());
+      EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+    EXPECT_EQ(first1->geometry(), second1->geometry());
+
+    // A bar moved in one window changes nothing in the others.
+    first1->TrackBarStd->SetPosition(250);
+    EXPECT_EQ(first1->LabelStd->text(), "Std = 2,5");
+    EXPECT_EQ(second1->Std, 1.41);
+    EXPECT_EQ(second1->LabelStd->text(), "Std = 1,41");
+    EXPECT_EQ(form2->Std, 1.41);
+    EXPECT_EQ(form2->LabelStd->text(), "Std = 1,41");
+    EXPECT_EQ(form2->AnalysisRuns, 3);
+
+    // Closing one window frees it and leaves the others and the launcher.
+    QTest::mouseClick(second1->CloseBtn, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(second1.isNull());
+    EXPECT_TRUE(first1->isVisible());
+    EXPECT_TRUE(form2->isVisible());
+    EXPECT_TRUE(launcher.isVisible());
+
+    // A window closed just before the launcher, still waiting to be freed, is freed once.
+    closedLast = OpenBy<TForm2>(launcher.SpeedBtnProject2);
+    if (closedLast) closedLast->close();
+    QTest::mouseClick(launcher.SpeedBtnClose, Qt::LeftButton);
+  });
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_TRUE(first1.isNull());
+  EXPECT_TRUE(form2.isNull());
+  EXPECT_TRUE(closedLast.isNull());
+  EXPECT_TRUE(OpenWindows<TForm1>().isEmpty());
+  EXPECT_TRUE(OpenWindows<TForm2>().isEmpty());
+}
+
+TEST(Launcher, ClosingByTheTitleBarAlsoEndsTheProgram) {
+  QPointer<TForm2> open;
+  const int exitCode = RunWithScript([&open](TMainForm& launcher) {
+    open = OpenBy<TForm2>(launcher.SpeedBtnProject2);
+    launcher.close();
+  });
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_TRUE(open.isNull());
+}
+
+}  // namespace
