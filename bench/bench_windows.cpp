@@ -1,0 +1,45 @@
+// The exercise windows as a student meets them: a window opened from the launcher, a value bar
+// dragged, and the F(G1) sweep of Project #2. Everything runs offscreen (window_bench_main.cpp).
+#include "project_one/main_unit.h"
+#include "project_two/unit2.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A click on a launcher button: construction with FormCreate (three analyses for Project #2,
+// two for Project #1), the window shown and its first paint grabbed offscreen, then freed.
+template <class Form>
+void BM_OpenWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    auto* form = new Form();
+    form->show();
+    benchmark::DoNotOptimize(form->grab());
+    delete form;
+  }
+}
+BENCHMARK_TEMPLATE(BM_OpenWindow, TForm1)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_OpenWindow, TForm2)->Unit(benchmark::kMillisecond);
+
+// One notification of the Std bar of Project #2: analysis, labels, and the density chart
+// (6005 points) redrawn whole into an offscreen image of the chart's size.
+void BM_Form2ValueBarChange(benchmark::State& state) {
+  TForm2 form;
+  int position = 141;
+  for (auto _ : state) {
+    position = position == 141 ? 142 : 141;
+    form.TrackBarStd->SetPosition(position);
+    benchmark::DoNotOptimize(form.Chart2->Render(659, 210));
+  }
+}
+BENCHMARK(BM_Form2ValueBarChange)->Unit(benchmark::kMillisecond);
+
+// "Calculate F(G1)" of Project #2: 441 analyses, the list, the bars, the labels and the
+// restored threshold with its drawing analysis.
+void BM_Form2Sweep(benchmark::State& state) {
+  TForm2 form;
+  for (auto _ : state) form.PeBtnClick();
+}
+BENCHMARK(BM_Form2Sweep)->Unit(benchmark::kMillisecond);
+
+}  // namespace
