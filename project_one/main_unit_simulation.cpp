@@ -76,13 +76,12 @@ bool TForm1::ReadSimulationOptions() {
 
 void TForm1::CreateSignals(bool draw, double mean, double deviation) {
   if (!AcceptSampleCount(NumberOfSamples, PulseLength)) return;
-  std::vector<double> noise;
   CreateAntipodalSignals(NumberOfSamples, PulseLength, PulseValue, mean, deviation, Signal,
-                         Received, noise);
+                         Received, noise_);
   if (!draw) return;
   // In double: a pulse value typed but never committed may be as large as an int.
   const double top = PulseValue + 1.0;
-  DrawSignalCharts(Signals, -top, top, std::move(noise), Signal, Received);
+  DrawSignalCharts(Signals, -top, top, std::exchange(noise_, {}), Signal, Received);
 }
 
 void TForm1::SimulationBtnClick() {
