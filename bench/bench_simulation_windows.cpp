@@ -1,0 +1,88 @@
+// The Project #1 Simulation page at its largest train, 5,000,000 samples in pulses of 5:
+// "Simulate", "Draw Signals" with the first drawing of the three charts, and a zoom-bar change.
+// Everything runs offscreen (window_bench_main.cpp).
+#include "project_one/main_unit.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+constexpr int kSamples = 5000000;
+constexpr int kChartWidth = 662;
+constexpr int kChartHeight = 112;
+
+// A window showing its Simulation page, so that the gauge really paints, with the largest train.
+std::unique_ptr<TForm1> LargestTrainWindow(int samplesPerPulse) {
+  auto form = std::make_unique<TForm1>();
+  form->PageControl1->setCurrentWidget(form->TabSheet2);
+  form->show();
+  form->SpinEditSamples->SetValue(kSamples);
+  form->SpinEditPulseLenght->SetValue(5);
+  form->SpinEditSamplesPerPulse->SetValue(samplesPerPulse);
+  return form;
+}
+
+void RenderCharts(TForm1& form) {
+  for (trelvane::Chart* chart : {form.Chart5, form.Chart3, form.Chart4}) {
+    benchmark::DoNotOptimize(chart->Render(kChartWidth, kChartHeight));
+  }
+}
+
+// Nanoseconds per sample, read directly from the report.
+benchmark::Counter NsPerSample() {
+  return benchmark::Counter(
+      kSamples, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// "Simulate": generation of the train and the noise, the decisions with the gauge moving, the
+// reconstruction, the error count and the labels. Argument: samples per pulse.
+void BM_Form1Simulate(benchmark::State& state) {
+  const auto form = LargestTrainWindow(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    form->SimulationBtnClick();
+  }
+  state.counters["ns_per_sample"] = NsPerSample();
+}
+BENCHMARK(BM_Form1Simulate)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// "Draw Signals": generation, the three series loaded and each chart drawn for the first time.
+void BM_Form1DrawSignals(benchmark::State& state) {
+  const auto form = LargestTrainWindow(1);
+  for (auto _ : state) {
+    form->CreateSignalsBtnClick();
+    RenderCharts(*form);
+  }
+  state.counters["ns_per_sample"] = NsPerSample();
+}
+BENCHMARK(BM_Form1DrawSignals)->Unit(benchmark::kMillisecond);
+
+// One step of the zoom bar and the three charts redrawn. Argument: the bar's position, which the
+// step alternates with the one below it; at 10000 the most samples are in view.
+void BM_Form1Zoom(benchmark::State& state) {
+  const auto form = LargestTrainWindow(1);
+  form->CreateSignalsBtnClick();
+  const int position = static_cast<int>(state.range(0));
+  int step = 0;
+  for (auto _ : state) {
+    form->TrackBar1->SetPosition(position - (step++ % 2));
+    RenderCharts(*form);
+  }
+}
+BENCHMARK(BM_Form1Zoom)->Arg(500)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// "Draw Signals" then "Simulate", once: the run whose peak resident memory is measured
+// (/usr/bin/time -v window_bench --benchmark_filter=BM_Form1DrawThenSimulateOnce).
+void BM_Form1DrawThenSimulateOnce(benchmark::State& state) {
+  const auto form = LargestTrainWindow(5);
+  for (auto _ : state) {
+    form->CreateSignalsBtnClick();
+    RenderCharts(*form);
+    form->SimulationBtnClick();
+  }
+}
+BENCHMARK(BM_Form1DrawThenSimulateOnce)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
