@@ -17,7 +17,13 @@
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <ostream>
 #include <vector>
+
+// Failures print texts as text. Global, where argument-dependent lookup finds it for QString.
+static void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 using trelvane::Chart;
 using trelvane::SpinEdit;
