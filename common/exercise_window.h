@@ -44,14 +44,14 @@ void BuildExerciseFrame(Form& form, const ExerciseFrameLayout& layout) {
 // chart, the four value rows, the list's left edge, the buttons' size) stands at the same place
 // in both.
 struct SystemPageLayout {
-  QRect groupBox1;       // "Distribution Options", on TabSheet1
-  int groupBox2Height;   // the result labels' group at 8, 230 in GroupBox1, 309 wide
-  QRect groupBox3;       // "Pe Error", on TabSheet1
-  int chart1Width;       // the F(G1) chart at 2, 15, down to 2 pixels above the group's foot
-  int listBox1Height;    // the list at 382, 12, 185 wide
-  int minValueTop;       // "Min Value = ..." at x 384
-  QPoint peBtn;          // "Calculate F(G1)"; "Reset" stands 32 pixels below it
-  int g1Minimum;         // the G1 bar's lower end, in tenths
+  QRect groupBox1;      // "Distribution Options", on TabSheet1
+  int groupBox2Height;  // the result labels' group at 8, 230 in GroupBox1, 309 wide
+  QRect groupBox3;      // "Pe Error", on TabSheet1
+  int chart1Width;      // the F(G1) chart at 2, 15, down to 2 pixels above the group's foot
+  int listBox1Height;   // the list at 382, 12, 185 wide
+  int minValueTop;      // "Min Value = ..." at x 384
+  QPoint peBtn;         // "Calculate F(G1)"; "Reset" stands 32 pixels below it
+  int g1Minimum;        // the G1 bar's lower end, in tenths
 };
 
 // Builds the "System" page on TabSheet1 with the design positions and captions, and returns the
@@ -90,9 +90,9 @@ std::vector<QLabel*> BuildSystemPageControls(Form& form, const SystemPageLayout&
 
   QGroupBox* groupBox3 =
       MakeGroupBox(form.TabSheet1, "GroupBox3", QStringLiteral("Pe Error"), layout.groupBox3);
-  form.Sweep = MakeSweepPanel(groupBox3, layout.chart1Width, layout.groupBox3.height() - 17,
-                              QRect(382, 12, 185, layout.listBox1Height),
-                              QPoint(384, layout.minValueTop));
+  form.Sweep =
+      MakeSweepPanel(groupBox3, layout.chart1Width, layout.groupBox3.height() - 17,
+                     QRect(382, 12, 185, layout.listBox1Height), QPoint(384, layout.minValueTop));
   form.Chart1 = form.Sweep.Chart1;
   form.ListBox1 = form.Sweep.ListBox1;
   form.LabelMinValue = form.Sweep.LabelMinValue;

@@ -32,8 +32,8 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void TForm2::BuildSystemPage() {
-  static constexpr std::array<const char*, 4> kResultLabels{
-      "LabelMaxDistrValue", "LabelPE0Error", "LabelPE1Error", "LabelPAllError"};
+  static constexpr std::array<const char*, 4> kResultLabels{"LabelMaxDistrValue", "LabelPE0Error",
+                                                            "LabelPE1Error", "LabelPAllError"};
   const SystemPageLayout layout{.groupBox1 = QRect(7, 6, 663, 365),
                                 .groupBox2Height = 83,
                                 .groupBox3 = QRect(7, 378, 663, 173),

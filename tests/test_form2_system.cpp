@@ -5,12 +5,12 @@
 #include "project_two/unit2.h"
 #include "window_test_support.h"
 
+#include <gtest/gtest.h>
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QPointer>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
@@ -266,7 +266,8 @@ TEST_F(Form2Chart, RegionBarsAndTheMarkerFollowTheThreshold) {
     for (std::size_t i = 0; i < bars.size(); ++i) {
       const bool inGreenRun = i < green;
       ASSERT_EQ(bars[i].colour, inGreenRun ? kGreen : kRed) << i;
-      const ChartPoint& density = inGreenRun ? pdf1[i] : pdf0[i - 1];  // the red run starts again at k
+      // The red run starts again at the threshold: bar i stands on grid index i - 1.
+      const ChartPoint& density = inGreenRun ? pdf1[i] : pdf0[i - 1];
       ASSERT_EQ(bars[i].x, density.x) << i;
       ASSERT_EQ(bars[i].y, density.y) << i;
     }
@@ -321,8 +322,8 @@ TEST_F(Form2Chart, WindowAndControlsStandWhereDesigned) {
   EXPECT_EQ(form_->palette().color(QPalette::Window), form_->palette().color(QPalette::Button));
 
   const std::pair<const char*, QRect> places[] = {
-      {"PageControl1", QRect(9, 0, 677, 588)},  {"CloseBtn", QRect(632, 3, 41, 25)},
-      {"GroupBox1", QRect(7, 6, 663, 365)},     {"Chart2", QRect(2, 15, 659, 210)},
+      {"PageControl1", QRect(9, 0, 677, 588)},    {"CloseBtn", QRect(632, 3, 41, 25)},
+      {"GroupBox1", QRect(7, 6, 663, 365)},       {"Chart2", QRect(2, 15, 659, 210)},
       {"TrackBarPith", QRect(327, 230, 188, 30)}, {"LabelPith", QRect(532, 238, 122, 13)},
       {"TrackBarMean", QRect(327, 262, 235, 30)}, {"LabelMean", QRect(575, 270, 79, 13)},
       {"TrackBarStd", QRect(328, 294, 235, 30)},  {"LabelStd", QRect(575, 302, 79, 13)},
@@ -351,11 +352,13 @@ TEST_F(Form2Chart, WindowAndControlsStandWhereDesigned) {
 }
 
 TEST_F(Form2Chart, ControlsCarryTheirNamesForTestsAndScreenReaders) {
-  const std::pair<const char*, const char*> named[] = {
-      {"TrackBarStd", "Std"},         {"TrackBarMean", "Mean"},
-      {"TrackBarG1", "G1"},           {"TrackBarPith", "P(1)/P(2)"},
-      {"TrackBarChartLeftAxisMax", "Zoom"}, {"TrackBar1", "Zoom"},
-      {"SpinEditSamples", "Number Of Samples"}};
+  const std::pair<const char*, const char*> named[] = {{"TrackBarStd", "Std"},
+                                                       {"TrackBarMean", "Mean"},
+                                                       {"TrackBarG1", "G1"},
+                                                       {"TrackBarPith", "P(1)/P(2)"},
+                                                       {"TrackBarChartLeftAxisMax", "Zoom"},
+                                                       {"TrackBar1", "Zoom"},
+                                                       {"SpinEditSamples", "Number Of Samples"}};
   for (const auto& [name, accessible] : named) {
     auto* control = form_->findChild<QWidget*>(QString::fromLatin1(name));
     ASSERT_NE(control, nullptr) << name;
@@ -364,9 +367,9 @@ TEST_F(Form2Chart, ControlsCarryTheirNamesForTestsAndScreenReaders) {
     EXPECT_EQ(face->text(QAccessible::Name), accessible) << name;
   }
   for (const char* name :
-       {"PageControl1", "TabSheet1", "TabSheet2", "CloseBtn", "GroupBox1", "GroupBox2",
-        "GroupBox3", "Chart2", "Chart1", "ListBox1", "PeBtn", "ResetBtn", "LabelMaxDistrValue",
-        "LabelPE0Error", "LabelPE1Error", "LabelPAllError", "LabelMinValue", "Label6"}) {
+       {"PageControl1", "TabSheet1", "TabSheet2", "CloseBtn", "GroupBox1", "GroupBox2", "GroupBox3",
+        "Chart2", "Chart1", "ListBox1", "PeBtn", "ResetBtn", "LabelMaxDistrValue", "LabelPE0Error",
+        "LabelPE1Error", "LabelPAllError", "LabelMinValue", "Label6"}) {
     EXPECT_NE(form_->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
   }
 }

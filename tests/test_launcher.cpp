@@ -6,13 +6,13 @@
 #include "shell/unit1.h"
 #include "window_test_support.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <functional>
 
