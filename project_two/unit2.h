@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/chart.h"
-#include "common/simulation_options.h"
 #include "common/simulation_page.h"
 #include "common/spin_edit.h"
 #include "common/system_page.h"

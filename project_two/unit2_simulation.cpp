@@ -1,6 +1,8 @@
 // The Project #2 window's "Simulation" page: options, signal generation and detection.
 #include "project_two/unit2.h"
 
+#include "common/simulation_options.h"
+
 using namespace trelvane;
 
 namespace {
