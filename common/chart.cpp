@@ -4,8 +4,10 @@
 #include "common/sample_bars_plottable.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace trelvane {
 
@@ -25,6 +27,29 @@ QCPRange DrawableRange(double lower, double upper) {
     return QCPRange(lower - margin, upper + margin);
   }
   return QCPRange(lower, upper);
+}
+
+// The range of the finite values together with the bars' base 0. Four independent minima and
+// maxima chosen without branches let the compiler vectorise the scan, which with a branch per
+// value and one dependency chain took about 3 ns per sample. A non-finite value counts as 0,
+// which the range holds anyway.
+std::pair<double, double> FiniteRangeWithZero(const std::vector<double>& values) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  constexpr std::size_t kLanes = 4;
+  std::array<double, kLanes> lowest{};
+  std::array<double, kLanes> highest{};
+  const auto take = [&](std::size_t lane, double value) {
+    const double x = std::abs(value) <= kLargest ? value : 0.0;
+    lowest[lane] = x < lowest[lane] ? x : lowest[lane];
+    highest[lane] = x > highest[lane] ? x : highest[lane];
+  };
+  const std::size_t whole = values.size() - values.size() % kLanes;
+  for (std::size_t i = 0; i < whole; i += kLanes) {
+    for (std::size_t lane = 0; lane < kLanes; ++lane) take(lane, values[i + lane]);
+  }
+  for (std::size_t i = whole; i < values.size(); ++i) take(0, values[i]);
+  return {*std::min_element(lowest.begin(), lowest.end()),
+          *std::max_element(highest.begin(), highest.end())};
 }
 
 }  // namespace
@@ -232,13 +257,7 @@ void SampleSeries::Clear() { AssignSamples({}); }
 
 void SampleSeries::AssignSamples(std::vector<double> values) {
   values_ = std::move(values);
-  lowest_ = 0;
-  highest_ = 0;
-  for (const double value : values_) {
-    if (!std::isfinite(value)) continue;
-    lowest_ = std::min(lowest_, value);
-    highest_ = std::max(highest_, value);
-  }
+  std::tie(lowest_, highest_) = FiniteRangeWithZero(values_);
   owner_.MarkAxesChanged();
 }
 
