@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <numeric>
@@ -421,6 +422,18 @@ TEST_F(Form1Simulation, ExtremeInputsStillDrawAndDecide) {
     EXPECT_EQ(form_->Label11->text(), "Number Of Pulses = 2000");
     EXPECT_GE(form_->MeanError, 0);
     EXPECT_LE(form_->MeanError, 1);
+    // The automatic axis fits the finite values and the bars' base; infinities are only drawn.
+    AxisRange finite{0, 0};
+    int infinite = 0;
+    for (const double value : form_->BarSeries1->Values()) {
+      if (!std::isfinite(value)) {
+        ++infinite;
+        continue;
+      }
+      finite = {std::min(finite.minimum, value), std::max(finite.maximum, value)};
+    }
+    EXPECT_GT(infinite, 0);
+    EXPECT_EQ(Vertical(*form_->Chart3), finite);
     EXPECT_GT(CountPixels(form_->Chart5->Render(662, 112), qRgb(0, 0, 255)), 1000);
     EXPECT_GT(CountPixels(form_->Chart3->Render(662, 112), qRgb(255, 0, 0)), 5000);
     EXPECT_GT(CountPixels(form_->Chart4->Render(662, 112), qRgb(0, 0, 0)),
