@@ -1,2 +1,18 @@
-// NOTE TO THE ENGINEER (delete this line block when you write the file): before editing, read /work/HOUSE_RULES_FOR_HELPERS.md -- binding house rules (no mention of the description document, no looking at existing implementations, test rules, commit rules).
 #pragma once
+
+#include <string>
+#include <string_view>
+
+namespace trelvane {
+
+// The general number format of every non-integer number in a label or list line : the value rounded to 15 significant digits (correctly, from
+// its exact binary value) with trailing zeros dropped. With value = 0.d1d2... * 10^e, fixed
+// notation for -3 <= e <= 15 ("0.00012", "123456789012345"), else scientific: first digit,
+// separator and remaining digits if any, "E", "-" for a negative exponent only, exponent without
+// leading zeros ("1.5E-7", "1E20"). Zero (either sign) is "0"; negatives get a leading "-".
+// Non-finite values give "INF", "-INF" and "NAN", as the original platform writes them.
+// decimalSeparator is the locale's separator, inserted as given (it may be several bytes).
+// Independent of the C locale.
+std::string FormatGeneral(double value, std::string_view decimalSeparator);
+
+}  // namespace trelvane
