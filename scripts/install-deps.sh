@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpcg-cpp-dev libboost-dev
   fonts-dejavu-core
+  locales
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -16,4 +17,9 @@ if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update
   apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The number tests also run under a C library locale with a decimal comma.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf8$'; then
+  localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi
