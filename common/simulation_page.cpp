@@ -3,6 +3,7 @@
 #include "common/locale_number.h"
 #include "common/message_box.h"
 #include "common/system_page.h"
+#include "common/vector_state.h"
 
 #include <utility>
 
@@ -103,7 +104,13 @@ void RunWithGauge(Gauge& gauge, const std::function<void(const ProgressCallback&
     Gauge& shown;
     ~HideAtEnd() { shown.hide(); }
   } hideAtEnd{gauge};
-  decide([&gauge](int percent) { gauge.SetProgress(percent); });
+  // Painting may leave the upper AVX state dirty, which slows every exp call of the resends
+  // that follow several times over: clear it before the loop and after each repaint.
+  ClearUpperVectorState();
+  decide([&gauge](int percent) {
+    gauge.SetProgress(percent);
+    ClearUpperVectorState();
+  });
 }
 
 DetectionLabels MakeDetectionLabels(QWidget* page, QPoint first, const QString& pulsesCaption,

@@ -2,6 +2,7 @@
 #include "project_one/main_unit.h"
 
 #include "common/system_page.h"
+#include "common/vector_state.h"
 #include "project_one/antipodal_detection.h"
 #include "project_one/antipodal_signals.h"
 
@@ -76,6 +77,8 @@ bool TForm1::ReadSimulationOptions() {
 
 void TForm1::CreateSignals(bool draw, double mean, double deviation) {
   if (!AcceptSampleCount(NumberOfSamples, PulseLength)) return;
+  // A dirty upper AVX state, which GUI code may leave, slows the noise generator several times.
+  ClearUpperVectorState();
   CreateAntipodalSignals(NumberOfSamples, PulseLength, PulseValue, mean, deviation, Signal,
                          Received, noise_);
   if (!draw) return;
