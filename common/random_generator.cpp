@@ -2,8 +2,9 @@
 
 #include <chrono>
 
-#include <boost/random/normal_distribution.hpp>
 #include <pcg_random.hpp>
+
+#include "common/ziggurat_normal.h"
 
 namespace trelvane {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 // pcg64 (128-bit state, 64-bit output) feeds the ziggurat one output per deviate in the common
 // case; bench/bench_simulation.cpp compares it with the alternatives.
 using Engine = pcg64;
-using StandardNormal = boost::random::normal_distribution<double>;
+constexpr ZigguratNormal kStandardNormal;
 
 struct GeneratorState {
   Engine engine;
@@ -40,14 +41,14 @@ pcg_extras::pcg128_t Join(std::uint64_t high, std::uint64_t low) {
 // The low state word takes the reseed count, which never repeats within a run, so no two reseeds
 // of one run share a state even when the clock has not moved.
 void SeedFromClock(GeneratorState& state) {
-  const auto systemNs = static_cast<std::uint64_t>(
-      std::chrono::duration_cast<std::chrono::nanoseconds>(
-          std::chrono::system_clock::now().time_since_epoch())
-          .count());
-  const auto steadyNs = static_cast<std::uint64_t>(
-      std::chrono::duration_cast<std::chrono::nanoseconds>(
-          std::chrono::steady_clock::now().time_since_epoch())
-          .count());
+  const auto systemNs =
+      static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                     std::chrono::system_clock::now().time_since_epoch())
+                                     .count());
+  const auto steadyNs =
+      static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count());
   const std::uint64_t count = ++state.reseedCount;
   state.engine.seed(Join(Mix(systemNs), Mix(count)), Join(Mix(steadyNs), Mix(systemNs ^ count)));
 }
@@ -58,6 +59,21 @@ void SeedFromValue(GeneratorState& state, std::uint64_t seed) {
   const std::uint64_t c = Mix(b);
   const std::uint64_t d = Mix(c);
   state.engine.seed(Join(a, b), Join(c, d));
+}
+
+// Lemire's multiply-and-reject on 32 random bits: the product's high word is the result, and
+// rejecting the few low words below 2^32 mod n removes the bias exactly.
+int UniformBelow(Engine& engine, std::uint32_t range) {
+  auto product = static_cast<std::uint64_t>(static_cast<std::uint32_t>(engine() >> 32)) * range;
+  auto low = static_cast<std::uint32_t>(product);
+  if (low < range) {
+    const std::uint32_t rejectBelow = (0U - range) % range;
+    while (low < rejectBelow) {
+      product = static_cast<std::uint64_t>(static_cast<std::uint32_t>(engine() >> 32)) * range;
+      low = static_cast<std::uint32_t>(product);
+    }
+  }
+  return static_cast<int>(product >> 32);
 }
 
 }  // namespace
@@ -71,35 +87,28 @@ void Randomize() {
   }
 }
 
-int RandomInt(int n) {
-  // Lemire's multiply-and-reject on 32 random bits: the product's high word is the result, and
-  // rejecting the few low words below 2^32 mod n removes the bias exactly.
-  Engine& engine = State().engine;
-  const auto range = static_cast<std::uint32_t>(n);
-  auto product = static_cast<std::uint64_t>(static_cast<std::uint32_t>(engine() >> 32)) * range;
-  auto low = static_cast<std::uint32_t>(product);
-  if (low < range) {
-    const std::uint32_t rejectBelow = (0U - range) % range;
-    while (low < rejectBelow) {
-      product = static_cast<std::uint64_t>(static_cast<std::uint32_t>(engine() >> 32)) * range;
-      low = static_cast<std::uint32_t>(product);
-    }
-  }
-  return static_cast<int>(product >> 32);
-}
+int RandomInt(int n) { return UniformBelow(State().engine, static_cast<std::uint32_t>(n)); }
 
-double RandomGauss(double mean, double deviation) {
-  StandardNormal normal;
-  return mean + deviation * normal(State().engine);
-}
-
-void FillGauss(std::span<double> out, double mean, double deviation) {
+void FillRandomInt(std::span<int> out, int n) {
   // A local copy of the engine stays in registers through the loop; it is written back after.
   GeneratorState& state = State();
   Engine engine = state.engine;
-  StandardNormal normal;
+  const auto range = static_cast<std::uint32_t>(n);
+  for (int& value : out) {
+    value = UniformBelow(engine, range);
+  }
+  state.engine = engine;
+}
+
+double RandomGauss(double mean, double deviation) {
+  return mean + deviation * kStandardNormal(State().engine);
+}
+
+void FillGauss(std::span<double> out, double mean, double deviation) {
+  GeneratorState& state = State();
+  Engine engine = state.engine;
   for (double& value : out) {
-    value = mean + deviation * normal(engine);
+    value = mean + deviation * kStandardNormal(engine);
   }
   state.engine = engine;
 }

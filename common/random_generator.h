@@ -18,6 +18,10 @@ void Randomize();
 // A uniformly distributed integer 0..n-1 without modulo bias. n must be >= 1.
 int RandomInt(int n);
 
+// out[i] = RandomInt(n) for i = 0, 1, ... in order: the same numbers as out.size() calls, only
+// faster. n must be >= 1.
+void FillRandomInt(std::span<int> out, int n);
+
 // mean + deviation * z with z a fresh standard normal deviate (ziggurat rejection sampling, an
 // exact method). A deviation of 0 gives mean exactly; a negative deviation is used as given, which
 // yields the same distribution as its absolute value.

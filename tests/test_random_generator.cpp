@@ -1,7 +1,10 @@
 #include "common/random_generator.h"
+#include "common/ziggurat_normal.h"
 
 #include <gtest/gtest.h>
+#include <pcg_random.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -87,14 +90,92 @@ TEST_P(GaussMomentsTest, MatchesNormalDistribution) {
   EXPECT_NEAR(m.beyondThreeSigma, tail, 5 * std::sqrt(tail * (1 - tail) / n));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Deviates, GaussMomentsTest,
-    ::testing::Values(GaussCase{"BulkStandard", true, 0.0, 1.0},
-                      GaussCase{"BulkShiftedScaled", true, 3.0, 2.5},
-                      GaussCase{"BulkNegativeDeviation", true, -1.0, -0.5},
-                      GaussCase{"SingleStandard", false, 0.0, 1.0},
-                      GaussCase{"SingleNegativeDeviation", false, 7.0, -1.414}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Deviates, GaussMomentsTest,
+                         ::testing::Values(GaussCase{"BulkStandard", true, 0.0, 1.0},
+                                           GaussCase{"BulkShiftedScaled", true, 3.0, 2.5},
+                                           GaussCase{"BulkNegativeDeviation", true, -1.0, -0.5},
+                                           GaussCase{"SingleStandard", false, 0.0, 1.0},
+                                           GaussCase{"SingleNegativeDeviation", false, 7.0,
+                                                     -1.414}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// Pearson's chi-square over bins 0.1 wide from -4 to 4 plus the two tails beyond, against the
+// normal distribution function: checks the shape everywhere, including the ziggurat's wedges and
+// its tail beyond 3.65, within 5 standard deviations of the statistic.
+TEST_F(RandomGeneratorTest, HistogramFollowsTheNormalDistribution) {
+  constexpr int kCount = 2'000'000;
+  constexpr int kInnerBins = 80;  // [-4, 4) in steps of 0.1
+  Seed(5150);
+  std::vector<double> values(kCount);
+  FillGauss(values, 0.0, 1.0);
+  std::vector<int> counts(kInnerBins + 2);  // below -4, the inner bins, from 4 up
+  for (const double v : values) {
+    const double bin = std::floor((v + 4.0) * 10.0);
+    const int index = bin < 0 ? 0 : bin >= kInnerBins ? kInnerBins + 1 : static_cast<int>(bin) + 1;
+    ++counts[static_cast<std::size_t>(index)];
+  }
+  const auto phi = [](double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); };
+  double chiSquare = 0;
+  for (int index = 0; index < kInnerBins + 2; ++index) {
+    const double low = index == 0 ? -INFINITY : -4.0 + (index - 1) / 10.0;
+    const double high = index == kInnerBins + 1 ? INFINITY : -4.0 + index / 10.0;
+    const double expected = kCount * (phi(high) - phi(low));
+    const double count = counts[static_cast<std::size_t>(index)];
+    chiSquare += (count - expected) * (count - expected) / expected;
+  }
+  const double freedom = kInnerBins + 1;
+  EXPECT_LT(chiSquare, freedom + 5 * std::sqrt(2 * freedom));
+}
+
+// The base layer alone, reached by an engine whose every word selects it (low 8 bits 0) while the
+// other bits stay random: a deviate is uniform on [0, r) with probability r f(r) / v, and otherwise
+// comes from the normal tail beyond r, with v = r f(r) + (tail area) the area of every layer.
+TEST(ZigguratNormalTest, BaseLayerIsUniformUpToTheTailStartThenFollowsTheNormalTail) {
+  struct BaseLayerEngine {
+    pcg64 engine{12345U};
+    std::uint64_t operator()() { return engine() & ~std::uint64_t{0xFF}; }
+  };
+  constexpr int kCount = 1'000'000;
+  constexpr double r = ZigguratNormal::kTailStart;
+  const double n = kCount;
+  const auto upperTail = [](double x) { return 0.5 * std::erfc(x / std::sqrt(2.0)); };
+  const double tailArea = std::sqrt(2 * std::acos(-1.0)) * upperTail(r);
+  const double tailShare = tailArea / (r * std::exp(-r * r / 2) + tailArea);
+
+  BaseLayerEngine engine;
+  const ZigguratNormal normal;
+  constexpr int kInnerBins = 10;  // [0, r) in tenths
+  constexpr int kTailBins = 6;    // r + [0, 0.1), ..., r + [0.5, inf)
+  std::vector<int> inner(kInnerBins);
+  std::vector<int> tail(kTailBins);
+  int tailCount = 0;
+  for (int i = 0; i < kCount; ++i) {
+    const double z = std::abs(normal(engine));  // bit 8, the sign, stays random
+    if (z < r) {
+      ++inner[static_cast<std::size_t>(std::min(kInnerBins - 1, static_cast<int>(z / r * 10)))];
+    } else {
+      ++tailCount;
+      ++tail[static_cast<std::size_t>(std::min(kTailBins - 1, static_cast<int>((z - r) * 10)))];
+    }
+  }
+  EXPECT_NEAR(tailCount / n, tailShare, 5 * std::sqrt(tailShare * (1 - tailShare) / n));
+
+  double chiSquare = 0;
+  const double innerCount = n - tailCount;
+  for (const int count : inner) {
+    const double expected = innerCount / kInnerBins;
+    chiSquare += (count - expected) * (count - expected) / expected;
+  }
+  for (int bin = 0; bin < kTailBins; ++bin) {
+    const double low = r + bin / 10.0;
+    const double high = bin == kTailBins - 1 ? INFINITY : r + (bin + 1) / 10.0;
+    const double expected = tailCount * (upperTail(low) - upperTail(high)) / upperTail(r);
+    const double count = tail[static_cast<std::size_t>(bin)];
+    chiSquare += (count - expected) * (count - expected) / expected;
+  }
+  const double freedom = kInnerBins - 1 + kTailBins - 1;
+  EXPECT_LT(chiSquare, freedom + 5 * std::sqrt(2 * freedom));
+}
 
 TEST_F(RandomGeneratorTest, FillGaussDrawsTheSameSequenceAsRandomGauss) {
   constexpr int kCount = 10'000;
