@@ -33,28 +33,13 @@ void ProgressReporter::Report(int p) {
   nextChange_ = low;
 }
 
-DetectionResult ReconstructAndCount(std::span<const std::int32_t> decisions,
-                                    std::span<const double> signal, int pulseLength,
-                                    std::vector<std::int32_t>& reconstructed) {
-  assert(signal.size() == decisions.size() * static_cast<std::size_t>(pulseLength));
-  reconstructed.resize(signal.size());
-  const auto length = static_cast<std::size_t>(pulseLength);
-  int wrongSamples = 0;
-  std::size_t k = 0;
-  for (const std::int32_t decision : decisions) {
-    const double decided = decision;
-    for (std::size_t j = 0; j < length; ++j, ++k) {
-      reconstructed[k] = decision;
-      wrongSamples += decided - signal[k] != 0.0 ? 1 : 0;
-    }
-  }
-
+DetectionResult DetectionResultOf(int pulseCount, int wrongSamples, int pulseLength) {
   DetectionResult result;
-  result.PulseCount = static_cast<int>(decisions.size());
+  result.PulseCount = pulseCount;
   result.TotalErrors = wrongSamples / pulseLength;
-  result.MeanError = result.PulseCount > 0 ? static_cast<double>(result.TotalErrors) /
-                                                 static_cast<double>(result.PulseCount)
-                                           : 0.0;
+  result.MeanError = pulseCount > 0
+                         ? static_cast<double>(result.TotalErrors) / static_cast<double>(pulseCount)
+                         : 0.0;
   return result;
 }
 

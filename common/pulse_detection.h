@@ -59,29 +59,25 @@ class ProgressReporter {
 // The decision value v(p) of every pulse, read in place. When samplesPerPulse is 1, v(p) is the
 // pulse's first received sample, received[p * pulseLength], and a resend overwrites that sample.
 // Otherwise v(p) is `PulseMeans`[p], the mean of the pulse's first samplesPerPulse received samples
-// (summed in order into a double, then divided), built once here before any decision is made, and a
-// resend overwrites the mean. samplesPerPulse is bounded to 1..pulseLength, so no pulse reads into
-// the next one. Sample is double, or const double when the values are only read.
+// (summed in order into a double, then divided), and a resend overwrites the mean. The means are
+// built by Build, for all pulses before the first decision or block by block as a train is
+// generated; a mean depends only on its own pulse's samples, so both give the same values.
+// samplesPerPulse is bounded to 1..pulseLength, so no pulse reads into the next one. Sample is
+// double, or const double when the values are only read.
 template <typename Sample>
 class PulseDecisionValues {
  public:
-  PulseDecisionValues(std::span<Sample> received, int pulseLength, int samplesPerPulse) {
-    const int pulseCount = PulseCountOf(static_cast<int>(received.size()), pulseLength);
-    const int averaged = std::clamp(samplesPerPulse, 1, pulseLength);
-    if (averaged == 1) {
-      first_ = received.data();
+  PulseDecisionValues(std::span<Sample> received, int pulseLength, int samplesPerPulse)
+      : received_(received.data()),
+        pulseLength_(pulseLength),
+        averaged_(std::clamp(samplesPerPulse, 1, pulseLength)) {
+    if (averaged_ == 1) {
+      first_ = received_;
       stride_ = pulseLength;
       return;
     }
-    pulseMeans_.resize(static_cast<std::size_t>(pulseCount));
-    for (int p = 0; p < pulseCount; ++p) {
-      const Sample* samples = received.data() + static_cast<std::ptrdiff_t>(p) * pulseLength;
-      double sum = 0;
-      for (int j = 0; j < averaged; ++j) {
-        sum += samples[j];
-      }
-      pulseMeans_[static_cast<std::size_t>(p)] = sum / static_cast<double>(averaged);
-    }
+    pulseMeans_.resize(
+        static_cast<std::size_t>(PulseCountOf(static_cast<int>(received.size()), pulseLength)));
     first_ = pulseMeans_.data();
     stride_ = 1;
   }
@@ -90,50 +86,136 @@ class PulseDecisionValues {
   PulseDecisionValues(const PulseDecisionValues&) = delete;
   PulseDecisionValues& operator=(const PulseDecisionValues&) = delete;
 
-  // v(p), writable through a non-const Sample.
+  // Builds v(p) for pulses first..end-1 from their received samples, which must be final.
+  void Build(int first, int end) {
+    if (averaged_ == 1) {
+      return;
+    }
+    for (int p = first; p < end; ++p) {
+      const Sample* samples = received_ + static_cast<std::ptrdiff_t>(p) * pulseLength_;
+      double sum = 0;
+      for (int j = 0; j < averaged_; ++j) {
+        sum += samples[j];
+      }
+      pulseMeans_[static_cast<std::size_t>(p)] = sum / static_cast<double>(averaged_);
+    }
+  }
+
+  // v(p), writable through a non-const Sample; built pulses only.
   Sample& operator[](int p) const { return first_[static_cast<std::ptrdiff_t>(p) * stride_]; }
 
   // `PulseMeans`: empty when one sample decides.
   std::span<const double> PulseMeans() const { return pulseMeans_; }
 
  private:
+  Sample* received_;
+  int pulseLength_;
+  int averaged_;
   std::vector<double> pulseMeans_;
   Sample* first_ = nullptr;
   std::ptrdiff_t stride_ = 1;
 };
 
-// Reconstructed[k] = decisions[k / pulseLength] for every sample k (reconstructed is resized to
-// signal.size()); TotalErrors = (number of k with double(Reconstructed[k]) - signal[k] != 0) /
-// pulseLength, which is the number of wrongly decided pulses since both are constant over a pulse;
-// PulseCount = decisions.size(). signal.size() must be decisions.size() * pulseLength.
-DetectionResult ReconstructAndCount(std::span<const std::int32_t> decisions,
-                                    std::span<const double> signal, int pulseLength,
-                                    std::vector<std::int32_t>& reconstructed);
+// Reconstruction of one pulse: sets its pulseLength samples of reconstructed to the decision and
+// returns how many of them are wrong, that is have double(decision) - signal[k] != 0.
+inline int ReconstructPulse(std::int32_t decision, const double* signal,
+                            std::int32_t* reconstructed, int pulseLength) {
+  const double decided = decision;
+  int wrong = 0;
+  for (int j = 0; j < pulseLength; ++j) {
+    reconstructed[j] = decision;
+    wrong += decided - signal[j] != 0.0 ? 1 : 0;
+  }
+  return wrong;
+}
 
-// The detection loop both projects share. Sizes decisions to the pulse count and reconstructed to
-// the sample count (keeping capacity), builds the decision values, then for p = 0, 1, ... in order
-// sets decisions[p] = decide(p, v(p)) and reports progress, and finally reconstructs and counts the
-// errors. decide receives v(p) as Sample&, so a resend can overwrite it. received.size() must be
-// signal.size() and a whole number of pulses (SampleCountFits).
+// The statistics of a run: TotalErrors = wrongSamples / pulseLength (integer division; it is the
+// number of wrongly decided pulses, as signal and reconstruction are both constant over a pulse)
+// and MeanError = TotalErrors / pulseCount (0 without pulses).
+DetectionResult DetectionResultOf(int pulseCount, int wrongSamples, int pulseLength);
+
+// What both projects' detection shares, for one run over a train: the decision values, the
+// decisions, the reconstruction (Reconstructed[k] = decisions[k / pulseLength]) with its count of
+// wrong samples, and the progress. Reconstructing a pulse as soon as it is decided gives the same
+// arrays as a pass after all decisions, since a decision is final once made, and it saves a second
+// pass over memory. The constructor sizes decisions to the pulse count and reconstructed to the
+// sample count, keeping their capacity; signal and received must already have their final size,
+// equal and a whole number of pulses (SampleCountFits), and must outlive the run.
+template <typename Sample>
+class DetectionRun {
+ public:
+  DetectionRun(std::span<const double> signal, std::span<Sample> received, int pulseLength,
+               int samplesPerPulse, std::vector<std::int32_t>& decisions,
+               std::vector<std::int32_t>& reconstructed, const ProgressCallback& progress)
+      : pulseCount_(PulseCountOf(static_cast<int>(received.size()), pulseLength)),
+        pulseLength_(pulseLength),
+        signal_(signal.data()),
+        values_(received, pulseLength, samplesPerPulse),
+        reporter_(pulseCount_, progress) {
+    assert(signal.size() == received.size());
+    assert(SampleCountFits(static_cast<int>(received.size()), pulseLength));
+    decisions.resize(static_cast<std::size_t>(pulseCount_));
+    reconstructed.resize(received.size());
+    // Plain pointers, so that the rare progress call does not force the vectors to be re-read.
+    decisions_ = decisions.data();
+    reconstructed_ = reconstructed.data();
+  }
+
+  int PulseCount() const { return pulseCount_; }
+
+  // Builds v(p) for pulses first..end-1, whose received samples must be final.
+  void BuildValues(int first, int end) { values_.Build(first, end); }
+
+  // v(p) of a built pulse; a resend may overwrite it when Sample is double.
+  Sample& Value(int p) const { return values_[p]; }
+
+  // Records the decision of pulse p (once per pulse), reconstructs the pulse and counts its wrong
+  // samples.
+  void Decide(int p, std::int32_t decision) {
+    decisions_[p] = decision;
+    const std::size_t first = static_cast<std::size_t>(p) * static_cast<std::size_t>(pulseLength_);
+    wrongSamples_ +=
+        ReconstructPulse(decision, signal_ + first, reconstructed_ + first, pulseLength_);
+  }
+
+  // Reports the progress once pulse p has been handled; pulses in increasing order.
+  void PulseDone(int p) { reporter_.PulseDecided(p); }
+
+  // The statistics once every pulse is decided.
+  DetectionResult Result() const {
+    return DetectionResultOf(pulseCount_, wrongSamples_, pulseLength_);
+  }
+
+ private:
+  int pulseCount_;
+  int pulseLength_;
+  const double* signal_;
+  PulseDecisionValues<Sample> values_;
+  ProgressReporter reporter_;
+  std::int32_t* decisions_ = nullptr;
+  std::int32_t* reconstructed_ = nullptr;
+  int wrongSamples_ = 0;
+};
+
+// The detection loop both projects share, over a train already in memory: builds every decision
+// value, then for p = 0, 1, ... in order decides the pulse with decide(p, v(p)), reconstructs it
+// and reports progress, and returns the statistics. decide receives v(p) as Sample&, so a resend
+// can overwrite it. Sizes and preconditions as for DetectionRun.
 template <typename Sample, typename Decide>
 DetectionResult DecideEveryPulse(std::span<const double> signal, std::span<Sample> received,
                                  int pulseLength, int samplesPerPulse,
                                  std::vector<std::int32_t>& decisions,
                                  std::vector<std::int32_t>& reconstructed,
                                  const ProgressCallback& progress, Decide&& decide) {
-  assert(signal.size() == received.size());
-  assert(SampleCountFits(static_cast<int>(received.size()), pulseLength));
-  const int pulseCount = PulseCountOf(static_cast<int>(received.size()), pulseLength);
-  decisions.resize(static_cast<std::size_t>(pulseCount));
-  reconstructed.resize(received.size());
-
-  const PulseDecisionValues<Sample> values(received, pulseLength, samplesPerPulse);
-  ProgressReporter reporter(pulseCount, progress);
+  DetectionRun<Sample> run(signal, received, pulseLength, samplesPerPulse, decisions, reconstructed,
+                           progress);
+  const int pulseCount = run.PulseCount();
+  run.BuildValues(0, pulseCount);
   for (int p = 0; p < pulseCount; ++p) {
-    decisions[static_cast<std::size_t>(p)] = decide(p, values[p]);
-    reporter.PulseDecided(p);
+    run.Decide(p, decide(p, run.Value(p)));
+    run.PulseDone(p);
   }
-  return ReconstructAndCount(decisions, signal, pulseLength, reconstructed);
+  return run.Result();
 }
 
 }  // namespace trelvane

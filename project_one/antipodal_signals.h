@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "common/pulse_train.h"
+
 namespace trelvane {
 
 // Builds an antipodal pulse train with Gaussian noise. Reseeds the program's generator, resizes the
@@ -14,5 +16,18 @@ namespace trelvane {
 void CreateAntipodalSignals(int numberOfSamples, int pulseLength, int pulseValue, double mean,
                             double deviation, std::vector<double>& signal,
                             std::vector<double>& received, std::vector<double>& noise);
+
+// The same without keeping the noise, for runs that do not show it: from the same generator state
+// it gives exactly the signal and received of the overload above, and it is faster since the noise
+// is never stored on its own.
+void CreateAntipodalSignals(int numberOfSamples, int pulseLength, int pulseValue, double mean,
+                            double deviation, std::vector<double>& signal,
+                            std::vector<double>& received);
+
+// The same train without the noise kept, calling blockDone as each block of pulses is complete
+// (see PulseBlockDone); blockDone must not draw from the program's generator.
+void CreateAntipodalSignals(int numberOfSamples, int pulseLength, int pulseValue, double mean,
+                            double deviation, std::vector<double>& signal,
+                            std::vector<double>& received, const PulseBlockDone& blockDone);
 
 }  // namespace trelvane

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "common/pulse_train.h"
+
 namespace trelvane {
 
 // How many pulses of each kind a generation drew: Ones of value pulseValue, Zeros of value 0.
@@ -26,5 +28,18 @@ int DrawRange(double p1s);
 PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
                                double mean, double deviation, std::vector<double>& signal,
                                std::vector<double>& received, std::vector<double>& noise);
+
+// The same without keeping the noise, for runs that do not show it: from the same generator state
+// it gives exactly the signal, received and counts of the overload above, and it is faster since
+// the noise is never stored on its own.
+PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
+                               double mean, double deviation, std::vector<double>& signal,
+                               std::vector<double>& received);
+
+// The same train without the noise kept, calling blockDone as each block of pulses is complete
+// (see PulseBlockDone); blockDone must not draw from the program's generator.
+PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
+                               double mean, double deviation, std::vector<double>& signal,
+                               std::vector<double>& received, const PulseBlockDone& blockDone);
 
 }  // namespace trelvane

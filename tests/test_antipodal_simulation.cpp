@@ -76,15 +76,23 @@ TEST_P(AntipodalGenerationTest, AlternatingPulsesPlusOneDeviatePerSample) {
       ASSERT_EQ(noise[i], c.mean);
     }
   }
+
+  // Without the noise kept, the same seed gives the same train.
+  std::vector<double> signalOnly;
+  std::vector<double> receivedOnly;
+  CreateAntipodalSignals(c.samples, c.length, c.value, c.mean, c.deviation, signalOnly,
+                         receivedOnly);
+  EXPECT_EQ(signalOnly, signal);
+  EXPECT_EQ(receivedOnly, received);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Trains, AntipodalGenerationTest,
-    ::testing::Values(GenerationCase{"Defaults", 10000, 5, 2, 0.0, 1.414},
-                      GenerationCase{"OnePulse", 10, 10, 100, 0.0, 0.5},
-                      GenerationCase{"ZeroDeviation", 100, 20, 7, 0.25, 0.0},
-                      GenerationCase{"NegativeDeviation", 1000, 5, 3, -1.0, -2.0}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Trains, AntipodalGenerationTest,
+                         ::testing::Values(GenerationCase{"Defaults", 10000, 5, 2, 0.0, 1.414},
+                                           GenerationCase{"OnePulse", 10, 10, 100, 0.0, 0.5},
+                                           GenerationCase{"ZeroDeviation", 100, 20, 7, 0.25, 0.0},
+                                           GenerationCase{"NegativeDeviation", 1000, 5, 3, -1.0,
+                                                          -2.0}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(AntipodalTest, DefaultTrainHasTwoThousandPulsesEndingNegative) {
   CreateAntipodalSignals(10000, 5, 2, 0.0, 1.414, signal, received, noise);
@@ -92,8 +100,8 @@ TEST_F(AntipodalTest, DefaultTrainHasTwoThousandPulsesEndingNegative) {
   EXPECT_EQ(std::vector<double>(signal.begin(), signal.begin() + 10), firstTwo);
   EXPECT_EQ(signal[1999 * 5], -2.0);
   EXPECT_EQ(signal[9999], -2.0);
-  const AntipodalOutcome outcome = DecideAntipodal(signal, received, 5, 1, 2, 1.225, 0.0, 1.414,
-                                                   decisions, reconstructed, {});
+  const AntipodalOutcome outcome =
+      DecideAntipodal(signal, received, 5, 1, 2, 1.225, 0.0, 1.414, decisions, reconstructed, {});
   EXPECT_EQ(outcome.Result.PulseCount, 2000);
   EXPECT_EQ(decisions.size(), 2000U);
   EXPECT_EQ(reconstructed.size(), 10000U);
@@ -126,8 +134,8 @@ class AntipodalNoiselessTest : public AntipodalTest,
 TEST_P(AntipodalNoiselessTest, DecidesEveryPulseCorrectly) {
   const NoiselessCase& c = GetParam();
   CreateAntipodalSignals(10000, 5, 2, 0.0, 0.0, signal, received, noise);
-  const AntipodalOutcome outcome = DecideAntipodal(signal, received, 5, c.samplesPerPulse, 2,
-                                                   c.g1s, 0.0, 0.0, decisions, reconstructed, {});
+  const AntipodalOutcome outcome = DecideAntipodal(signal, received, 5, c.samplesPerPulse, 2, c.g1s,
+                                                   0.0, 0.0, decisions, reconstructed, {});
   EXPECT_EQ(outcome.Result.PulseCount, 2000);
   EXPECT_EQ(outcome.Result.TotalErrors, 0);
   EXPECT_EQ(outcome.Result.MeanError, 0.0);
@@ -137,18 +145,18 @@ TEST_P(AntipodalNoiselessTest, DecidesEveryPulseCorrectly) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Thresholds, AntipodalNoiselessTest,
-                         ::testing::Values(NoiselessCase{0.5, 1, false}, NoiselessCase{2.0, 1, false},
-                                           NoiselessCase{2.0, 5, false}, NoiselessCase{2.5, 1, true},
-                                           NoiselessCase{2.5, 5, true}, NoiselessCase{100, 3, true},
-                                           NoiselessCase{0.0, 1, false},
-                                           NoiselessCase{-1.0, 5, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, AntipodalNoiselessTest,
+    ::testing::Values(NoiselessCase{0.5, 1, false}, NoiselessCase{2.0, 1, false},
+                      NoiselessCase{2.0, 5, false}, NoiselessCase{2.5, 1, true},
+                      NoiselessCase{2.5, 5, true}, NoiselessCase{100, 3, true},
+                      NoiselessCase{0.0, 1, false}, NoiselessCase{-1.0, 5, false}));
 
 struct BoundaryCase {
   const char* name;
   double value;  // every received sample
   double g1s;
-  double meanS;  // resend noise (deviation 0)
+  double meanS;                         // resend noise (deviation 0)
   std::vector<std::int32_t> decisions;  // for pulses sent as +2, -2, +2, -2
   int requests;
 };
@@ -159,8 +167,8 @@ class AntipodalBoundaryTest : public AntipodalTest,
 TEST_P(AntipodalBoundaryTest, ComparisonsAreInclusiveOnTheDecidedSide) {
   const BoundaryCase& c = GetParam();
   BuildTrain({c.value, c.value, c.value, c.value}, 5, signal, received);
-  const AntipodalOutcome outcome = DecideAntipodal(signal, received, 5, 1, 2, c.g1s, c.meanS, 0.0,
-                                                   decisions, reconstructed, {});
+  const AntipodalOutcome outcome =
+      DecideAntipodal(signal, received, 5, 1, 2, c.g1s, c.meanS, 0.0, decisions, reconstructed, {});
   EXPECT_EQ(decisions, c.decisions);
   EXPECT_EQ(outcome.SendAgainRequests, c.requests);
   int wrong = 0;
@@ -181,8 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoundaryCase{"ResentExactZeroIsPositive", -0.5, 1.0, 2.0, {2, 2, 2, 2}, 4}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
-class AntipodalSendAgainTest : public AntipodalTest,
-                               public ::testing::WithParamInterface<int> {};
+class AntipodalSendAgainTest : public AntipodalTest, public ::testing::WithParamInterface<int> {};
 
 // All samples 0.25 lie in the zone of G1S = 1. The resent copy is the pulse's first clean sample
 // plus the resend noise (mean 0.5, deviation 0): it replaces received[p * L] when one sample
@@ -222,8 +229,8 @@ TEST_F(AntipodalTest, SamplesPerPulseAveragesTheLeadingSamples) {
   for (const Case& c : {Case{1, -2, 0}, Case{2, -2, 0}, Case{4, 2, 2}, Case{5, 2, 0}}) {
     signal.assign(10, 2.0);
     received = {-3, 1, 1, 1, 1, -3, 1, 1, 1, 1};
-    const AntipodalOutcome outcome = DecideAntipodal(signal, received, 5, c.samplesPerPulse, 2,
-                                                     0.1, 0.0, 0.0, decisions, reconstructed, {});
+    const AntipodalOutcome outcome = DecideAntipodal(signal, received, 5, c.samplesPerPulse, 2, 0.1,
+                                                     0.0, 0.0, decisions, reconstructed, {});
     EXPECT_EQ(decisions, (std::vector<std::int32_t>{c.decision, c.decision}))
         << c.samplesPerPulse << " samples per pulse";
     EXPECT_EQ(outcome.SendAgainRequests, c.requests) << c.samplesPerPulse << " samples per pulse";
@@ -267,9 +274,10 @@ struct StatisticsCase {
 class AntipodalStatisticsTest : public AntipodalTest,
                                 public ::testing::WithParamInterface<StatisticsCase> {};
 
-// A million pulses: the simulated error and resend ratios agree with the exact probabilities within
-// 5 binomial standard deviations. The decision value has deviation s / sqrt(samples per pulse); a
-// resend is one sample, wrong with probability Phi(-A / s); by symmetry -A pulses behave alike.
+// A million pulses, in two steps and in one pass: the simulated error and resend ratios agree with
+// the exact probabilities within 5 binomial standard deviations. The decision value has deviation
+// s / sqrt(samples per pulse); a resend is one sample, wrong with probability Phi(-A / s); by
+// symmetry -A pulses behave alike.
 TEST_P(AntipodalStatisticsTest, AgreesWithTheExactErrorProbability) {
   const StatisticsCase& c = GetParam();
   SetRandomizeSeedForTesting(20260101);
@@ -285,21 +293,89 @@ TEST_P(AntipodalStatisticsTest, AgreesWithTheExactErrorProbability) {
   const double wrongAtOnce = c.g1s > 0 ? decidedWrong : Phi((c.g1s - a) / valueDeviation);
   const double error = wrongAtOnce + zone * Phi(-a / c.deviation);
 
-  const double n = outcome.Result.PulseCount;
-  ASSERT_EQ(n, 1'000'000);
-  EXPECT_NEAR(outcome.Result.TotalErrors, n * error, 5 * std::sqrt(n * error * (1 - error)));
-  EXPECT_NEAR(outcome.SendAgainRequests, n * zone, 5 * std::sqrt(n * zone * (1 - zone)) + 1e-9);
-  EXPECT_DOUBLE_EQ(outcome.Result.MeanError, outcome.Result.TotalErrors / n);
+  // The one-pass run draws its resends in another order, but from the same distributions.
+  SetRandomizeSeedForTesting(20260102);
+  const AntipodalOutcome onePass =
+      SimulateAntipodal(5'000'000, 5, c.amplitude, 0.0, c.deviation, c.samplesPerPulse, c.g1s,
+                        signal, received, decisions, reconstructed, {});
+
+  for (const AntipodalOutcome& run : {outcome, onePass}) {
+    const double n = run.Result.PulseCount;
+    ASSERT_EQ(n, 1'000'000);
+    EXPECT_NEAR(run.Result.TotalErrors, n * error, 5 * std::sqrt(n * error * (1 - error)));
+    EXPECT_NEAR(run.SendAgainRequests, n * zone, 5 * std::sqrt(n * zone * (1 - zone)) + 1e-9);
+    EXPECT_DOUBLE_EQ(run.Result.MeanError, run.Result.TotalErrors / n);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AntipodalStatisticsTest,
+                         ::testing::Values(StatisticsCase{"Defaults", 1.225, 2, 1.414, 1},
+                                           StatisticsCase{"NarrowZone", 0.5, 1, 1.0, 1},
+                                           StatisticsCase{"ZoneWiderThanAmplitude", 3.0, 2, 1.414,
+                                                          1},
+                                           StatisticsCase{"NoZone", 0.0, 1, 1.0, 1},
+                                           StatisticsCase{"WholePulseAveraged", 1.225, 2, 1.414, 5},
+                                           StatisticsCase{"ThreeSamplesAveraged", 2.0, 1, 2.0, 3}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+struct SimulateCase {
+  const char* name;
+  int samples;
+  int length;
+  int samplesPerPulse;
+  double g1s;
+  double mean;
+  double deviation;
+};
+
+class AntipodalSimulateTest : public AntipodalTest,
+                              public ::testing::WithParamInterface<SimulateCase> {};
+
+// Where the order of the draws cannot matter - no pulse sent again, or no randomness in the noise -
+// the one-pass run must be indistinguishable from generation followed by detection: the same
+// arrays, outcome and progress reports (and, without resends, the generator left in the same
+// state).
+TEST_P(AntipodalSimulateTest, EqualsGenerationFollowedByDetection) {
+  const SimulateCase& c = GetParam();
+  SetRandomizeSeedForTesting(8080);
+  std::vector<int> expectedReports;
+  CreateAntipodalSignals(c.samples, c.length, 2, c.mean, c.deviation, signal, received);
+  const AntipodalOutcome expected = DecideAntipodal(
+      signal, received, c.length, c.samplesPerPulse, 2, c.g1s, c.mean, c.deviation, decisions,
+      reconstructed, [&](int percent) { expectedReports.push_back(percent); });
+  const double expectedNext = RandomGauss(0.0, 1.0);
+
+  std::vector<double> oneSignal = {1, 2, 3};
+  std::vector<double> oneReceived;
+  std::vector<std::int32_t> oneDecisions;
+  std::vector<std::int32_t> oneReconstructed(7, 7);
+  std::vector<int> reports;
+  const AntipodalOutcome outcome = SimulateAntipodal(
+      c.samples, c.length, 2, c.mean, c.deviation, c.samplesPerPulse, c.g1s, oneSignal, oneReceived,
+      oneDecisions, oneReconstructed, [&](int percent) { reports.push_back(percent); });
+  if (expected.SendAgainRequests == 0) {
+    EXPECT_EQ(RandomGauss(0.0, 1.0), expectedNext);
+  }
+  EXPECT_EQ(outcome.Result.PulseCount, expected.Result.PulseCount);
+  EXPECT_EQ(outcome.Result.TotalErrors, expected.Result.TotalErrors);
+  EXPECT_EQ(outcome.Result.MeanError, expected.Result.MeanError);
+  EXPECT_EQ(outcome.SendAgainRequests, expected.SendAgainRequests);
+  EXPECT_EQ(oneSignal, signal);
+  EXPECT_EQ(oneReceived, received);
+  EXPECT_EQ(oneDecisions, decisions);
+  EXPECT_EQ(oneReconstructed, reconstructed);
+  EXPECT_EQ(reports, expectedReports);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, AntipodalStatisticsTest,
-    ::testing::Values(StatisticsCase{"Defaults", 1.225, 2, 1.414, 1},
-                      StatisticsCase{"NarrowZone", 0.5, 1, 1.0, 1},
-                      StatisticsCase{"ZoneWiderThanAmplitude", 3.0, 2, 1.414, 1},
-                      StatisticsCase{"NoZone", 0.0, 1, 1.0, 1},
-                      StatisticsCase{"WholePulseAveraged", 1.225, 2, 1.414, 5},
-                      StatisticsCase{"ThreeSamplesAveraged", 2.0, 1, 2.0, 3}),
+    Runs, AntipodalSimulateTest,
+    ::testing::Values(SimulateCase{"NoZone", 10000, 5, 1, 0.0, 0.0, 1.414},
+                      SimulateCase{"NegativeThresholdAveraged", 70000, 7, 3, -0.5, 0.3, 2.0},
+                      SimulateCase{"WholePulseNoZone", 10000, 5, 5, -1.0, 0.0, 1.414},
+                      SimulateCase{"NoiselessEveryPulseResent", 10000, 5, 1, 2.5, 0.0, 0.0},
+                      SimulateCase{"NoiselessOddPulsesResent", 10000, 5, 2, 2.0, 0.5, 0.0},
+                      SimulateCase{"OnePulse", 10, 10, 10, 0.0, 0.0, 1.414},
+                      SimulateCase{"ManyBlocks", 1'000'000, 5, 1, -0.1, -0.5, 1.0}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct ExtremeCase {
@@ -317,9 +393,9 @@ class AntipodalExtremeTest : public AntipodalTest,
 TEST_P(AntipodalExtremeTest, FiniteButExtremeInputsStillDecideEveryPulse) {
   const ExtremeCase& c = GetParam();
   CreateAntipodalSignals(10000, 5, 2, c.mean, c.deviation, signal, received, noise);
-  const AntipodalOutcome outcome = DecideAntipodal(signal, received, 5, c.samplesPerPulse, 2,
-                                                   c.g1s, c.mean, c.deviation, decisions,
-                                                   reconstructed, {});
+  const AntipodalOutcome outcome =
+      DecideAntipodal(signal, received, 5, c.samplesPerPulse, 2, c.g1s, c.mean, c.deviation,
+                      decisions, reconstructed, {});
   EXPECT_EQ(outcome.Result.PulseCount, 2000);
   EXPECT_GE(outcome.Result.TotalErrors, 0);
   EXPECT_LE(outcome.Result.TotalErrors, 2000);
@@ -327,14 +403,14 @@ TEST_P(AntipodalExtremeTest, FiniteButExtremeInputsStillDecideEveryPulse) {
   for (const std::int32_t d : decisions) ASSERT_TRUE(d == 2 || d == -2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AntipodalExtremeTest,
-    ::testing::Values(ExtremeCase{"HugeDeviation", 0.0, 1e308, 1.225, 1},
-                      ExtremeCase{"HugeDeviationAveraged", 0.0, 1e308, 1.225, 5},
-                      ExtremeCase{"HugeNegativeMean", -1e300, 1.414, 1.225, 1},
-                      ExtremeCase{"BothAveraged", -1e300, 1e308, 1e308, 5},
-                      ExtremeCase{"HugeThreshold", 0.0, 1.414, 1e308, 1}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AntipodalExtremeTest,
+                         ::testing::Values(ExtremeCase{"HugeDeviation", 0.0, 1e308, 1.225, 1},
+                                           ExtremeCase{"HugeDeviationAveraged", 0.0, 1e308, 1.225,
+                                                       5},
+                                           ExtremeCase{"HugeNegativeMean", -1e300, 1.414, 1.225, 1},
+                                           ExtremeCase{"BothAveraged", -1e300, 1e308, 1e308, 5},
+                                           ExtremeCase{"HugeThreshold", 0.0, 1.414, 1e308, 1}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace trelvane

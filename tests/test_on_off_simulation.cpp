@@ -83,6 +83,16 @@ TEST_P(OnOffGenerationTest, DrawsAllNoiseFirstThenOneUniformPerPulse) {
   }
   EXPECT_EQ(counts.Ones, ones);
   EXPECT_EQ(counts.Ones + counts.Zeros, pulses);
+
+  // Without the noise kept, the same seed gives the same train.
+  std::vector<double> signalOnly;
+  std::vector<double> receivedOnly;
+  const PulseCounts countsOnly = CreateOnOffSignals(c.samples, c.length, c.value, c.p1s, c.mean,
+                                                    c.deviation, signalOnly, receivedOnly);
+  EXPECT_EQ(signalOnly, signal);
+  EXPECT_EQ(receivedOnly, received);
+  EXPECT_EQ(countsOnly.Ones, counts.Ones);
+  EXPECT_EQ(countsOnly.Zeros, counts.Zeros);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,8 +137,8 @@ TEST_P(OnOffNoiselessTest, MiscountsExactlyThePulsesOnTheWrongSide) {
       CreateOnOffSignals(10000, 5, 5, 0.5, 0.0, 0.0, signal, received, noise);
   ASSERT_GT(counts.Ones, 0);
   ASSERT_GT(counts.Zeros, 0);
-  const DetectionResult result = DecideOnOff(signal, received, 5, c.samplesPerPulse, 5, c.g1s,
-                                             decisions, reconstructed, {});
+  const DetectionResult result =
+      DecideOnOff(signal, received, 5, c.samplesPerPulse, 5, c.g1s, decisions, reconstructed, {});
   const int expectedErrors = (c.zerosWrong ? counts.Zeros : 0) + (c.onesWrong ? counts.Ones : 0);
   EXPECT_EQ(result.PulseCount, 2000);
   EXPECT_EQ(result.TotalErrors, expectedErrors);
@@ -141,14 +151,12 @@ TEST_P(OnOffNoiselessTest, MiscountsExactlyThePulsesOnTheWrongSide) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Thresholds, OnOffNoiselessTest,
-                         ::testing::Values(NoiselessCase{2.5, 1, false, false},
-                                           NoiselessCase{5.0, 1, false, false},
-                                           NoiselessCase{1e-9, 5, false, false},
-                                           NoiselessCase{0.0, 1, true, false},
-                                           NoiselessCase{-3.0, 5, true, false},
-                                           NoiselessCase{5.5, 1, false, true},
-                                           NoiselessCase{100.0, 3, false, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, OnOffNoiselessTest,
+    ::testing::Values(NoiselessCase{2.5, 1, false, false}, NoiselessCase{5.0, 1, false, false},
+                      NoiselessCase{1e-9, 5, false, false}, NoiselessCase{0.0, 1, true, false},
+                      NoiselessCase{-3.0, 5, true, false}, NoiselessCase{5.5, 1, false, true},
+                      NoiselessCase{100.0, 3, false, true}));
 
 // Two pulses of samples 6, 0, 0, 0, 4, both sent as 5, with G1S = 2: the first sample (6), the
 // mean of two (3), of four (1.5) and of five (2, equal to the threshold, so on).
@@ -202,13 +210,13 @@ class OnOffStatisticsTest : public OnOffTest,
                             public ::testing::WithParamInterface<StatisticsCase> {};
 
 // A million pulses: the simulated error ratio agrees with the exact error probability
-// P2 * Q(G / s) + P1 * Phi((G - A) / s) within 5 binomial standard deviations, with P1 = 100 / n the
-// realised prior of the draw range n and s the deviation of the decision value.
+// P2 * Q(G / s) + P1 * Phi((G - A) / s) within 5 binomial standard deviations, with P1 = 100 / n
+// the realised prior of the draw range n and s the deviation of the decision value.
 TEST_P(OnOffStatisticsTest, AgreesWithTheExactErrorProbability) {
   const StatisticsCase& c = GetParam();
   SetRandomizeSeedForTesting(987654321);
-  const PulseCounts counts = CreateOnOffSignals(5'000'000, 5, c.amplitude, c.p1s, 0.0,
-                                                c.deviation, signal, received, noise);
+  const PulseCounts counts = CreateOnOffSignals(5'000'000, 5, c.amplitude, c.p1s, 0.0, c.deviation,
+                                                signal, received, noise);
   const DetectionResult result = DecideOnOff(signal, received, 5, c.samplesPerPulse, c.amplitude,
                                              c.g1s, decisions, reconstructed, {});
   const double p1 = 100.0 / DrawRange(c.p1s);
@@ -223,13 +231,72 @@ TEST_P(OnOffStatisticsTest, AgreesWithTheExactErrorProbability) {
   EXPECT_DOUBLE_EQ(result.MeanError, result.TotalErrors / n);
 }
 
+INSTANTIATE_TEST_SUITE_P(Cases, OnOffStatisticsTest,
+                         ::testing::Values(StatisticsCase{"Defaults", 0.5, 2.5, 5, 1.414, 1},
+                                           StatisticsCase{"Prior032", 0.32, 2.5, 5, 1.414, 1},
+                                           StatisticsCase{"LowThreshold", 0.5, 1.0, 2, 1.0, 1},
+                                           StatisticsCase{"RarePulses", 0.03, 3.0, 4, 1.5, 1},
+                                           StatisticsCase{"WholePulseAveraged", 0.5, 2.5, 3, 2.0,
+                                                          5}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+struct SimulateCase {
+  const char* name;
+  int samples;
+  int length;
+  int samplesPerPulse;
+  double p1s;
+  double g1s;
+  double mean;
+  double deviation;
+};
+
+class OnOffSimulateTest : public OnOffTest, public ::testing::WithParamInterface<SimulateCase> {};
+
+// The one-pass run must be indistinguishable from generation followed by detection: the same
+// arrays, counts, result and progress reports, and the generator left in the same state.
+TEST_P(OnOffSimulateTest, EqualsGenerationFollowedByDetection) {
+  const SimulateCase& c = GetParam();
+  SetRandomizeSeedForTesting(9090);
+  std::vector<int> expectedReports;
+  const PulseCounts expectedCounts =
+      CreateOnOffSignals(c.samples, c.length, 5, c.p1s, c.mean, c.deviation, signal, received);
+  const DetectionResult expected =
+      DecideOnOff(signal, received, c.length, c.samplesPerPulse, 5, c.g1s, decisions, reconstructed,
+                  [&](int percent) { expectedReports.push_back(percent); });
+  const double expectedNext = RandomGauss(0.0, 1.0);
+
+  std::vector<double> oneSignal = {1, 2, 3};
+  std::vector<double> oneReceived;
+  std::vector<std::int32_t> oneDecisions;
+  std::vector<std::int32_t> oneReconstructed(7, 7);
+  std::vector<int> reports;
+  const OnOffOutcome outcome =
+      SimulateOnOff(c.samples, c.length, 5, c.p1s, c.mean, c.deviation, c.samplesPerPulse, c.g1s,
+                    oneSignal, oneReceived, oneDecisions, oneReconstructed,
+                    [&](int percent) { reports.push_back(percent); });
+  EXPECT_EQ(RandomGauss(0.0, 1.0), expectedNext);
+  EXPECT_EQ(outcome.Counts.Ones, expectedCounts.Ones);
+  EXPECT_EQ(outcome.Counts.Zeros, expectedCounts.Zeros);
+  EXPECT_EQ(outcome.Result.PulseCount, expected.PulseCount);
+  EXPECT_EQ(outcome.Result.TotalErrors, expected.TotalErrors);
+  EXPECT_EQ(outcome.Result.MeanError, expected.MeanError);
+  EXPECT_EQ(oneSignal, signal);
+  EXPECT_EQ(oneReceived, received);
+  EXPECT_EQ(oneDecisions, decisions);
+  EXPECT_EQ(oneReconstructed, reconstructed);
+  EXPECT_EQ(reports, expectedReports);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Cases, OnOffStatisticsTest,
-    ::testing::Values(StatisticsCase{"Defaults", 0.5, 2.5, 5, 1.414, 1},
-                      StatisticsCase{"Prior032", 0.32, 2.5, 5, 1.414, 1},
-                      StatisticsCase{"LowThreshold", 0.5, 1.0, 2, 1.0, 1},
-                      StatisticsCase{"RarePulses", 0.03, 3.0, 4, 1.5, 1},
-                      StatisticsCase{"WholePulseAveraged", 0.5, 2.5, 3, 2.0, 5}),
+    Runs, OnOffSimulateTest,
+    ::testing::Values(SimulateCase{"Defaults", 10000, 5, 1, 0.5, 2.5, 0.0, 1.414},
+                      SimulateCase{"WholePulseAveraged", 10000, 5, 5, 0.32, 2.5, 0.0, 1.414},
+                      SimulateCase{"OddLengthPartlyAveraged", 70000, 7, 3, 0.03, 1.0, 0.3, 2.0},
+                      SimulateCase{"PriorZero", 10000, 5, 1, 0.0, 2.5, 0.0, 1.414},
+                      SimulateCase{"PriorOne", 10000, 5, 2, 1.0, 2.5, 0.0, 1.414},
+                      SimulateCase{"OnePulse", 10, 10, 10, 0.5, 2.5, 0.0, 1.414},
+                      SimulateCase{"ManyBlocks", 1'000'000, 5, 1, 0.5, 2.5, -0.5, 1.0}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct ExtremeCase {
@@ -246,8 +313,8 @@ TEST_P(OnOffExtremeTest, FiniteButExtremeInputsStillDecideEveryPulse) {
   const ExtremeCase& c = GetParam();
   const PulseCounts counts =
       CreateOnOffSignals(10000, 5, 5, 0.5, c.mean, c.deviation, signal, received, noise);
-  const DetectionResult result = DecideOnOff(signal, received, 5, c.samplesPerPulse, 5, c.g1s,
-                                             decisions, reconstructed, {});
+  const DetectionResult result =
+      DecideOnOff(signal, received, 5, c.samplesPerPulse, 5, c.g1s, decisions, reconstructed, {});
   EXPECT_EQ(counts.Ones + counts.Zeros, 2000);
   EXPECT_EQ(result.PulseCount, 2000);
   EXPECT_GE(result.TotalErrors, 0);
@@ -255,13 +322,12 @@ TEST_P(OnOffExtremeTest, FiniteButExtremeInputsStillDecideEveryPulse) {
   for (const std::int32_t d : decisions) ASSERT_TRUE(d == 5 || d == 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OnOffExtremeTest,
-    ::testing::Values(ExtremeCase{"HugeDeviation", 0.0, 1e308, 2.5, 1},
-                      ExtremeCase{"HugeDeviationAveraged", 0.0, 1e308, 2.5, 5},
-                      ExtremeCase{"HugeNegativeMean", -1e300, 1.414, 2.5, 1},
-                      ExtremeCase{"BothAveraged", -1e300, 1e308, -1e308, 5}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, OnOffExtremeTest,
+                         ::testing::Values(ExtremeCase{"HugeDeviation", 0.0, 1e308, 2.5, 1},
+                                           ExtremeCase{"HugeDeviationAveraged", 0.0, 1e308, 2.5, 5},
+                                           ExtremeCase{"HugeNegativeMean", -1e300, 1.414, 2.5, 1},
+                                           ExtremeCase{"BothAveraged", -1e300, 1e308, -1e308, 5}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace trelvane

@@ -61,7 +61,8 @@ class PulseDecisionValuesTest : public ::testing::TestWithParam<ValuesCase> {};
 TEST_P(PulseDecisionValuesTest, FirstSampleOrMeanOfTheLeadingSamples) {
   const ValuesCase& c = GetParam();
   std::vector<double> received = c.received;
-  const PulseDecisionValues<double> values(std::span<double>(received), 5, c.samplesPerPulse);
+  PulseDecisionValues<double> values(std::span<double>(received), 5, c.samplesPerPulse);
+  values.Build(0, 2);
   EXPECT_EQ(values[0], c.expected[0]);
   EXPECT_EQ(values[1], c.expected[1]);
   EXPECT_EQ(values.PulseMeans().size(), c.samplesPerPulse == 1 ? 0U : 2U);
@@ -86,14 +87,20 @@ INSTANTIATE_TEST_SUITE_P(
         ValuesCase{"SummedInOrder", {0x1p53, 1, 1, -0x1p53, 0, 0, 0, 0, 0, 4}, 4, {0, 0}}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
-TEST(ReconstructAndCountTest, RepeatsDecisionsAndCountsWrongSamplesPerPulse) {
-  const std::vector<std::int32_t> decisions = {2, -2, 2};
+// Decisions are made by the threshold 0 on received; the count compares the reconstruction with
+// signal sample by sample.
+TEST(DecideEveryPulseTest, RepeatsDecisionsAndCountsWrongSamplesPerPulse) {
+  const std::vector<double> received = {1, 1, 1, 1, 1, -1, -1, -1, -1, -1, 1, 1, 1, 1, 1};
   // Pulse 1 is wrong in all 5 samples; pulse 2 in 2 of them, which the integer division drops.
   const std::vector<double> signal = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, -2, -2};
+  std::vector<std::int32_t> decisions;
   std::vector<std::int32_t> reconstructed(1, 99);
-  const DetectionResult result = ReconstructAndCount(decisions, signal, 5, reconstructed);
-  EXPECT_EQ(reconstructed, (std::vector<std::int32_t>{2, 2, 2, 2, 2, -2, -2, -2, -2, -2, 2, 2, 2,
-                                                      2, 2}));
+  const DetectionResult result = DecideEveryPulse(
+      std::span<const double>(signal), std::span<const double>(received), 5, 1, decisions,
+      reconstructed, {}, [](int, const double& v) -> std::int32_t { return v >= 0 ? 2 : -2; });
+  EXPECT_EQ(decisions, (std::vector<std::int32_t>{2, -2, 2}));
+  EXPECT_EQ(reconstructed,
+            (std::vector<std::int32_t>{2, 2, 2, 2, 2, -2, -2, -2, -2, -2, 2, 2, 2, 2, 2}));
   EXPECT_EQ(result.PulseCount, 3);
   EXPECT_EQ(result.TotalErrors, 1);
   EXPECT_EQ(result.MeanError, 1.0 / 3.0);
