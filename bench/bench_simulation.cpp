@@ -1,0 +1,233 @@
+// Simulation speed: the raw normal generators the program could use, the program's generator
+// itself, and whole "Simulate" runs (generation + decisions) of both projects.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include <boost/random/normal_distribution.hpp>
+#include <pcg_random.hpp>
+
+#include "common/random_generator.h"
+#include "common/ziggurat_normal.h"
+#include "project_one/antipodal_detection.h"
+#include "project_one/antipodal_signals.h"
+#include "project_two/on_off_detection.h"
+#include "project_two/on_off_signals.h"
+
+namespace trelvane {
+namespace {
+
+constexpr int kBlock = 4096;
+
+// Nanoseconds per processed item, read directly from the report.
+benchmark::Counter NsPerItem(std::int64_t itemsPerIteration) {
+  return benchmark::Counter(
+      static_cast<double>(itemsPerIteration),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// One candidate engine + normal method, with the engine local to the loop as in FillGauss.
+template <typename Engine, typename Normal>
+void BM_NormalCandidate(benchmark::State& state) {
+  Engine engine(42U);
+  Normal normal;
+  std::vector<double> out(kBlock);
+  for (auto _ : state) {
+    for (double& value : out) {
+      value = 0.0 + 1.0 * normal(engine);
+    }
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kBlock);
+  state.counters["ns_per_deviate"] = NsPerItem(kBlock);
+}
+
+using StdNormal = std::normal_distribution<double>;
+using Ziggurat = boost::random::normal_distribution<double>;
+
+BENCHMARK(BM_NormalCandidate<std::mt19937_64, StdNormal>)->Name("Normal/mt19937_64+std_normal");
+BENCHMARK(BM_NormalCandidate<std::mt19937_64, Ziggurat>)->Name("Normal/mt19937_64+boost_ziggurat");
+BENCHMARK(BM_NormalCandidate<pcg64, StdNormal>)->Name("Normal/pcg64+std_normal");
+BENCHMARK(BM_NormalCandidate<pcg32, Ziggurat>)->Name("Normal/pcg32+boost_ziggurat");
+BENCHMARK(BM_NormalCandidate<pcg64, Ziggurat>)->Name("Normal/pcg64+boost_ziggurat");
+BENCHMARK(BM_NormalCandidate<pcg64_fast, Ziggurat>)->Name("Normal/pcg64_fast+boost_ziggurat");
+BENCHMARK(BM_NormalCandidate<std::mt19937_64, ZigguratNormal>)
+    ->Name("Normal/mt19937_64+own_ziggurat");
+BENCHMARK(BM_NormalCandidate<pcg64, ZigguratNormal>)->Name("Normal/pcg64+own_ziggurat");
+
+// The program's bulk path (pcg64 + own ziggurat on the shared state).
+void BM_FillGauss(benchmark::State& state) {
+  SetRandomizeSeedForTesting(1);
+  Randomize();
+  std::vector<double> out(kBlock);
+  for (auto _ : state) {
+    FillGauss(out, 0.0, 1.414);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  SetRandomizeSeedForTesting(std::nullopt);
+  state.SetItemsProcessed(state.iterations() * kBlock);
+  state.counters["ns_per_deviate"] = NsPerItem(kBlock);
+}
+BENCHMARK(BM_FillGauss);
+
+// One call at a time, as a resend draws it.
+void BM_RandomGauss(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(RandomGauss(0.0, 1.414));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RandomGauss);
+
+// One call at a time, as an on-off pulse draws it (range 312 for a prior of 0.32).
+void BM_RandomInt(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(RandomInt(312));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RandomInt);
+
+void BM_FillRandomInt(benchmark::State& state) {
+  std::vector<int> out(kBlock);
+  for (auto _ : state) {
+    FillRandomInt(out, 312);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kBlock);
+}
+BENCHMARK(BM_FillRandomInt);
+
+// A whole "Simulate" run at the largest size: 5,000,000 samples, pulse length 5, the window's
+// defaults otherwise. The vectors live across iterations, as the window's fields do. Three ways
+// to run it, all with the same results: generation keeping the noise then detection (kTwoStep),
+// generation without keeping the noise then detection (kNoiseNotKept), and the one-pass
+// SimulateAntipodal / SimulateOnOff (kOnePass).
+constexpr int kSamples = 5'000'000;
+constexpr int kPulseLength = 5;
+
+enum RunKind : int { kTwoStep, kNoiseNotKept, kOnePass };
+
+void SetSimulateCounters(benchmark::State& state) {
+  state.SetItemsProcessed(state.iterations() * kSamples);
+  state.counters["ns_per_sample"] = NsPerItem(kSamples);
+}
+
+void BM_SimulateAntipodal(benchmark::State& state) {
+  const int samplesPerPulse = static_cast<int>(state.range(0));
+  const auto kind = static_cast<RunKind>(state.range(1));
+  std::vector<double> signal;
+  std::vector<double> received;
+  std::vector<double> noise;
+  std::vector<std::int32_t> decisions;
+  std::vector<std::int32_t> reconstructed;
+  int lastPercent = 0;
+  const ProgressCallback progress = [&](int percent) { lastPercent = percent; };
+  for (auto _ : state) {
+    AntipodalOutcome outcome;
+    if (kind == kOnePass) {
+      outcome = SimulateAntipodal(kSamples, kPulseLength, 2, 0.0, 1.414, samplesPerPulse, 1.225,
+                                  signal, received, decisions, reconstructed, progress);
+    } else {
+      if (kind == kTwoStep) {
+        CreateAntipodalSignals(kSamples, kPulseLength, 2, 0.0, 1.414, signal, received, noise);
+      } else {
+        CreateAntipodalSignals(kSamples, kPulseLength, 2, 0.0, 1.414, signal, received);
+      }
+      outcome = DecideAntipodal(signal, received, kPulseLength, samplesPerPulse, 2, 1.225, 0.0,
+                                1.414, decisions, reconstructed, progress);
+    }
+    benchmark::DoNotOptimize(outcome);
+  }
+  benchmark::DoNotOptimize(lastPercent);
+  SetSimulateCounters(state);
+}
+BENCHMARK(BM_SimulateAntipodal)
+    ->ArgNames({"spp", "kind"})
+    ->ArgsProduct({{1, 5}, {kTwoStep, kNoiseNotKept, kOnePass}})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_SimulateOnOff(benchmark::State& state) {
+  const int samplesPerPulse = static_cast<int>(state.range(0));
+  const auto kind = static_cast<RunKind>(state.range(1));
+  std::vector<double> signal;
+  std::vector<double> received;
+  std::vector<double> noise;
+  std::vector<std::int32_t> decisions;
+  std::vector<std::int32_t> reconstructed;
+  int lastPercent = 0;
+  const ProgressCallback progress = [&](int percent) { lastPercent = percent; };
+  for (auto _ : state) {
+    OnOffOutcome outcome;
+    if (kind == kOnePass) {
+      outcome = SimulateOnOff(kSamples, kPulseLength, 5, 0.5, 0.0, 1.414, samplesPerPulse, 2.5,
+                              signal, received, decisions, reconstructed, progress);
+    } else {
+      if (kind == kTwoStep) {
+        outcome.Counts =
+            CreateOnOffSignals(kSamples, kPulseLength, 5, 0.5, 0.0, 1.414, signal, received, noise);
+      } else {
+        outcome.Counts =
+            CreateOnOffSignals(kSamples, kPulseLength, 5, 0.5, 0.0, 1.414, signal, received);
+      }
+      outcome.Result = DecideOnOff(signal, received, kPulseLength, samplesPerPulse, 5, 2.5,
+                                   decisions, reconstructed, progress);
+    }
+    benchmark::DoNotOptimize(outcome);
+  }
+  benchmark::DoNotOptimize(lastPercent);
+  SetSimulateCounters(state);
+}
+BENCHMARK(BM_SimulateOnOff)
+    ->ArgNames({"spp", "kind"})
+    ->ArgsProduct({{1, 5}, {kTwoStep, kNoiseNotKept, kOnePass}})
+    ->Unit(benchmark::kMillisecond);
+
+// The two halves of a run separately, to see where the time goes.
+void BM_GenerateAntipodal(benchmark::State& state) {
+  std::vector<double> signal;
+  std::vector<double> received;
+  std::vector<double> noise;
+  for (auto _ : state) {
+    CreateAntipodalSignals(kSamples, kPulseLength, 2, 0.0, 1.414, signal, received, noise);
+    benchmark::DoNotOptimize(received.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kSamples);
+  state.counters["ns_per_sample"] = NsPerItem(kSamples);
+}
+BENCHMARK(BM_GenerateAntipodal)->Unit(benchmark::kMillisecond);
+
+void BM_DecideAntipodal(benchmark::State& state) {
+  const int samplesPerPulse = static_cast<int>(state.range(0));
+  std::vector<double> signal;
+  std::vector<double> received;
+  std::vector<double> noise;
+  CreateAntipodalSignals(kSamples, kPulseLength, 2, 0.0, 1.414, signal, received, noise);
+  std::vector<std::int32_t> decisions;
+  std::vector<std::int32_t> reconstructed;
+  for (auto _ : state) {
+    // Resends rewrite first samples; start every iteration from the same train.
+    state.PauseTiming();
+    std::copy(signal.begin(), signal.end(), received.begin());
+    for (std::size_t i = 0; i < received.size(); ++i) {
+      received[i] += noise[i];
+    }
+    state.ResumeTiming();
+    const AntipodalOutcome outcome =
+        DecideAntipodal(signal, received, kPulseLength, samplesPerPulse, 2, 1.225, 0.0, 1.414,
+                        decisions, reconstructed, ProgressCallback());
+    benchmark::DoNotOptimize(outcome);
+  }
+  state.SetItemsProcessed(state.iterations() * kSamples);
+  state.counters["ns_per_sample"] = NsPerItem(kSamples);
+}
+BENCHMARK(BM_DecideAntipodal)->ArgName("spp")->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace trelvane
