@@ -150,8 +150,4 @@ class TForm1 : public QWidget {
 
   // Working storage of the analysis, reused by every call.
   trelvane::AntipodalAnalysis analysis_;
-  // The noise of the last generation that was not drawn, reused by the next one: at the largest
-  // train, allocating and touching 40 MB afresh costs a fifth of a "Simulate". A drawing hands
-  // the noise over to the Noise chart.
-  std::vector<double> noise_;
 };

@@ -79,12 +79,18 @@ void TForm1::CreateSignals(bool draw, double mean, double deviation) {
   if (!AcceptSampleCount(NumberOfSamples, PulseLength)) return;
   // A dirty upper AVX state, which GUI code may leave, slows the noise generator several times.
   ClearUpperVectorState();
+  if (!draw) {
+    // Nothing shows the noise of an undrawn generation, so it is never stored on its own.
+    CreateAntipodalSignals(NumberOfSamples, PulseLength, PulseValue, mean, deviation, Signal,
+                           Received);
+    return;
+  }
+  std::vector<double> noise;
   CreateAntipodalSignals(NumberOfSamples, PulseLength, PulseValue, mean, deviation, Signal,
-                         Received, noise_);
-  if (!draw) return;
+                         Received, noise);
   // In double: a pulse value typed but never committed may be as large as an int.
   const double top = PulseValue + 1.0;
-  DrawSignalCharts(Signals, -top, top, std::exchange(noise_, {}), Signal, Received);
+  DrawSignalCharts(Signals, -top, top, std::move(noise), Signal, Received);
 }
 
 void TForm1::SimulationBtnClick() {
