@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <type_traits>
 #include <vector>
 
 #include <boost/random/normal_distribution.hpp>
 #include <pcg_random.hpp>
 
 #include "common/random_generator.h"
+#include "common/xoshiro256.h"
 #include "common/ziggurat_normal.h"
 #include "project_one/antipodal_detection.h"
 #include "project_one/antipodal_signals.h"
@@ -29,10 +31,19 @@ benchmark::Counter NsPerItem(std::int64_t itemsPerIteration) {
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+template <typename Engine>
+Engine MakeEngine() {
+  if constexpr (std::is_same_v<Engine, Xoshiro256PlusPlus>) {
+    return Engine({42, 43, 44, 45});
+  } else {
+    return Engine(42U);
+  }
+}
+
 // One candidate engine + normal method, with the engine local to the loop as in FillGauss.
 template <typename Engine, typename Normal>
 void BM_NormalCandidate(benchmark::State& state) {
-  Engine engine(42U);
+  Engine engine = MakeEngine<Engine>();
   Normal normal;
   std::vector<double> out(kBlock);
   for (auto _ : state) {
@@ -58,8 +69,12 @@ BENCHMARK(BM_NormalCandidate<pcg64_fast, Ziggurat>)->Name("Normal/pcg64_fast+boo
 BENCHMARK(BM_NormalCandidate<std::mt19937_64, ZigguratNormal>)
     ->Name("Normal/mt19937_64+own_ziggurat");
 BENCHMARK(BM_NormalCandidate<pcg64, ZigguratNormal>)->Name("Normal/pcg64+own_ziggurat");
+BENCHMARK(BM_NormalCandidate<Xoshiro256PlusPlus, Ziggurat>)
+    ->Name("Normal/xoshiro256pp+boost_ziggurat");
+BENCHMARK(BM_NormalCandidate<Xoshiro256PlusPlus, ZigguratNormal>)
+    ->Name("Normal/xoshiro256pp+own_ziggurat");
 
-// The program's bulk path (pcg64 + own ziggurat on the shared state).
+// The program's bulk path (xoshiro256++ and own ziggurat on the shared state).
 void BM_FillGauss(benchmark::State& state) {
   SetRandomizeSeedForTesting(1);
   Randomize();

@@ -2,16 +2,15 @@
 
 #include <chrono>
 
-#include <pcg_random.hpp>
-
+#include "common/xoshiro256.h"
 #include "common/ziggurat_normal.h"
 
 namespace trelvane {
 namespace {
 
-// pcg64 (128-bit state, 64-bit output) feeds the ziggurat one output per deviate in the common
-// case; bench/bench_simulation.cpp compares it with the alternatives.
-using Engine = pcg64;
+// xoshiro256++ feeds the ziggurat one 64-bit output per deviate in the common case;
+// bench/bench_simulation.cpp compares it with pcg64 and mt19937_64, both slower here.
+using Engine = Xoshiro256PlusPlus;
 constexpr ZigguratNormal kStandardNormal;
 
 struct GeneratorState {
@@ -34,12 +33,8 @@ std::uint64_t Mix(std::uint64_t x) {
   return x ^ (x >> 31);
 }
 
-pcg_extras::pcg128_t Join(std::uint64_t high, std::uint64_t low) {
-  return (pcg_extras::pcg128_t(high) << 64) | low;
-}
-
-// The low state word takes the reseed count, which never repeats within a run, so no two reseeds
-// of one run share a state even when the clock has not moved.
+// One state word takes the reseed count, which never repeats within a run, so no two reseeds of one
+// run share a state even when the clock has not moved.
 void SeedFromClock(GeneratorState& state) {
   const auto systemNs =
       static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -50,15 +45,14 @@ void SeedFromClock(GeneratorState& state) {
                                      std::chrono::steady_clock::now().time_since_epoch())
                                      .count());
   const std::uint64_t count = ++state.reseedCount;
-  state.engine.seed(Join(Mix(systemNs), Mix(count)), Join(Mix(steadyNs), Mix(systemNs ^ count)));
+  state.engine.Seed({Mix(systemNs), Mix(count), Mix(steadyNs), Mix(systemNs ^ count)});
 }
 
 void SeedFromValue(GeneratorState& state, std::uint64_t seed) {
   const std::uint64_t a = Mix(seed);
   const std::uint64_t b = Mix(a);
   const std::uint64_t c = Mix(b);
-  const std::uint64_t d = Mix(c);
-  state.engine.seed(Join(a, b), Join(c, d));
+  state.engine.Seed({a, b, c, Mix(c)});
 }
 
 // Lemire's multiply-and-reject on 32 random bits: the product's high word is the result, and

@@ -1,8 +1,8 @@
 #include "common/random_generator.h"
+#include "common/xoshiro256.h"
 #include "common/ziggurat_normal.h"
 
 #include <gtest/gtest.h>
-#include <pcg_random.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -127,12 +127,28 @@ TEST_F(RandomGeneratorTest, HistogramFollowsTheNormalDistribution) {
   EXPECT_LT(chiSquare, freedom + 5 * std::sqrt(2 * freedom));
 }
 
+// The first outputs from the state {1, 2, 3, 4}, as the reference implementation gives them.
+TEST(Xoshiro256PlusPlusTest, MatchesTheReferenceSequence) {
+  Xoshiro256PlusPlus engine({1, 2, 3, 4});
+  const std::uint64_t expected[] = {41943041ULL,
+                                    58720359ULL,
+                                    3588806011781223ULL,
+                                    3591011842654386ULL,
+                                    9228616714210784205ULL,
+                                    9973669472204895162ULL,
+                                    14011001112246962877ULL,
+                                    12406186145184390807ULL,
+                                    15849039046786891736ULL,
+                                    10450023813501588000ULL};
+  for (const std::uint64_t value : expected) EXPECT_EQ(engine(), value);
+}
+
 // The base layer alone, reached by an engine whose every word selects it (low 8 bits 0) while the
 // other bits stay random: a deviate is uniform on [0, r) with probability r f(r) / v, and otherwise
 // comes from the normal tail beyond r, with v = r f(r) + (tail area) the area of every layer.
 TEST(ZigguratNormalTest, BaseLayerIsUniformUpToTheTailStartThenFollowsTheNormalTail) {
   struct BaseLayerEngine {
-    pcg64 engine{12345U};
+    Xoshiro256PlusPlus engine{{12345, 678, 9, 10}};
     std::uint64_t operator()() { return engine() & ~std::uint64_t{0xFF}; }
   };
   constexpr int kCount = 1'000'000;
