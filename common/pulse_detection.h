@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -56,14 +57,17 @@ class ProgressReporter {
   int nextChange_;
 };
 
+// Pulses are decided in blocks of at most this many.
+inline constexpr int kDecisionBlockPulses = static_cast<int>(kTrainBlockPulses);
+
 // The decision value v(p) of every pulse, read in place. When samplesPerPulse is 1, v(p) is the
 // pulse's first received sample, received[p * pulseLength], and a resend overwrites that sample.
 // Otherwise v(p) is `PulseMeans`[p], the mean of the pulse's first samplesPerPulse received samples
-// (summed in order into a double, then divided), and a resend overwrites the mean. The means are
-// built by Build, for all pulses before the first decision or block by block as a train is
-// generated; a mean depends only on its own pulse's samples, so both give the same values.
-// samplesPerPulse is bounded to 1..pulseLength, so no pulse reads into the next one. Sample is
-// double, or const double when the values are only read.
+// (summed in order into a double, then divided), and a resend overwrites the mean. Build makes the
+// values of one block of pulses at a time: a run only ever reads the mean of the pulse it is
+// deciding, so the means of the current block stand for the whole array and spare every run the
+// allocation of PulseCount of them. samplesPerPulse is bounded to 1..pulseLength, so no pulse reads
+// into the next one. Sample is double, or const double when the values are only read.
 template <typename Sample>
 class PulseDecisionValues {
  public:
@@ -74,44 +78,52 @@ class PulseDecisionValues {
     if (averaged_ == 1) {
       first_ = received_;
       stride_ = pulseLength;
-      return;
+    } else {
+      first_ = pulseMeans_.data();
+      stride_ = 1;
     }
-    pulseMeans_.resize(
-        static_cast<std::size_t>(PulseCountOf(static_cast<int>(received.size()), pulseLength)));
-    first_ = pulseMeans_.data();
-    stride_ = 1;
   }
 
   // Not copyable: first_ may point into pulseMeans_.
   PulseDecisionValues(const PulseDecisionValues&) = delete;
   PulseDecisionValues& operator=(const PulseDecisionValues&) = delete;
 
-  // Builds v(p) for pulses first..end-1 from their received samples, which must be final.
+  // Builds v(p) for the block of pulses first..end-1 (at most kDecisionBlockPulses of them), whose
+  // received samples must be final. The values of earlier blocks may be gone afterwards.
   void Build(int first, int end) {
+    assert(end - first <= kDecisionBlockPulses);
     if (averaged_ == 1) {
       return;
     }
+    base_ = first;
+    built_ = end - first;
     for (int p = first; p < end; ++p) {
       const Sample* samples = received_ + static_cast<std::ptrdiff_t>(p) * pulseLength_;
       double sum = 0;
       for (int j = 0; j < averaged_; ++j) {
         sum += samples[j];
       }
-      pulseMeans_[static_cast<std::size_t>(p)] = sum / static_cast<double>(averaged_);
+      pulseMeans_[static_cast<std::size_t>(p - first)] = sum / static_cast<double>(averaged_);
     }
   }
 
-  // v(p), writable through a non-const Sample; built pulses only.
-  Sample& operator[](int p) const { return first_[static_cast<std::ptrdiff_t>(p) * stride_]; }
+  // v(p) of a pulse of the block last built, writable through a non-const Sample.
+  Sample& operator[](int p) const {
+    return first_[static_cast<std::ptrdiff_t>(p - base_) * stride_];
+  }
 
-  // `PulseMeans`: empty when one sample decides.
-  std::span<const double> PulseMeans() const { return pulseMeans_; }
+  // `PulseMeans` of the block last built, from its first pulse on; empty when one sample decides.
+  std::span<const double> PulseMeans() const {
+    return std::span<const double>(pulseMeans_).first(static_cast<std::size_t>(built_));
+  }
 
  private:
   Sample* received_;
   int pulseLength_;
   int averaged_;
-  std::vector<double> pulseMeans_;
+  std::array<double, kDecisionBlockPulses> pulseMeans_;
+  int base_ = 0;   // the pulse whose value pulseMeans_[0] holds
+  int built_ = 0;  // means in the block last built
   Sample* first_ = nullptr;
   std::ptrdiff_t stride_ = 1;
 };
@@ -163,10 +175,11 @@ class DetectionRun {
 
   int PulseCount() const { return pulseCount_; }
 
-  // Builds v(p) for pulses first..end-1, whose received samples must be final.
+  // Builds v(p) for the block of pulses first..end-1 (at most kDecisionBlockPulses), whose
+  // received samples must be final; to be decided next.
   void BuildValues(int first, int end) { values_.Build(first, end); }
 
-  // v(p) of a built pulse; a resend may overwrite it when Sample is double.
+  // v(p) of a pulse of the block last built; a resend may overwrite it when Sample is double.
   Sample& Value(int p) const { return values_[p]; }
 
   // Records the decision of pulse p (once per pulse), reconstructs the pulse and counts its wrong
@@ -197,9 +210,9 @@ class DetectionRun {
   int wrongSamples_ = 0;
 };
 
-// The detection loop both projects share, over a train already in memory: builds every decision
-// value, then for p = 0, 1, ... in order decides the pulse with decide(p, v(p)), reconstructs it
-// and reports progress, and returns the statistics. decide receives v(p) as Sample&, so a resend
+// The detection loop both projects share, over a train already in memory: for p = 0, 1, ... in
+// order decides the pulse with decide(p, v(p)), reconstructs it and reports progress, and returns
+// the statistics. decide receives v(p) as Sample&, so a resend
 // can overwrite it. Sizes and preconditions as for DetectionRun.
 template <typename Sample, typename Decide>
 DetectionResult DecideEveryPulse(std::span<const double> signal, std::span<Sample> received,
@@ -210,10 +223,13 @@ DetectionResult DecideEveryPulse(std::span<const double> signal, std::span<Sampl
   DetectionRun<Sample> run(signal, received, pulseLength, samplesPerPulse, decisions, reconstructed,
                            progress);
   const int pulseCount = run.PulseCount();
-  run.BuildValues(0, pulseCount);
-  for (int p = 0; p < pulseCount; ++p) {
-    run.Decide(p, decide(p, run.Value(p)));
-    run.PulseDone(p);
+  for (int first = 0; first < pulseCount; first += kDecisionBlockPulses) {
+    const int end = std::min(first + kDecisionBlockPulses, pulseCount);
+    run.BuildValues(first, end);
+    for (int p = first; p < end; ++p) {
+      run.Decide(p, decide(p, run.Value(p)));
+      run.PulseDone(p);
+    }
   }
   return run.Result();
 }

@@ -67,6 +67,13 @@ TEST_P(PulseDecisionValuesTest, FirstSampleOrMeanOfTheLeadingSamples) {
   EXPECT_EQ(values[1], c.expected[1]);
   EXPECT_EQ(values.PulseMeans().size(), c.samplesPerPulse == 1 ? 0U : 2U);
 
+  // A later block replaces the means but still indexes by pulse.
+  if (c.samplesPerPulse > 1) {
+    values.Build(1, 2);
+    EXPECT_EQ(values[1], c.expected[1]);
+    EXPECT_EQ(values.PulseMeans().size(), 1U);
+  }
+
   // A resend writes the slot: the first sample itself, or only the mean.
   values[1] = -7.0;
   EXPECT_EQ(values[1], -7.0);
