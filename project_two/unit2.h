@@ -6,6 +6,7 @@
 #include "common/system_page.h"
 #include "common/track_bar.h"
 #include "project_two/on_off_analysis.h"
+#include "project_two/on_off_signals.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
 
 // The Project #2 exercise window: on-off pulses A and 0 with the prior probabilities P1 and P2
 // and one threshold G1, which may be negative. The "System" page computes the error
@@ -41,7 +43,22 @@ class TForm2 : public QWidget {
   void CalculateErrors(bool draw, double mean, double std);
 
   // ---- Simulation page (unit2_simulation.cpp) ----
+  void CreateSignalsBtnClick();
+  void SimulationBtnClick();
   void TrackBar1Change();
+  // P1S = position / 100, written into "P1=" and "P2=" (1 - P1S); nothing is regenerated.
+  void TrackBarPithSChange();
+  // Copies the option controls and the prior bar into the simulation fields. Returns false when
+  // an edit's text is not a number (the message has been shown; fields read before it keep their
+  // new values, P1S and the samples-per-pulse bound are not applied).
+  bool ReadSimulationOptions();
+  // Builds Signal, Received and a transient noise train (noise = mean + deviation * z per
+  // sample, all of it before the pulses) from NumberOfSamples, PulseLength, PulseValue and P1S,
+  // each pulse PulseValue with probability 100 / DrawRange(P1S) (never when P1S is 0), and
+  // writes the realised priors into Label8 and Label14; when drawing, loads the three charts. A
+  // train that does not split into whole pulses shows the sample-count message and changes
+  // nothing.
+  void CreateSignals(bool draw, double mean, double deviation);
   // ---- end of Simulation page handlers ----
 
   // Fields of the System page.
@@ -58,7 +75,20 @@ class TForm2 : public QWidget {
   int AnalysisRuns = 0;
 
   // ---- Fields of the Simulation page ----
+  double MeanS = 0;
+  double StdS = 0;
+  double G1S = 0;
+  std::int32_t PulseValue = 0;
+  std::int32_t PulseLength = 0;
+  std::int32_t SamplesPerPulse = 0;
+  double P1S = 0;                       // probability of a PulseValue pulse, 0 to 1
+  std::vector<double> Signal;           // clean train, one value per sample
+  std::vector<double> Received;         // Signal plus noise, one value per sample
+  std::vector<std::int32_t> Decisions;  // decided value of each pulse, PulseValue or 0
   std::int32_t NumberOfSamples = 0;
+  std::vector<std::int32_t> Reconstructed;  // Decisions[k / PulseLength] for each sample k
+  std::int32_t TotalErrors = 0;
+  double MeanError = 0;
   // ---- end of Simulation page fields ----
 
   // Controls.
@@ -92,9 +122,34 @@ class TForm2 : public QWidget {
 
   // ---- Controls of the Simulation page ----
   trelvane::SignalCharts Signals;
+  trelvane::Chart* Chart5 = nullptr;
+  trelvane::Chart* Chart3 = nullptr;
+  trelvane::Chart* Chart4 = nullptr;
+  trelvane::SampleSeries* BarSeries3 = nullptr;
+  trelvane::SampleSeries* BarSeries1 = nullptr;
+  trelvane::SampleSeries* BarSeries2 = nullptr;
   trelvane::TrackBar* TrackBar1 = nullptr;
   QLabel* Label6 = nullptr;
+  trelvane::Gauge* Gauge1 = nullptr;
+  trelvane::SimulationOptions Options;
   trelvane::SpinEdit* SpinEditSamples = nullptr;
+  QLineEdit* EditMeanS = nullptr;
+  QLineEdit* EditStdS = nullptr;
+  trelvane::SpinEdit* SpinEditPulseLenght = nullptr;
+  trelvane::SpinEdit* SpinEditPulseValue = nullptr;
+  QLineEdit* EditG1S = nullptr;
+  trelvane::SpinEdit* SpinEditSamplesPerPulse = nullptr;
+  QLabel* Label7 = nullptr;  // "P1=..."
+  trelvane::TrackBar* TrackBarPithS = nullptr;
+  QLabel* Label15 = nullptr;  // "P2=..."
+  QPushButton* CreateSignalsBtn = nullptr;
+  QPushButton* SimulationBtn = nullptr;
+  QLabel* Label8 = nullptr;   // "Real P1 = <share> (<count>)"
+  QLabel* Label14 = nullptr;  // "Real P2 = <share> (<count>)"
+  trelvane::DetectionLabels Results;
+  QLabel* Label11 = nullptr;
+  QLabel* Label9 = nullptr;
+  QLabel* Label10 = nullptr;
   // ---- end of Simulation page controls ----
 
  protected:
@@ -105,6 +160,9 @@ class TForm2 : public QWidget {
   void BuildSimulationPage();
   void ConnectHandlers();
   void ConnectSimulationHandlers();
+
+  // "Real P1 = ..." and "Real P2 = ..." for the pulse counts of a generation.
+  void WriteRealPriors(const trelvane::PulseCounts& counts);
 
   // Working storage of the analysis, reused by every call.
   trelvane::OnOffAnalysis analysis_;
