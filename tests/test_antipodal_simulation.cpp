@@ -389,18 +389,26 @@ struct ExtremeCase {
 class AntipodalExtremeTest : public AntipodalTest,
                              public ::testing::WithParamInterface<ExtremeCase> {};
 
-// Overflowing noise (inf, and NaN means of inf and -inf) must still end with a decision per pulse.
+// Overflowing noise (inf, and NaN means of inf and -inf) must still end with a decision per pulse,
+// in two steps and in one pass.
 TEST_P(AntipodalExtremeTest, FiniteButExtremeInputsStillDecideEveryPulse) {
   const ExtremeCase& c = GetParam();
-  CreateAntipodalSignals(10000, 5, 2, c.mean, c.deviation, signal, received, noise);
-  const AntipodalOutcome outcome =
-      DecideAntipodal(signal, received, 5, c.samplesPerPulse, 2, c.g1s, c.mean, c.deviation,
-                      decisions, reconstructed, {});
-  EXPECT_EQ(outcome.Result.PulseCount, 2000);
-  EXPECT_GE(outcome.Result.TotalErrors, 0);
-  EXPECT_LE(outcome.Result.TotalErrors, 2000);
-  EXPECT_LE(outcome.SendAgainRequests, 2000);
-  for (const std::int32_t d : decisions) ASSERT_TRUE(d == 2 || d == -2);
+  for (const bool onePass : {false, true}) {
+    AntipodalOutcome outcome;
+    if (onePass) {
+      outcome = SimulateAntipodal(10000, 5, 2, c.mean, c.deviation, c.samplesPerPulse, c.g1s,
+                                  signal, received, decisions, reconstructed, {});
+    } else {
+      CreateAntipodalSignals(10000, 5, 2, c.mean, c.deviation, signal, received, noise);
+      outcome = DecideAntipodal(signal, received, 5, c.samplesPerPulse, 2, c.g1s, c.mean,
+                                c.deviation, decisions, reconstructed, {});
+    }
+    EXPECT_EQ(outcome.Result.PulseCount, 2000);
+    EXPECT_GE(outcome.Result.TotalErrors, 0);
+    EXPECT_LE(outcome.Result.TotalErrors, 2000);
+    EXPECT_LE(outcome.SendAgainRequests, 2000);
+    for (const std::int32_t d : decisions) ASSERT_TRUE(d == 2 || d == -2);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AntipodalExtremeTest,

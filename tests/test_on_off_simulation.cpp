@@ -309,17 +309,27 @@ struct ExtremeCase {
 
 class OnOffExtremeTest : public OnOffTest, public ::testing::WithParamInterface<ExtremeCase> {};
 
+// Overflowing noise (inf, and NaN means of inf and -inf) must still end with a decision per pulse,
+// in two steps and in one pass.
 TEST_P(OnOffExtremeTest, FiniteButExtremeInputsStillDecideEveryPulse) {
   const ExtremeCase& c = GetParam();
-  const PulseCounts counts =
-      CreateOnOffSignals(10000, 5, 5, 0.5, c.mean, c.deviation, signal, received, noise);
-  const DetectionResult result =
-      DecideOnOff(signal, received, 5, c.samplesPerPulse, 5, c.g1s, decisions, reconstructed, {});
-  EXPECT_EQ(counts.Ones + counts.Zeros, 2000);
-  EXPECT_EQ(result.PulseCount, 2000);
-  EXPECT_GE(result.TotalErrors, 0);
-  EXPECT_LE(result.TotalErrors, 2000);
-  for (const std::int32_t d : decisions) ASSERT_TRUE(d == 5 || d == 0);
+  for (const bool onePass : {false, true}) {
+    OnOffOutcome outcome;
+    if (onePass) {
+      outcome = SimulateOnOff(10000, 5, 5, 0.5, c.mean, c.deviation, c.samplesPerPulse, c.g1s,
+                              signal, received, decisions, reconstructed, {});
+    } else {
+      outcome.Counts =
+          CreateOnOffSignals(10000, 5, 5, 0.5, c.mean, c.deviation, signal, received, noise);
+      outcome.Result = DecideOnOff(signal, received, 5, c.samplesPerPulse, 5, c.g1s, decisions,
+                                   reconstructed, {});
+    }
+    EXPECT_EQ(outcome.Counts.Ones + outcome.Counts.Zeros, 2000);
+    EXPECT_EQ(outcome.Result.PulseCount, 2000);
+    EXPECT_GE(outcome.Result.TotalErrors, 0);
+    EXPECT_LE(outcome.Result.TotalErrors, 2000);
+    for (const std::int32_t d : decisions) ASSERT_TRUE(d == 5 || d == 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OnOffExtremeTest,
