@@ -1,7 +1,8 @@
-// The Project #1 Simulation page at its largest train, 5,000,000 samples in pulses of 5:
+// The Simulation pages of both windows at their largest train, 5,000,000 samples in pulses of 5:
 // "Simulate", "Draw Signals" with the first drawing of the three charts, and a zoom-bar change.
 // Everything runs offscreen (window_bench_main.cpp).
 #include "project_one/main_unit.h"
+#include "project_two/unit2.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,12 +12,11 @@
 namespace {
 
 constexpr int kSamples = 5000000;
-constexpr int kChartWidth = 662;
-constexpr int kChartHeight = 112;
 
 // A window showing its Simulation page, so that the gauge really paints, with the largest train.
-std::unique_ptr<TForm1> LargestTrainWindow(int samplesPerPulse) {
-  auto form = std::make_unique<TForm1>();
+template <class Form>
+std::unique_ptr<Form> LargestTrainWindow(int samplesPerPulse) {
+  auto form = std::make_unique<Form>();
   form->PageControl1->setCurrentWidget(form->TabSheet2);
   form->show();
   form->SpinEditSamples->SetValue(kSamples);
@@ -25,9 +25,11 @@ std::unique_ptr<TForm1> LargestTrainWindow(int samplesPerPulse) {
   return form;
 }
 
-void RenderCharts(TForm1& form) {
+// Each chart drawn at its own size on the page.
+template <class Form>
+void RenderCharts(Form& form) {
   for (trelvane::Chart* chart : {form.Chart5, form.Chart3, form.Chart4}) {
-    benchmark::DoNotOptimize(chart->Render(kChartWidth, kChartHeight));
+    benchmark::DoNotOptimize(chart->Render(chart->width(), chart->height()));
   }
 }
 
@@ -39,30 +41,43 @@ benchmark::Counter NsPerSample() {
 
 // "Simulate": generation of the train and the noise, the decisions with the gauge moving, the
 // reconstruction, the error count and the labels. Argument: samples per pulse.
-void BM_Form1Simulate(benchmark::State& state) {
-  const auto form = LargestTrainWindow(static_cast<int>(state.range(0)));
+template <class Form>
+void BM_Simulate(benchmark::State& state) {
+  const auto form = LargestTrainWindow<Form>(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     form->SimulationBtnClick();
   }
   state.counters["ns_per_sample"] = NsPerSample();
 }
-BENCHMARK(BM_Form1Simulate)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Simulate<TForm1>)
+    ->Name("BM_Form1Simulate")
+    ->Arg(1)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Simulate<TForm2>)
+    ->Name("BM_Form2Simulate")
+    ->Arg(1)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond);
 
 // "Draw Signals": generation, the three series loaded and each chart drawn for the first time.
-void BM_Form1DrawSignals(benchmark::State& state) {
-  const auto form = LargestTrainWindow(1);
+template <class Form>
+void BM_DrawSignals(benchmark::State& state) {
+  const auto form = LargestTrainWindow<Form>(1);
   for (auto _ : state) {
     form->CreateSignalsBtnClick();
     RenderCharts(*form);
   }
   state.counters["ns_per_sample"] = NsPerSample();
 }
-BENCHMARK(BM_Form1DrawSignals)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawSignals<TForm1>)->Name("BM_Form1DrawSignals")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawSignals<TForm2>)->Name("BM_Form2DrawSignals")->Unit(benchmark::kMillisecond);
 
 // One step of the zoom bar and the three charts redrawn. Argument: the bar's position, which the
 // step alternates with the one below it; at 10000 the most samples are in view.
-void BM_Form1Zoom(benchmark::State& state) {
-  const auto form = LargestTrainWindow(1);
+template <class Form>
+void BM_Zoom(benchmark::State& state) {
+  const auto form = LargestTrainWindow<Form>(1);
   form->CreateSignalsBtnClick();
   const int position = static_cast<int>(state.range(0));
   int step = 0;
@@ -71,18 +86,35 @@ void BM_Form1Zoom(benchmark::State& state) {
     RenderCharts(*form);
   }
 }
-BENCHMARK(BM_Form1Zoom)->Arg(500)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Zoom<TForm1>)
+    ->Name("BM_Form1Zoom")
+    ->Arg(500)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Zoom<TForm2>)
+    ->Name("BM_Form2Zoom")
+    ->Arg(500)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
 
 // "Draw Signals" then "Simulate", once: the run whose peak resident memory is measured
-// (/usr/bin/time -v window_bench --benchmark_filter=BM_Form1DrawThenSimulateOnce).
-void BM_Form1DrawThenSimulateOnce(benchmark::State& state) {
-  const auto form = LargestTrainWindow(5);
+// (/usr/bin/time -v window_bench --benchmark_filter=BM_Form<n>DrawThenSimulateOnce).
+template <class Form>
+void BM_DrawThenSimulateOnce(benchmark::State& state) {
+  const auto form = LargestTrainWindow<Form>(5);
   for (auto _ : state) {
     form->CreateSignalsBtnClick();
     RenderCharts(*form);
     form->SimulationBtnClick();
   }
 }
-BENCHMARK(BM_Form1DrawThenSimulateOnce)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawThenSimulateOnce<TForm1>)
+    ->Name("BM_Form1DrawThenSimulateOnce")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawThenSimulateOnce<TForm2>)
+    ->Name("BM_Form2DrawThenSimulateOnce")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
