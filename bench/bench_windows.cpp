@@ -1,5 +1,6 @@
-// The exercise windows as a student meets them: a window opened from the launcher, a value bar
-// dragged, and the F(G1) sweep of Project #2. Everything runs offscreen (window_bench_main.cpp).
+// The exercise windows' System pages as a student meets them: a window opened from the
+// launcher, a value bar dragged, and the F(G1) sweep. Everything runs offscreen
+// (window_bench_main.cpp).
 #include "project_one/main_unit.h"
 #include "project_two/unit2.h"
 
@@ -21,10 +22,11 @@ void BM_OpenWindow(benchmark::State& state) {
 BENCHMARK_TEMPLATE(BM_OpenWindow, TForm1)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_OpenWindow, TForm2)->Unit(benchmark::kMillisecond);
 
-// One notification of the Std bar of Project #2: analysis, labels, and the density chart
-// (6005 points) redrawn whole into an offscreen image of the chart's size.
-void BM_Form2ValueBarChange(benchmark::State& state) {
-  TForm2 form;
+// One notification of the Std bar: analysis, labels, and the density chart (6005 points)
+// redrawn whole into an offscreen image of the chart's size.
+template <class Form>
+void BM_ValueBarChange(benchmark::State& state) {
+  Form form;
   int position = 141;
   for (auto _ : state) {
     position = position == 141 ? 142 : 141;
@@ -32,14 +34,17 @@ void BM_Form2ValueBarChange(benchmark::State& state) {
     benchmark::DoNotOptimize(form.Chart2->Render(659, 210));
   }
 }
-BENCHMARK(BM_Form2ValueBarChange)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_ValueBarChange, TForm1)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_ValueBarChange, TForm2)->Unit(benchmark::kMillisecond);
 
-// "Calculate F(G1)" of Project #2: 441 analyses, the list, the bars, the labels and the
-// restored threshold with its drawing analysis.
-void BM_Form2Sweep(benchmark::State& state) {
-  TForm2 form;
+// "Calculate F(G1)": 301 analyses (Project #1) or 441 (Project #2), the list, the bars, the
+// labels and the restored threshold with its drawing analysis.
+template <class Form>
+void BM_Sweep(benchmark::State& state) {
+  Form form;
   for (auto _ : state) form.PeBtnClick();
 }
-BENCHMARK(BM_Form2Sweep)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Sweep, TForm1)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Sweep, TForm2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
