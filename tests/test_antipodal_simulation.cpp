@@ -6,25 +6,14 @@
 #include <vector>
 
 #include "common/random_generator.h"
+#include "pulse_train_fixture.h"
 #include "project_one/antipodal_detection.h"
 #include "project_one/antipodal_signals.h"
 
 namespace trelvane {
 namespace {
 
-// Standard normal distribution function.
-double Phi(double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); }
-
-class AntipodalTest : public ::testing::Test {
- protected:
-  void TearDown() override { SetRandomizeSeedForTesting(std::nullopt); }
-
-  std::vector<double> signal;
-  std::vector<double> received;
-  std::vector<double> noise;
-  std::vector<std::int32_t> decisions;
-  std::vector<std::int32_t> reconstructed;
-};
+using AntipodalTest = PulseTrainTest;
 
 // A train with every sample of pulse p set to values[p], alternating +2 / -2 as the signal.
 void BuildTrain(const std::vector<double>& values, int pulseLength, std::vector<double>& signal,

@@ -6,24 +6,14 @@
 #include <vector>
 
 #include "common/random_generator.h"
+#include "pulse_train_fixture.h"
 #include "project_two/on_off_detection.h"
 #include "project_two/on_off_signals.h"
 
 namespace trelvane {
 namespace {
 
-double Phi(double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); }
-
-class OnOffTest : public ::testing::Test {
- protected:
-  void TearDown() override { SetRandomizeSeedForTesting(std::nullopt); }
-
-  std::vector<double> signal;
-  std::vector<double> received;
-  std::vector<double> noise;
-  std::vector<std::int32_t> decisions;
-  std::vector<std::int32_t> reconstructed;
-};
+using OnOffTest = PulseTrainTest;
 
 TEST(DrawRangeTest, RoundsHundredOverThePriorToNearestEven) {
   struct Case {
