@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "project_one/antipodal_analysis.h"
-#include "project_two/on_off_analysis.h"
+#include "project_one/core/antipodal_analysis.h"
+#include "project_two/core/on_off_analysis.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <boost/random/normal_distribution.hpp>
 #include <pcg_random.hpp>
 
-#include "common/random_generator.h"
-#include "common/xoshiro256.h"
-#include "common/ziggurat_normal.h"
-#include "project_one/antipodal_detection.h"
-#include "project_one/antipodal_signals.h"
-#include "project_two/on_off_detection.h"
-#include "project_two/on_off_signals.h"
+#include "common/core/random_generator.h"
+#include "common/core/xoshiro256.h"
+#include "common/core/ziggurat_normal.h"
+#include "project_one/core/antipodal_detection.h"
+#include "project_one/core/antipodal_signals.h"
+#include "project_two/core/on_off_detection.h"
+#include "project_two/core/on_off_signals.h"
 
 namespace trelvane {
 namespace {

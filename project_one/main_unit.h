@@ -1,11 +1,11 @@
 #pragma once
 
-#include "common/chart.h"
-#include "common/simulation_page.h"
-#include "common/spin_edit.h"
-#include "common/system_page.h"
-#include "common/track_bar.h"
-#include "project_one/antipodal_analysis.h"
+#include "common/ui/chart.h"
+#include "common/window/simulation_page.h"
+#include "common/ui/spin_edit.h"
+#include "common/window/system_page.h"
+#include "common/ui/track_bar.h"
+#include "project_one/core/antipodal_analysis.h"
 
 #include <QLabel>
 #include <QListWidget>

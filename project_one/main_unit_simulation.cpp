@@ -1,11 +1,11 @@
 // The Project #1 window's "Simulation" page: options, signal generation and detection.
 #include "project_one/main_unit.h"
 
-#include "common/simulation_page_steps.h"
-#include "common/system_page.h"
-#include "common/vector_state.h"
-#include "project_one/antipodal_detection.h"
-#include "project_one/antipodal_signals.h"
+#include "common/window/simulation_page_steps.h"
+#include "common/window/system_page.h"
+#include "common/core/vector_state.h"
+#include "project_one/core/antipodal_detection.h"
+#include "project_one/core/antipodal_signals.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,8 +1,8 @@
 #include "project_two/unit2.h"
 
-#include "common/exercise_window.h"
-#include "common/locale_number.h"
-#include "common/system_page_steps.h"
+#include "common/window/exercise_window.h"
+#include "common/ui/locale_number.h"
+#include "common/window/system_page_steps.h"
 
 #include <QCloseEvent>
 

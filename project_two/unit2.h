@@ -1,12 +1,12 @@
 #pragma once
 
-#include "common/chart.h"
-#include "common/simulation_page.h"
-#include "common/spin_edit.h"
-#include "common/system_page.h"
-#include "common/track_bar.h"
-#include "project_two/on_off_analysis.h"
-#include "project_two/on_off_signals.h"
+#include "common/ui/chart.h"
+#include "common/window/simulation_page.h"
+#include "common/ui/spin_edit.h"
+#include "common/window/system_page.h"
+#include "common/ui/track_bar.h"
+#include "project_two/core/on_off_analysis.h"
+#include "project_two/core/on_off_signals.h"
 
 #include <QLabel>
 #include <QListWidget>

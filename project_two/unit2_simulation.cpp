@@ -2,11 +2,11 @@
 // the realised priors, and detection against the single threshold.
 #include "project_two/unit2.h"
 
-#include "common/locale_number.h"
-#include "common/simulation_page_steps.h"
-#include "common/system_page.h"
-#include "common/vector_state.h"
-#include "project_two/on_off_detection.h"
+#include "common/ui/locale_number.h"
+#include "common/window/simulation_page_steps.h"
+#include "common/window/system_page.h"
+#include "common/core/vector_state.h"
+#include "project_two/core/on_off_detection.h"
 
 #include <algorithm>
 #include <utility>

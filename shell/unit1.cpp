@@ -1,6 +1,6 @@
 #include "shell/unit1.h"
 
-#include "common/system_page.h"
+#include "common/ui/widgets.h"
 #include "project_one/main_unit.h"
 #include "project_two/unit2.h"
 

@@ -1,0 +1,237 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "common/core/pulse_train.h"
+
+namespace trelvane {
+
+// Receives the progress gauge's percentage, 0..100. An empty callback reports nothing.
+using ProgressCallback = std::function<void(int)>;
+
+// Outcome of one detection run. MeanError = TotalErrors / PulseCount (0 when there are no pulses).
+struct DetectionResult {
+  int PulseCount = 0;
+  int TotalErrors = 0;
+  double MeanError = 0;
+};
+
+// Number of whole pulses in a train: numberOfSamples / pulseLength (pulseLength >= 1).
+inline int PulseCountOf(int numberOfSamples, int pulseLength) {
+  return numberOfSamples / pulseLength;
+}
+
+// The gauge's percentage once pulse p (from 0) of pulseCount has been decided:
+// p / pulseCount * 100 in double, rounded to the nearest integer with ties to even.
+int GaugeProgress(int p, int pulseCount);
+
+// Reports the gauge's percentage after each decided pulse, but calls the callback only when the
+// rounded percentage differs from the last one reported (the first report is 0), so a run reports
+// at most 101 times. The percentage never falls as p grows, so the pulse at which it next changes
+// is found once per report and the per-pulse cost is one comparison.
+class ProgressReporter {
+ public:
+  // callback must outlive the reporter.
+  ProgressReporter(int pulseCount, const ProgressCallback& callback);
+
+  // Pulses must be passed in increasing order.
+  void PulseDecided(int p) {
+    if (p >= nextChange_) {
+      Report(p);
+    }
+  }
+
+ private:
+  void Report(int p);
+
+  int pulseCount_;
+  const ProgressCallback& callback_;
+  int lastReported_ = -1;
+  int nextChange_;
+};
+
+// Pulses are decided in blocks of at most this many.
+inline constexpr int kDecisionBlockPulses = static_cast<int>(kTrainBlockPulses);
+
+// The decision value v(p) of every pulse, read in place. When samplesPerPulse is 1, v(p) is the
+// pulse's first received sample, received[p * pulseLength], and a resend overwrites that sample.
+// Otherwise v(p) is `PulseMeans`[p], the mean of the pulse's first samplesPerPulse received samples
+// (summed in order into a double, then divided), and a resend overwrites the mean. Build makes the
+// values of one block of pulses at a time: a run only ever reads the mean of the pulse it is
+// deciding, so the means of the current block stand for the whole array and spare every run the
+// allocation of PulseCount of them. samplesPerPulse is bounded to 1..pulseLength, so no pulse reads
+// into the next one. Sample is double, or const double when the values are only read.
+template <typename Sample>
+class PulseDecisionValues {
+ public:
+  PulseDecisionValues(std::span<Sample> received, int pulseLength, int samplesPerPulse)
+      : received_(received.data()),
+        pulseLength_(pulseLength),
+        averaged_(std::clamp(samplesPerPulse, 1, pulseLength)) {
+    if (averaged_ == 1) {
+      first_ = received_;
+      stride_ = pulseLength;
+    } else {
+      first_ = pulseMeans_.data();
+      stride_ = 1;
+    }
+  }
+
+  // Not copyable: first_ may point into pulseMeans_.
+  PulseDecisionValues(const PulseDecisionValues&) = delete;
+  PulseDecisionValues& operator=(const PulseDecisionValues&) = delete;
+
+  // Builds v(p) for the block of pulses first..end-1 (at most kDecisionBlockPulses of them), whose
+  // received samples must be final. The values of earlier blocks may be gone afterwards.
+  void Build(int first, int end) {
+    assert(end - first <= kDecisionBlockPulses);
+    if (averaged_ == 1) {
+      return;
+    }
+    base_ = first;
+    built_ = end - first;
+    for (int p = first; p < end; ++p) {
+      const Sample* samples = received_ + static_cast<std::ptrdiff_t>(p) * pulseLength_;
+      double sum = 0;
+      for (int j = 0; j < averaged_; ++j) {
+        sum += samples[j];
+      }
+      pulseMeans_[static_cast<std::size_t>(p - first)] = sum / static_cast<double>(averaged_);
+    }
+  }
+
+  // v(p) of a pulse of the block last built, writable through a non-const Sample.
+  Sample& operator[](int p) const {
+    return first_[static_cast<std::ptrdiff_t>(p - base_) * stride_];
+  }
+
+  // `PulseMeans` of the block last built, from its first pulse on; empty when one sample decides.
+  std::span<const double> PulseMeans() const {
+    return std::span<const double>(pulseMeans_).first(static_cast<std::size_t>(built_));
+  }
+
+ private:
+  Sample* received_;
+  int pulseLength_;
+  int averaged_;
+  std::array<double, kDecisionBlockPulses> pulseMeans_;
+  int base_ = 0;   // the pulse whose value pulseMeans_[0] holds
+  int built_ = 0;  // means in the block last built
+  Sample* first_ = nullptr;
+  std::ptrdiff_t stride_ = 1;
+};
+
+// Reconstruction of one pulse: sets its pulseLength samples of reconstructed to the decision and
+// returns how many of them are wrong, that is have double(decision) - signal[k] != 0.
+inline int ReconstructPulse(std::int32_t decision, const double* signal,
+                            std::int32_t* reconstructed, int pulseLength) {
+  const double decided = decision;
+  int wrong = 0;
+  for (int j = 0; j < pulseLength; ++j) {
+    reconstructed[j] = decision;
+    wrong += decided - signal[j] != 0.0 ? 1 : 0;
+  }
+  return wrong;
+}
+
+// The statistics of a run: TotalErrors = wrongSamples / pulseLength (integer division; it is the
+// number of wrongly decided pulses, as signal and reconstruction are both constant over a pulse)
+// and MeanError = TotalErrors / pulseCount (0 without pulses).
+DetectionResult DetectionResultOf(int pulseCount, int wrongSamples, int pulseLength);
+
+// What both projects' detection shares, for one run over a train: the decision values, the
+// decisions, the reconstruction (Reconstructed[k] = decisions[k / pulseLength]) with its count of
+// wrong samples, and the progress. Reconstructing a pulse as soon as it is decided gives the same
+// arrays as a pass after all decisions, since a decision is final once made, and it saves a second
+// pass over memory. The constructor sizes decisions to the pulse count and reconstructed to the
+// sample count, keeping their capacity; signal and received must already have their final size,
+// equal and a whole number of pulses (SampleCountFits), and must outlive the run.
+template <typename Sample>
+class DetectionRun {
+ public:
+  DetectionRun(std::span<const double> signal, std::span<Sample> received, int pulseLength,
+               int samplesPerPulse, std::vector<std::int32_t>& decisions,
+               std::vector<std::int32_t>& reconstructed, const ProgressCallback& progress)
+      : pulseCount_(PulseCountOf(static_cast<int>(received.size()), pulseLength)),
+        pulseLength_(pulseLength),
+        signal_(signal.data()),
+        values_(received, pulseLength, samplesPerPulse),
+        reporter_(pulseCount_, progress) {
+    assert(signal.size() == received.size());
+    assert(SampleCountFits(static_cast<int>(received.size()), pulseLength));
+    decisions.resize(static_cast<std::size_t>(pulseCount_));
+    reconstructed.resize(received.size());
+    // Plain pointers, so that the rare progress call does not force the vectors to be re-read.
+    decisions_ = decisions.data();
+    reconstructed_ = reconstructed.data();
+  }
+
+  int PulseCount() const { return pulseCount_; }
+
+  // Builds v(p) for the block of pulses first..end-1 (at most kDecisionBlockPulses), whose
+  // received samples must be final; to be decided next.
+  void BuildValues(int first, int end) { values_.Build(first, end); }
+
+  // v(p) of a pulse of the block last built; a resend may overwrite it when Sample is double.
+  Sample& Value(int p) const { return values_[p]; }
+
+  // Records the decision of pulse p (once per pulse), reconstructs the pulse and counts its wrong
+  // samples.
+  void Decide(int p, std::int32_t decision) {
+    decisions_[p] = decision;
+    const std::size_t first = static_cast<std::size_t>(p) * static_cast<std::size_t>(pulseLength_);
+    wrongSamples_ +=
+        ReconstructPulse(decision, signal_ + first, reconstructed_ + first, pulseLength_);
+  }
+
+  // Reports the progress once pulse p has been handled; pulses in increasing order.
+  void PulseDone(int p) { reporter_.PulseDecided(p); }
+
+  // The statistics once every pulse is decided.
+  DetectionResult Result() const {
+    return DetectionResultOf(pulseCount_, wrongSamples_, pulseLength_);
+  }
+
+ private:
+  int pulseCount_;
+  int pulseLength_;
+  const double* signal_;
+  PulseDecisionValues<Sample> values_;
+  ProgressReporter reporter_;
+  std::int32_t* decisions_ = nullptr;
+  std::int32_t* reconstructed_ = nullptr;
+  int wrongSamples_ = 0;
+};
+
+// The detection loop both projects share, over a train already in memory: for p = 0, 1, ... in
+// order decides the pulse with decide(p, v(p)), reconstructs it and reports progress, and returns
+// the statistics. decide receives v(p) as Sample&, so a resend
+// can overwrite it. Sizes and preconditions as for DetectionRun.
+template <typename Sample, typename Decide>
+DetectionResult DecideEveryPulse(std::span<const double> signal, std::span<Sample> received,
+                                 int pulseLength, int samplesPerPulse,
+                                 std::vector<std::int32_t>& decisions,
+                                 std::vector<std::int32_t>& reconstructed,
+                                 const ProgressCallback& progress, Decide&& decide) {
+  DetectionRun<Sample> run(signal, received, pulseLength, samplesPerPulse, decisions, reconstructed,
+                           progress);
+  const int pulseCount = run.PulseCount();
+  for (int first = 0; first < pulseCount; first += kDecisionBlockPulses) {
+    const int end = std::min(first + kDecisionBlockPulses, pulseCount);
+    run.BuildValues(first, end);
+    for (int p = first; p < end; ++p) {
+      run.Decide(p, decide(p, run.Value(p)));
+      run.PulseDone(p);
+    }
+  }
+  return run.Result();
+}
+
+}  // namespace trelvane

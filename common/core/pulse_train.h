@@ -1,0 +1,93 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "common/core/random_generator.h"
+
+namespace trelvane {
+
+// True when numberOfSamples splits into whole pulses (numberOfSamples % pulseLength == 0).
+// A pulse length below 1 never fits.
+inline bool SampleCountFits(int numberOfSamples, int pulseLength) {
+  return pulseLength >= 1 && numberOfSamples % pulseLength == 0;
+}
+
+// Whether choosing the pulses' values draws from the program's generator.
+enum class PulseDraws {
+  kNone,        // the train is fixed; noise can be drawn block by block with the pulses
+  kAfterNoise,  // every noise deviate must be drawn before the first pulse
+};
+
+// Trains are built in blocks of whole pulses of at most this many samples (at least one pulse), so
+// that a block's signal and noise are still in the first-level cache when received is formed.
+inline constexpr std::size_t kTrainBlockSamples = 1024;
+// The most pulses a block can hold (pulses of one sample).
+inline constexpr std::size_t kTrainBlockPulses = kTrainBlockSamples;
+
+// Called once a block of whole pulses, firstPulse..endPulse-1, is complete in signal and received,
+// so that work on them can follow while they are still in the cache. May be empty.
+using PulseBlockDone = std::function<void(int firstPulse, int endPulse)>;
+
+// Builds a noisy pulse train in the order of random draws both projects share: reseed the program's
+// generator, draw noise[i] = mean + deviation * z for i = 0, 1, ... (one deviate per sample), then
+// choose the pulses' values in order: pulseValues(firstPulse, values) sets values[j] to the value
+// of pulse firstPulse + j for a block of consecutive pulses (values.size() <= kTrainBlockPulses),
+// and it may draw from the generator only when draws is kAfterNoise. Every sample of pulse p
+// (samples p * pulseLength .. p * pulseLength + pulseLength - 1) of signal gets the pulse's value,
+// and received = signal + noise. The vectors are resized to numberOfSamples, keeping their
+// capacity. When noise is null the noise is not kept: it is drawn into received, which then
+// receives the signal in place, so signal and received come out exactly the same while a whole
+// array of writes is saved. blockDone, unless empty, follows every block. pulseLength must be >= 1;
+// a last partial pulse, which callers exclude with SampleCountFits, is cut at the end of the train.
+template <PulseDraws draws, typename PulseValues>
+void BuildNoisyPulseTrain(int numberOfSamples, int pulseLength, double mean, double deviation,
+                          std::vector<double>& signal, std::vector<double>& received,
+                          std::vector<double>* noise, PulseValues&& pulseValues,
+                          const PulseBlockDone& blockDone) {
+  Randomize();
+  const auto count = static_cast<std::size_t>(std::max(numberOfSamples, 0));
+  const auto length = static_cast<std::size_t>(pulseLength);
+  signal.resize(count);
+  received.resize(count);
+  if (noise != nullptr) {
+    noise->resize(count);
+  }
+  const std::span<double> drawn(noise != nullptr ? *noise : received);
+  if constexpr (draws == PulseDraws::kAfterNoise) {
+    FillGauss(drawn, mean, deviation);
+  }
+
+  const std::size_t blockPulses = std::max<std::size_t>(1, kTrainBlockSamples / length);
+  std::array<double, kTrainBlockPulses> values;
+  int firstPulse = 0;
+  for (std::size_t blockStart = 0; blockStart < count;) {
+    const std::size_t blockEnd = std::min(blockStart + blockPulses * length, count);
+    const std::size_t pulses = (blockEnd - blockStart + length - 1) / length;
+    if constexpr (draws == PulseDraws::kNone) {
+      FillGauss(drawn.subspan(blockStart, blockEnd - blockStart), mean, deviation);
+    }
+    pulseValues(firstPulse, std::span<double>(values).first(pulses));
+    for (std::size_t j = 0; j < pulses; ++j) {
+      const std::size_t start = blockStart + j * length;
+      std::fill(signal.begin() + static_cast<std::ptrdiff_t>(start),
+                signal.begin() + static_cast<std::ptrdiff_t>(std::min(start + length, blockEnd)),
+                values[j]);
+    }
+    for (std::size_t i = blockStart; i < blockEnd; ++i) {
+      received[i] = signal[i] + drawn[i];
+    }
+    const int endPulse = firstPulse + static_cast<int>(pulses);
+    if (blockDone) {
+      blockDone(firstPulse, endPulse);
+    }
+    firstPulse = endPulse;
+    blockStart = blockEnd;
+  }
+}
+
+}  // namespace trelvane

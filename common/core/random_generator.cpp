@@ -1,0 +1,114 @@
+#include "common/core/random_generator.h"
+
+#include <chrono>
+
+#include "common/core/xoshiro256.h"
+#include "common/core/ziggurat_normal.h"
+
+namespace trelvane {
+namespace {
+
+// xoshiro256++ feeds the ziggurat one 64-bit output per deviate in the common case;
+// bench/bench_simulation.cpp compares it with pcg64 and mt19937_64, both slower here.
+using Engine = Xoshiro256PlusPlus;
+constexpr ZigguratNormal kStandardNormal;
+
+struct GeneratorState {
+  Engine engine;
+  std::uint64_t reseedCount = 0;
+  std::optional<std::uint64_t> seedForTesting;
+};
+
+// One state for the whole program; a plain global keeps the per-call cost to a load.
+GeneratorState theGenerator;
+
+GeneratorState& State() { return theGenerator; }
+
+// SplitMix64 finaliser: a bijection that spreads every input bit over the whole word, so
+// neighbouring clock readings or counts give unrelated seeds.
+std::uint64_t Mix(std::uint64_t x) {
+  x += 0x9E3779B97F4A7C15ULL;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+  return x ^ (x >> 31);
+}
+
+// One state word takes the reseed count, which never repeats within a run, so no two reseeds of one
+// run share a state even when the clock has not moved.
+void SeedFromClock(GeneratorState& state) {
+  const auto systemNs =
+      static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                     std::chrono::system_clock::now().time_since_epoch())
+                                     .count());
+  const auto steadyNs =
+      static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count());
+  const std::uint64_t count = ++state.reseedCount;
+  state.engine.Seed({Mix(systemNs), Mix(count), Mix(steadyNs), Mix(systemNs ^ count)});
+}
+
+void SeedFromValue(GeneratorState& state, std::uint64_t seed) {
+  const std::uint64_t a = Mix(seed);
+  const std::uint64_t b = Mix(a);
+  const std::uint64_t c = Mix(b);
+  state.engine.Seed({a, b, c, Mix(c)});
+}
+
+// Lemire's multiply-and-reject on 32 random bits: the product's high word is the result, and
+// rejecting the few low words below 2^32 mod n removes the bias exactly.
+int UniformBelow(Engine& engine, std::uint32_t range) {
+  auto product = static_cast<std::uint64_t>(static_cast<std::uint32_t>(engine() >> 32)) * range;
+  auto low = static_cast<std::uint32_t>(product);
+  if (low < range) {
+    const std::uint32_t rejectBelow = (0U - range) % range;
+    while (low < rejectBelow) {
+      product = static_cast<std::uint64_t>(static_cast<std::uint32_t>(engine() >> 32)) * range;
+      low = static_cast<std::uint32_t>(product);
+    }
+  }
+  return static_cast<int>(product >> 32);
+}
+
+}  // namespace
+
+void Randomize() {
+  GeneratorState& state = State();
+  if (state.seedForTesting) {
+    SeedFromValue(state, *state.seedForTesting);
+  } else {
+    SeedFromClock(state);
+  }
+}
+
+int RandomInt(int n) { return UniformBelow(State().engine, static_cast<std::uint32_t>(n)); }
+
+void FillRandomInt(std::span<int> out, int n) {
+  // A local copy of the engine stays in registers through the loop; it is written back after.
+  GeneratorState& state = State();
+  Engine engine = state.engine;
+  const auto range = static_cast<std::uint32_t>(n);
+  for (int& value : out) {
+    value = UniformBelow(engine, range);
+  }
+  state.engine = engine;
+}
+
+double RandomGauss(double mean, double deviation) {
+  return mean + deviation * kStandardNormal(State().engine);
+}
+
+void FillGauss(std::span<double> out, double mean, double deviation) {
+  GeneratorState& state = State();
+  Engine engine = state.engine;
+  for (double& value : out) {
+    value = mean + deviation * kStandardNormal(engine);
+  }
+  state.engine = engine;
+}
+
+void SetRandomizeSeedForTesting(std::optional<std::uint64_t> seed) {
+  State().seedForTesting = seed;
+}
+
+}  // namespace trelvane

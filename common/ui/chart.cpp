@@ -1,0 +1,291 @@
+#include "common/ui/chart.h"
+
+#include "common/ui/plot_library.h"
+#include "common/ui/sample_bars_plottable.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <tuple>
+
+namespace trelvane {
+
+namespace {
+
+// The plot library refuses ranges wider than about 1e250 or narrower than about 1e-280; an axis
+// of ours may be given either (a zero-width range, or data of astronomic size), so the range
+// drawn is kept inside what the library accepts while the axis reports the range it was given.
+constexpr double kLargestDrawable = 1e249;
+
+QCPRange DrawableRange(double lower, double upper) {
+  lower = std::clamp(lower, -kLargestDrawable, kLargestDrawable);
+  upper = std::clamp(upper, -kLargestDrawable, kLargestDrawable);
+  if (!(upper - lower > 1e-250 * std::max(1.0, std::abs(lower)))) {
+    if (lower == 0 && upper == 0) return QCPRange(0, 1);
+    const double margin = std::max(std::abs(lower) * 0.01, 1e-200);
+    return QCPRange(lower - margin, upper + margin);
+  }
+  return QCPRange(lower, upper);
+}
+
+// The range of the finite values together with the bars' base 0. Four independent minima and
+// maxima chosen without branches let the compiler vectorise the scan, which with a branch per
+// value and one dependency chain took about 3 ns per sample. A non-finite value counts as 0,
+// which the range holds anyway.
+std::pair<double, double> FiniteRangeWithZero(const std::vector<double>& values) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  constexpr std::size_t kLanes = 4;
+  std::array<double, kLanes> lowest{};
+  std::array<double, kLanes> highest{};
+  const auto take = [&](std::size_t lane, double value) {
+    const double x = std::abs(value) <= kLargest ? value : 0.0;
+    lowest[lane] = x < lowest[lane] ? x : lowest[lane];
+    highest[lane] = x > highest[lane] ? x : highest[lane];
+  };
+  const std::size_t whole = values.size() - values.size() % kLanes;
+  for (std::size_t i = 0; i < whole; i += kLanes) {
+    for (std::size_t lane = 0; lane < kLanes; ++lane) take(lane, values[i + lane]);
+  }
+  for (std::size_t i = whole; i < values.size(); ++i) take(0, values[i]);
+  return {*std::min_element(lowest.begin(), lowest.end()),
+          *std::max_element(highest.begin(), highest.end())};
+}
+
+}  // namespace
+
+// The plot library's side of a chart: one layer per series, so series draw in the order they
+// were added even when a series gains a graph for a new colour later.
+struct Chart::Plot {
+  struct PointGraphs {
+    SeriesKind kind;
+    int penWidth;
+    QCPLayer* layer;
+    std::vector<std::pair<QRgb, QCPGraph*>> byColour;
+    bool dirty = true;
+  };
+
+  QCustomPlot* widget = nullptr;
+  QCPTextElement* title = nullptr;
+  std::vector<PointGraphs> pointSeries;
+  std::vector<SampleBarsPlottable*> sampleSeries;
+  int layerCount = 0;
+
+  QCPLayer* NewSeriesLayer() {
+    const QString name = QStringLiteral("series%1").arg(layerCount++);
+    QCPLayer* below = widget->layer(layerCount == 1 ? QStringLiteral("main")
+                                                    : QStringLiteral("series%1").arg(layerCount - 2));
+    widget->addLayer(name, below, QCustomPlot::limAbove);
+    return widget->layer(name);
+  }
+
+  QCPGraph* GraphFor(PointGraphs& series, QRgb colour) {
+    for (auto& [graphColour, graph] : series.byColour) {
+      if (graphColour == colour) return graph;
+    }
+    QCPGraph* graph = widget->addGraph(widget->xAxis, widget->yAxis);
+    graph->setLayer(series.layer);
+    QPen pen{QColor::fromRgb(colour)};
+    pen.setWidth(series.penWidth);
+    graph->setPen(pen);
+    if (series.kind == SeriesKind::Bar) {
+      graph->setLineStyle(QCPGraph::lsImpulse);
+      graph->setAntialiased(false);
+    }
+    series.byColour.emplace_back(colour, graph);
+    return graph;
+  }
+};
+
+Chart::Chart(QWidget* parent) : QWidget(parent), plot_(std::make_unique<Plot>()) {
+  plot_->widget = new QCustomPlot(this);
+  QCustomPlot& plot = *plot_->widget;
+  QLocale locale;
+  // Giving the plot a locale drops the option that hides thousands separators: set it again.
+  locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+  plot.setLocale(locale);
+  plot.setNoAntialiasingOnDrag(true);
+  plot.xAxis->setRange(0, 1);
+  plot.yAxis->setRange(0, 1);
+  connect(&plot, &QCustomPlot::beforeReplot, this, [this] { SyncToPlot(); });
+}
+
+Chart::~Chart() = default;
+
+void Chart::SetTitle(const QString& title) {
+  QCustomPlot& plot = *plot_->widget;
+  if (plot_->title == nullptr) {
+    plot.plotLayout()->insertRow(0);
+    plot_->title = new QCPTextElement(&plot, title);
+    plot.plotLayout()->addElement(0, 0, plot_->title);
+  } else {
+    plot_->title->setText(title);
+  }
+  plot.replot(QCustomPlot::rpQueuedReplot);
+}
+
+void Chart::SetAxisTitles(const QString& left, const QString& bottom) {
+  plot_->widget->yAxis->setLabel(left);
+  plot_->widget->xAxis->setLabel(bottom);
+  plot_->widget->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void Chart::SetBackground(QColor chartColour, QColor wallColour) {
+  plot_->widget->setBackground(chartColour);
+  plot_->widget->axisRect()->setBackground(wallColour);
+}
+
+void Chart::SetGridVisible(bool visible) {
+  plot_->widget->xAxis->grid()->setVisible(visible);
+  plot_->widget->yAxis->grid()->setVisible(visible);
+}
+
+ChartSeries* Chart::AddSeries(SeriesKind kind, QColor colour, int penWidth) {
+  const int index = static_cast<int>(series_.size());
+  series_.push_back(std::unique_ptr<ChartSeries>(new ChartSeries(*this, kind, colour, index)));
+  plot_->pointSeries.push_back({kind, penWidth, plot_->NewSeriesLayer(), {}, true});
+  plot_->GraphFor(plot_->pointSeries.back(), colour.rgb());
+  return series_.back().get();
+}
+
+SampleSeries* Chart::AddSampleSeries(QColor colour) {
+  const int index = static_cast<int>(sampleSeries_.size());
+  sampleSeries_.push_back(std::unique_ptr<SampleSeries>(new SampleSeries(*this, colour, index)));
+  QCustomPlot& plot = *plot_->widget;
+  auto* bars = new SampleBarsPlottable(plot.xAxis, plot.yAxis);
+  bars->setLayer(plot_->NewSeriesLayer());
+  bars->setPen(QPen(colour));
+  plot_->sampleSeries.push_back(bars);
+  return sampleSeries_.back().get();
+}
+
+void Chart::Replot() { plot_->widget->replot(QCustomPlot::rpImmediateRefresh); }
+
+QPixmap Chart::Render(int width, int height) {
+  SyncToPlot();
+  return plot_->widget->toPixmap(width, height);
+}
+
+void Chart::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  plot_->widget->setGeometry(rect());
+}
+
+void Chart::MarkSeriesChanged(int seriesIndex) {
+  bool& dirty = plot_->pointSeries[static_cast<std::size_t>(seriesIndex)].dirty;
+  if (dirty) return;  // a redraw is already queued; adding thousands of points queues one
+  dirty = true;
+  plot_->widget->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void Chart::MarkAxesChanged() { plot_->widget->replot(QCustomPlot::rpQueuedReplot); }
+
+std::pair<double, double> Chart::FittedRange(bool vertical) const {
+  double lowest = std::numeric_limits<double>::infinity();
+  double highest = -lowest;
+  const auto take = [&](double value) {
+    if (!std::isfinite(value)) return;
+    lowest = std::min(lowest, value);
+    highest = std::max(highest, value);
+  };
+  for (const auto& series : series_) {
+    for (const ChartPoint& point : series->Points()) take(vertical ? point.y : point.x);
+    if (vertical && series->kind_ == SeriesKind::Bar && series->Count() > 0) take(0);
+  }
+  for (const auto& series : sampleSeries_) {
+    if (series->Count() == 0) continue;
+    if (vertical) {
+      take(series->lowest_);
+      take(series->highest_);
+    } else {
+      take(0);
+      take(series->Count() - 1);
+    }
+  }
+  if (lowest > highest) return {0, 0};
+  return {lowest, highest};
+}
+
+void Chart::SyncToPlot() {
+  for (std::size_t s = 0; s < series_.size(); ++s) {
+    Plot::PointGraphs& graphs = plot_->pointSeries[s];
+    if (!graphs.dirty) continue;
+    graphs.dirty = false;
+    // One graph per colour; a colour that no point uses any more keeps an empty graph.
+    std::vector<std::pair<QRgb, QVector<QCPGraphData>>> byColour;
+    for (const auto& [colour, graph] : graphs.byColour) byColour.emplace_back(colour, QVector<QCPGraphData>());
+    for (const ChartPoint& point : series_[s]->Points()) {
+      auto group = std::find_if(byColour.begin(), byColour.end(),
+                                [&](const auto& entry) { return entry.first == point.colour; });
+      if (group == byColour.end()) {
+        plot_->GraphFor(graphs, point.colour);
+        byColour.emplace_back(point.colour, QVector<QCPGraphData>());
+        group = byColour.end() - 1;
+      }
+      group->second.append(QCPGraphData(point.x, point.y));
+    }
+    for (auto& [colour, points] : byColour) {
+      const bool sorted = std::is_sorted(points.begin(), points.end(), qcpLessThanSortKey<QCPGraphData>);
+      plot_->GraphFor(graphs, colour)->data()->set(points, sorted);
+    }
+  }
+  for (std::size_t s = 0; s < sampleSeries_.size(); ++s) {
+    const SampleSeries& series = *sampleSeries_[s];
+    plot_->sampleSeries[s]->SetSamples(&series.Values(), series.lowest_, series.highest_);
+  }
+  const auto [left, right] = bottomAxis_.automatic_
+                                 ? FittedRange(false)
+                                 : std::pair{bottomAxis_.minimum_, bottomAxis_.maximum_};
+  plot_->widget->xAxis->setRange(DrawableRange(left, right));
+  const auto [bottom, top] = leftAxis_.automatic_
+                                 ? FittedRange(true)
+                                 : std::pair{leftAxis_.minimum_, leftAxis_.maximum_};
+  plot_->widget->yAxis->setRange(DrawableRange(bottom, top));
+}
+
+void ChartSeries::Clear() {
+  points_.clear();
+  owner_.MarkSeriesChanged(index_);
+}
+
+void ChartSeries::AddPoint(double x, double y, QColor colour) {
+  points_.push_back({x, y, colour.rgb()});
+  owner_.MarkSeriesChanged(index_);
+}
+
+void SampleSeries::Clear() { AssignSamples({}); }
+
+void SampleSeries::AssignSamples(std::vector<double> values) {
+  values_ = std::move(values);
+  std::tie(lowest_, highest_) = FiniteRangeWithZero(values_);
+  owner_.MarkAxesChanged();
+}
+
+bool ChartAxis::SetMinimum(double value) {
+  if (value > maximum_) return false;
+  minimum_ = value;
+  owner_.MarkAxesChanged();
+  return true;
+}
+
+bool ChartAxis::SetMaximum(double value) {
+  if (value < minimum_) return false;
+  maximum_ = value;
+  owner_.MarkAxesChanged();
+  return true;
+}
+
+double ChartAxis::Minimum() const {
+  return automatic_ ? owner_.FittedRange(vertical_).first : minimum_;
+}
+
+double ChartAxis::Maximum() const {
+  return automatic_ ? owner_.FittedRange(vertical_).second : maximum_;
+}
+
+void ChartAxis::SetAutomatic(bool automatic) {
+  automatic_ = automatic;
+  owner_.MarkAxesChanged();
+}
+
+}  // namespace trelvane

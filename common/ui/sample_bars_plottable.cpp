@@ -1,0 +1,93 @@
+#include "common/ui/sample_bars_plottable.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace trelvane {
+
+SampleBarsPlottable::SampleBarsPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis)
+    : QCPAbstractPlottable(keyAxis, valueAxis) {}
+
+void SampleBarsPlottable::SetSamples(const std::vector<double>* values, double lowest,
+                                     double highest) {
+  values_ = values;
+  lowest_ = lowest;
+  highest_ = highest;
+}
+
+double SampleBarsPlottable::selectTest(const QPointF&, bool, QVariant*) const { return -1; }
+
+QCPRange SampleBarsPlottable::getKeyRange(bool& foundRange, QCP::SignDomain) const {
+  foundRange = values_ != nullptr && !values_->empty();
+  return foundRange ? QCPRange(0, static_cast<double>(values_->size() - 1)) : QCPRange();
+}
+
+QCPRange SampleBarsPlottable::getValueRange(bool& foundRange, QCP::SignDomain,
+                                            const QCPRange&) const {
+  foundRange = values_ != nullptr && !values_->empty();
+  return foundRange ? QCPRange(lowest_, highest_) : QCPRange();
+}
+
+void SampleBarsPlottable::draw(QCPPainter* painter) {
+  QCPAxis* keyAxis = mKeyAxis.data();
+  QCPAxis* valueAxis = mValueAxis.data();
+  if (keyAxis == nullptr || valueAxis == nullptr || values_ == nullptr || values_->empty()) return;
+
+  // Visible index range.
+  const QCPRange keys = keyAxis->range();
+  const double lastIndex = static_cast<double>(values_->size() - 1);
+  const double firstKey = std::max(0.0, std::ceil(keys.lower));
+  const double lastKey = std::min(lastIndex, std::floor(keys.upper));
+  if (!(firstKey <= lastKey)) return;
+  const auto first = static_cast<std::size_t>(firstKey);
+  const auto last = static_cast<std::size_t>(lastKey);
+
+  // Values far outside the axis rect are drawn to just beyond its edge, so that huge or
+  // infinite samples neither overflow pixel arithmetic nor slow the painter down.
+  const QRect area = clipRect();
+  const double edgeLow = area.top() - 2.0;
+  const double edgeHigh = area.bottom() + 2.0;
+  const auto toPixel = [&](double value) {
+    return std::clamp(valueAxis->coordToPixel(value), edgeLow, edgeHigh);
+  };
+
+  // Decimation: one stroke per pixel column, from the column's lowest to its highest value,
+  // both taken together with the bars' base 0.
+  QVector<QLineF> strokes;
+  strokes.reserve(std::min<std::size_t>(last - first + 1, 2 * static_cast<std::size_t>(area.width()) + 2));
+  double column = 0;
+  bool open = false;
+  double low = 0;
+  double high = 0;
+  const auto flush = [&] {
+    if (open) strokes.append(QLineF(column + 0.5, toPixel(low), column + 0.5, toPixel(high)));
+  };
+  for (std::size_t i = first; i <= last; ++i) {
+    const double value = (*values_)[i];
+    if (std::isnan(value)) continue;
+    const double pixelColumn = std::floor(keyAxis->coordToPixel(static_cast<double>(i)));
+    if (!open || pixelColumn != column) {
+      flush();
+      column = pixelColumn;
+      open = true;
+      low = 0;
+      high = 0;
+    }
+    low = std::min(low, value);
+    high = std::max(high, value);
+  }
+  flush();
+
+  QPen pen(mPen.color());
+  pen.setCosmetic(true);
+  pen.setWidth(1);
+  painter->setAntialiasing(false);
+  painter->setPen(pen);
+  painter->drawLines(strokes);
+}
+
+void SampleBarsPlottable::drawLegendIcon(QCPPainter* painter, const QRectF& rect) const {
+  painter->fillRect(rect, mPen.color());
+}
+
+}  // namespace trelvane

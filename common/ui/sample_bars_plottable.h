@@ -1,0 +1,36 @@
+#pragma once
+
+#include "common/ui/plot_library.h"
+
+#include <vector>
+
+namespace trelvane {
+
+// Draws one value per sample index (x = index) as thin bars from 0. A repaint reads only the
+// samples inside the visible key range and, where several fall on one pixel column, draws a
+// single stroke covering their smallest and largest value: the picture is the same as one bar
+// per sample, at a cost bounded by the chart's width.
+class SampleBarsPlottable : public QCPAbstractPlottable {
+ public:
+  SampleBarsPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis);
+
+  // The values stay owned by the caller and must outlive the plottable or the next call.
+  void SetSamples(const std::vector<double>* values, double lowest, double highest);
+
+  double selectTest(const QPointF& pos, bool onlySelectable,
+                    QVariant* details = nullptr) const override;
+  QCPRange getKeyRange(bool& foundRange, QCP::SignDomain inSignDomain = QCP::sdBoth) const override;
+  QCPRange getValueRange(bool& foundRange, QCP::SignDomain inSignDomain = QCP::sdBoth,
+                         const QCPRange& inKeyRange = QCPRange()) const override;
+
+ protected:
+  void draw(QCPPainter* painter) override;
+  void drawLegendIcon(QCPPainter* painter, const QRectF& rect) const override;
+
+ private:
+  const std::vector<double>* values_ = nullptr;
+  double lowest_ = 0;
+  double highest_ = 0;
+};
+
+}  // namespace trelvane

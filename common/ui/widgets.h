@@ -1,0 +1,49 @@
+#pragma once
+
+#include "common/ui/track_bar.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// The look every window of the program shares: its colours, its font, and the factories of the
+// plain widgets the pages are built from.
+namespace trelvane {
+
+inline const QColor kClGreen{0, 128, 0};
+inline const QColor kClGray{128, 128, 128};
+inline const QColor kClRed{255, 0, 0};
+inline const QColor kClBlack{0, 0, 0};
+inline const QColor kClBlue{0, 0, 255};
+inline const QColor kClSilver{192, 192, 192};
+inline const QColor kClWhite{255, 255, 255};
+
+// "MS Sans Serif" at 11 pixels, or the nearest sans-serif font where it is missing.
+QFont WindowFont();
+
+// Fills a widget's background and sets its text colour.
+void SetBackground(QWidget* widget, QColor background, QColor text);
+
+// A label with a fixed text, placed at (x, y) with its natural size.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y);
+// A label of fixed size with a white background: the value labels beside the track bars.
+QLabel* MakeValueLabel(QWidget* parent, const char* name, const QString& text, QRect place);
+// Replaces a label's text and fits the label to it.
+void SetCaption(QLabel* label, const QString& text);
+// A push button.
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place);
+// A group box with a caption (empty for none).
+QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, QRect place);
+
+// A value track bar: horizontal, tick marks above at every position, page step 1.
+// `accessibleName` says what it sets, for screen readers.
+TrackBar* MakeValueBar(QWidget* parent, const char* name, const QString& accessibleName,
+                       QRect place, int minimum, int maximum, int position);
+
+}  // namespace trelvane

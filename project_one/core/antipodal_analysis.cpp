@@ -1,0 +1,83 @@
+#include "project_one/core/antipodal_analysis.h"
+
+namespace trelvane {
+
+namespace {
+
+constexpr IndexRange kEmpty{kGridSize, -1};
+
+// The grid range reflected about the centre: where PdfPlusA[i] == PdfMinusA[2000 - i] lives.
+IndexRange Mirror(IndexRange range) {
+  return IndexRange{kGridSize - 1 - range.last, kGridSize - 1 - range.first};
+}
+
+}  // namespace
+
+void AnalyseAntipodal(double mean, double std, double g1, AntipodalAnalysis& out) {
+  PdfGrid& minusA = out.PdfMinusA;
+  PdfGrid& plusA = out.PdfPlusA;
+
+  // (x + Mean)^2 and (-x - Mean)^2 are equal bit for bit, so PdfPlusA is PdfMinusA reversed:
+  // one set of exponentials serves both grids.
+  const IndexRange support = FillNormalDensityReportingSupport(minusA, -mean, std);
+  for (int i = 0; i < kGridSize; ++i) plusA[i] = minusA[kGridSize - 1 - i];
+
+  const int k = ThresholdStep(g1);
+  out.ThresholdStep = k;
+
+  // Index ranges of every area, clipped to the grid and to the range outside which the grid
+  // holds only +0 (skipping those additions changes no bit).
+  const IndexRange kRange = Intersect(IndexRange{kGridCentre, kGridSize - 1}, support);
+  const IndexRange aRange =
+      k > kGridLastStep ? kEmpty : Intersect(IndexRange{kGridCentre + k, kGridSize - 1}, support);
+  const IndexRange qRange = (g1 == 0.0 || k < 0)
+                                ? kEmpty
+                                : Intersect(IndexRange{kGridCentre - k, kGridCentre + k}, support);
+  // OverlapArea runs over PdfPlusA up to the centre, then over PdfMinusA past it; the first
+  // part ends before the second begins, so one ascending pass keeps its order.
+  const IndexRange overlapPlus = Intersect(IndexRange{0, kGridCentre}, Mirror(support));
+  const IndexRange overlapMinus = Intersect(IndexRange{kGridCentre + 1, kGridSize - 1}, support);
+
+  // Each element's tenth, divided once: PdfPlusA[i] / 10 is the tenth of PdfMinusA[2000 - i].
+  PdfGrid tenths;  // only the support is written and read
+  FillTenths(minusA, support, tenths);
+
+  double overlap = 0.0, aError = 0.0, qError = 0.0, kError = 0.0, gridArea = 0.0;
+  // One pass, so that the independent accumulations overlap in time; each still adds its own
+  // elements in ascending order.
+  const int first = support.first < overlapPlus.first ? support.first : overlapPlus.first;
+  const int last = support.last > overlapPlus.last ? support.last : overlapPlus.last;
+  for (int i = first; i <= last; ++i) {
+    if (Contains(overlapPlus, i)) overlap += tenths[kGridSize - 1 - i];
+    if (!Contains(support, i)) continue;
+    const double tenth = tenths[i];
+    gridArea += tenth;
+    if (Contains(kRange, i)) kError += tenth;
+    if (Contains(aRange, i)) aError += tenth;
+    if (Contains(qRange, i)) qError += tenth;
+    if (Contains(overlapMinus, i)) overlap += tenth;
+  }
+
+  out.OverlapArea = overlap;
+  out.PAError = aError;
+  out.PQError = qError;
+  out.PKError = kError;
+  out.GridArea = gridArea;
+  out.Pe = kError * qError + aError;
+  out.MaxDistrValue = GridMaximum(minusA, support);
+}
+
+std::array<RegionRun, 4> AntipodalRegionRuns(const AntipodalAnalysis& analysis) {
+  const int k = analysis.ThresholdStep;
+  // Clipping keeps every non-empty run on the grid when |k| > 1000; empty runs stay empty.
+  auto run = [](int from, int to, const PdfGrid& source, RegionColour colour) {
+    return RegionRun{from < -kGridLastStep ? -kGridLastStep : from,
+                     to > kGridLastStep ? kGridLastStep : to, &source, colour};
+  };
+  return {run(-kGridLastStep, -k, analysis.PdfPlusA, RegionColour::Green),
+          run(1 - k, 0, analysis.PdfPlusA, RegionColour::Gray),
+          run(1, k, analysis.PdfMinusA, RegionColour::Gray),
+          run(k + 1, kGridLastStep, analysis.PdfMinusA, RegionColour::Red)};
+}
+
+}  // namespace trelvane

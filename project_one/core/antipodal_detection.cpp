@@ -1,0 +1,87 @@
+#include "project_one/core/antipodal_detection.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "common/core/random_generator.h"
+#include "project_one/core/antipodal_signals.h"
+
+namespace trelvane {
+namespace {
+
+// The decision made at once: +pulseValue from g1s up, -pulseValue from -g1s down, none inside the
+// send-again zone between them.
+std::optional<std::int32_t> DecisionAtOnce(double value, double g1s, int pulseValue) {
+  if (value >= g1s) {
+    return pulseValue;
+  }
+  if (value <= -g1s) {
+    return -pulseValue;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::int32_t SendAgain(int p, std::span<const double> signal, int pulseLength, int pulseValue,
+                       double meanS, double stdS, double& decisionValue) {
+  const double noise = RandomGauss(meanS, stdS);
+  const double resent =
+      signal[static_cast<std::size_t>(p) * static_cast<std::size_t>(pulseLength)] + noise;
+  decisionValue = resent;
+  return resent >= 0 ? pulseValue : -pulseValue;
+}
+
+AntipodalOutcome DecideAntipodal(const std::vector<double>& signal, std::vector<double>& received,
+                                 int pulseLength, int samplesPerPulse, int pulseValue, double g1s,
+                                 double meanS, double stdS, std::vector<std::int32_t>& decisions,
+                                 std::vector<std::int32_t>& reconstructed,
+                                 const ProgressCallback& progress) {
+  AntipodalOutcome outcome;
+  const std::span<const double> clean(signal);
+  outcome.Result =
+      DecideEveryPulse(clean, std::span<double>(received), pulseLength, samplesPerPulse, decisions,
+                       reconstructed, progress, [&](int p, double& value) -> std::int32_t {
+                         if (const auto decision = DecisionAtOnce(value, g1s, pulseValue)) {
+                           return *decision;
+                         }
+                         ++outcome.SendAgainRequests;
+                         return SendAgain(p, clean, pulseLength, pulseValue, meanS, stdS, value);
+                       });
+  return outcome;
+}
+
+AntipodalOutcome SimulateAntipodal(int numberOfSamples, int pulseLength, int pulseValue,
+                                   double meanS, double stdS, int samplesPerPulse, double g1s,
+                                   std::vector<double>& signal, std::vector<double>& received,
+                                   std::vector<std::int32_t>& decisions,
+                                   std::vector<std::int32_t>& reconstructed,
+                                   const ProgressCallback& progress) {
+  // The run needs the arrays at their final size; the generation then keeps them in place.
+  const auto count = static_cast<std::size_t>(std::max(numberOfSamples, 0));
+  signal.resize(count);
+  received.resize(count);
+  const std::span<const double> clean(signal);
+  DetectionRun<double> run(clean, std::span<double>(received), pulseLength, samplesPerPulse,
+                           decisions, reconstructed, progress);
+  AntipodalOutcome outcome;
+  CreateAntipodalSignals(
+      numberOfSamples, pulseLength, pulseValue, meanS, stdS, signal, received,
+      [&](int firstPulse, int endPulse) {
+        run.BuildValues(firstPulse, endPulse);
+        for (int p = firstPulse; p < endPulse; ++p) {
+          double& value = run.Value(p);
+          if (const auto decision = DecisionAtOnce(value, g1s, pulseValue)) {
+            run.Decide(p, *decision);
+          } else {
+            ++outcome.SendAgainRequests;
+            run.Decide(p, SendAgain(p, clean, pulseLength, pulseValue, meanS, stdS, value));
+          }
+          run.PulseDone(p);
+        }
+      });
+  outcome.Result = run.Result();
+  return outcome;
+}
+
+}  // namespace trelvane

@@ -1,0 +1,53 @@
+#include "project_two/core/on_off_detection.h"
+
+#include <algorithm>
+
+namespace trelvane {
+namespace {
+
+// pulseValue from g1s up, else 0. A product rather than a choice: the comparison is as good as
+// random, and a branch on it would be mispredicted half the time.
+std::int32_t OnOffDecision(double value, double g1s, int pulseValue) {
+  return static_cast<std::int32_t>(value >= g1s) * pulseValue;
+}
+
+}  // namespace
+
+DetectionResult DecideOnOff(const std::vector<double>& signal, const std::vector<double>& received,
+                            int pulseLength, int samplesPerPulse, int pulseValue, double g1s,
+                            std::vector<std::int32_t>& decisions,
+                            std::vector<std::int32_t>& reconstructed,
+                            const ProgressCallback& progress) {
+  return DecideEveryPulse(
+      std::span<const double>(signal), std::span<const double>(received), pulseLength,
+      samplesPerPulse, decisions, reconstructed, progress,
+      [&](int, const double& value) { return OnOffDecision(value, g1s, pulseValue); });
+}
+
+OnOffOutcome SimulateOnOff(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
+                           double meanS, double stdS, int samplesPerPulse, double g1s,
+                           std::vector<double>& signal, std::vector<double>& received,
+                           std::vector<std::int32_t>& decisions,
+                           std::vector<std::int32_t>& reconstructed,
+                           const ProgressCallback& progress) {
+  // The run needs the arrays at their final size; the generation then keeps them in place.
+  const auto count = static_cast<std::size_t>(std::max(numberOfSamples, 0));
+  signal.resize(count);
+  received.resize(count);
+  DetectionRun<const double> run(std::span<const double>(signal), std::span<const double>(received),
+                                 pulseLength, samplesPerPulse, decisions, reconstructed, progress);
+  OnOffOutcome outcome;
+  outcome.Counts =
+      CreateOnOffSignals(numberOfSamples, pulseLength, pulseValue, p1s, meanS, stdS, signal,
+                         received, [&](int firstPulse, int endPulse) {
+                           run.BuildValues(firstPulse, endPulse);
+                           for (int p = firstPulse; p < endPulse; ++p) {
+                             run.Decide(p, OnOffDecision(run.Value(p), g1s, pulseValue));
+                             run.PulseDone(p);
+                           }
+                         });
+  outcome.Result = run.Result();
+  return outcome;
+}
+
+}  // namespace trelvane

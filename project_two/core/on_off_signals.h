@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "common/core/pulse_train.h"
+
+namespace trelvane {
+
+// How many pulses of each kind a generation drew: Ones of value pulseValue, Zeros of value 0.
+struct PulseCounts {
+  int Ones = 0;
+  int Zeros = 0;
+};
+
+// The draw range n for a prior p1s: 100 / p1s rounded to the nearest integer, ties to even
+// (0.32 -> 312, 0.03 -> 3333, 0.99 -> 101, 1 -> 100). A pulse is on when a uniform draw from
+// 0..n-1 is below 100, with probability 100 / n. For p1s in (0, 1]; results are kept within
+// 1..INT_MAX so that a draw is always possible.
+int DrawRange(double p1s);
+
+// Builds an on-off pulse train with Gaussian noise. Reseeds the program's generator, resizes the
+// three vectors to numberOfSamples (keeping capacity), draws noise[i] = mean + deviation * z for
+// i = 0, 1, ... in order (one deviate per sample), and only then the pulses: with p1s exactly 0 no
+// number is drawn and every pulse is 0; otherwise pulse p = 0, 1, ... in order takes one
+// RandomInt(DrawRange(p1s)) and is pulseValue when that is below 100, else 0. received =
+// signal + noise. Returns the counts of on and off pulses, which add up to the pulse count.
+// Precondition: SampleCountFits(numberOfSamples, pulseLength).
+PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
+                               double mean, double deviation, std::vector<double>& signal,
+                               std::vector<double>& received, std::vector<double>& noise);
+
+// The same without keeping the noise, for runs that do not show it: from the same generator state
+// it gives exactly the signal, received and counts of the overload above, and it is faster since
+// the noise is never stored on its own.
+PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
+                               double mean, double deviation, std::vector<double>& signal,
+                               std::vector<double>& received);
+
+// The same train without the noise kept, calling blockDone as each block of pulses is complete
+// (see PulseBlockDone); blockDone must not draw from the program's generator.
+PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
+                               double mean, double deviation, std::vector<double>& signal,
+                               std::vector<double>& received, const PulseBlockDone& blockDone);
+
+}  // namespace trelvane

@@ -1,0 +1,31 @@
+#pragma once
+
+// What the two projects' simulation core tests share: the arrays a run fills, and the generator
+// returned to its clock seed after every test.
+
+#include "common/core/random_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace trelvane {
+
+// Standard normal distribution function.
+inline double Phi(double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); }
+
+class PulseTrainTest : public ::testing::Test {
+ protected:
+  void TearDown() override { SetRandomizeSeedForTesting(std::nullopt); }
+
+  std::vector<double> signal;
+  std::vector<double> received;
+  std::vector<double> noise;
+  std::vector<std::int32_t> decisions;
+  std::vector<std::int32_t> reconstructed;
+};
+
+}  // namespace trelvane

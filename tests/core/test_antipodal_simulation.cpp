@@ -1,0 +1,413 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/core/random_generator.h"
+#include "pulse_train_fixture.h"
+#include "project_one/core/antipodal_detection.h"
+#include "project_one/core/antipodal_signals.h"
+
+namespace trelvane {
+namespace {
+
+using AntipodalTest = PulseTrainTest;
+
+// A train with every sample of pulse p set to values[p], alternating +2 / -2 as the signal.
+void BuildTrain(const std::vector<double>& values, int pulseLength, std::vector<double>& signal,
+                std::vector<double>& received) {
+  signal.clear();
+  received.clear();
+  for (std::size_t p = 0; p < values.size(); ++p) {
+    for (int j = 0; j < pulseLength; ++j) {
+      signal.push_back(p % 2 == 0 ? 2.0 : -2.0);
+      received.push_back(values[p]);
+    }
+  }
+}
+
+struct GenerationCase {
+  const char* name;
+  int samples;
+  int length;
+  int value;
+  double mean;
+  double deviation;
+};
+
+class AntipodalGenerationTest : public AntipodalTest,
+                                public ::testing::WithParamInterface<GenerationCase> {};
+
+TEST_P(AntipodalGenerationTest, AlternatingPulsesPlusOneDeviatePerSample) {
+  const GenerationCase& c = GetParam();
+  SetRandomizeSeedForTesting(424242);
+  // The draws the generation must take: a fresh seed, then exactly one deviate per sample.
+  Randomize();
+  std::vector<double> expectedNoise(static_cast<std::size_t>(c.samples));
+  FillGauss(expectedNoise, c.mean, c.deviation);
+  const double nextDraw = RandomGauss(0.0, 1.0);
+  RandomGauss(0.0, 1.0);  // leaves the generator elsewhere, so only a reseed reproduces the noise
+
+  CreateAntipodalSignals(c.samples, c.length, c.value, c.mean, c.deviation, signal, received,
+                         noise);
+  ASSERT_EQ(signal.size(), static_cast<std::size_t>(c.samples));
+  ASSERT_EQ(received.size(), signal.size());
+  EXPECT_EQ(noise, expectedNoise);
+  EXPECT_EQ(RandomGauss(0.0, 1.0), nextDraw);
+  for (int k = 0; k < c.samples; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    const double sent = (k / c.length) % 2 == 0 ? c.value : -c.value;
+    ASSERT_EQ(signal[i], sent) << "sample " << k;
+    ASSERT_EQ(received[i], signal[i] + noise[i]) << "sample " << k;
+    if (c.deviation == 0) {
+      ASSERT_EQ(noise[i], c.mean);
+    }
+  }
+
+  // Without the noise kept, the same seed gives the same train.
+  std::vector<double> signalOnly;
+  std::vector<double> receivedOnly;
+  CreateAntipodalSignals(c.samples, c.length, c.value, c.mean, c.deviation, signalOnly,
+                         receivedOnly);
+  EXPECT_EQ(signalOnly, signal);
+  EXPECT_EQ(receivedOnly, received);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trains, AntipodalGenerationTest,
+                         ::testing::Values(GenerationCase{"Defaults", 10000, 5, 2, 0.0, 1.414},
+                                           GenerationCase{"OnePulse", 10, 10, 100, 0.0, 0.5},
+                                           GenerationCase{"ZeroDeviation", 100, 20, 7, 0.25, 0.0},
+                                           GenerationCase{"NegativeDeviation", 1000, 5, 3, -1.0,
+                                                          -2.0}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(AntipodalTest, DefaultTrainHasTwoThousandPulsesEndingNegative) {
+  CreateAntipodalSignals(10000, 5, 2, 0.0, 1.414, signal, received, noise);
+  const std::vector<double> firstTwo = {2, 2, 2, 2, 2, -2, -2, -2, -2, -2};
+  EXPECT_EQ(std::vector<double>(signal.begin(), signal.begin() + 10), firstTwo);
+  EXPECT_EQ(signal[1999 * 5], -2.0);
+  EXPECT_EQ(signal[9999], -2.0);
+  const AntipodalOutcome outcome =
+      DecideAntipodal(signal, received, 5, 1, 2, 1.225, 0.0, 1.414, decisions, reconstructed, {});
+  EXPECT_EQ(outcome.Result.PulseCount, 2000);
+  EXPECT_EQ(decisions.size(), 2000U);
+  EXPECT_EQ(reconstructed.size(), 10000U);
+}
+
+TEST_F(AntipodalTest, RunsReuseTheVectorsStorage) {
+  CreateAntipodalSignals(10000, 5, 2, 0.0, 1.414, signal, received, noise);
+  DecideAntipodal(signal, received, 5, 5, 2, 1.225, 0.0, 1.414, decisions, reconstructed, {});
+  const double* signalData = signal.data();
+  const std::int32_t* reconstructedData = reconstructed.data();
+  CreateAntipodalSignals(5000, 5, 2, 0.0, 1.414, signal, received, noise);
+  DecideAntipodal(signal, received, 5, 5, 2, 1.225, 0.0, 1.414, decisions, reconstructed, {});
+  EXPECT_EQ(signal.data(), signalData);
+  EXPECT_EQ(reconstructed.data(), reconstructedData);
+  EXPECT_EQ(reconstructed.size(), 5000U);
+}
+
+struct NoiselessCase {
+  double g1s;
+  int samplesPerPulse;
+  bool everyPulseSentAgain;
+};
+
+class AntipodalNoiselessTest : public AntipodalTest,
+                               public ::testing::WithParamInterface<NoiselessCase> {};
+
+// Deviation 0 and mean 0: every decision value is the pulse itself. Inside (0, A] every pulse is
+// decided at once; above A every pulse lands in the send-again zone and its noiseless copy is
+// decided by sign; at or below 0 the zone is empty. No pulse is ever wrong.
+TEST_P(AntipodalNoiselessTest, DecidesEveryPulseCorrectly) {
+  const NoiselessCase& c = GetParam();
+  CreateAntipodalSignals(10000, 5, 2, 0.0, 0.0, signal, received, noise);
+  const AntipodalOutcome outcome = DecideAntipodal(signal, received, 5, c.samplesPerPulse, 2, c.g1s,
+                                                   0.0, 0.0, decisions, reconstructed, {});
+  EXPECT_EQ(outcome.Result.PulseCount, 2000);
+  EXPECT_EQ(outcome.Result.TotalErrors, 0);
+  EXPECT_EQ(outcome.Result.MeanError, 0.0);
+  EXPECT_EQ(outcome.SendAgainRequests, c.everyPulseSentAgain ? 2000 : 0);
+  for (std::size_t k = 0; k < signal.size(); ++k) {
+    ASSERT_EQ(reconstructed[k], static_cast<std::int32_t>(signal[k])) << "sample " << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, AntipodalNoiselessTest,
+    ::testing::Values(NoiselessCase{0.5, 1, false}, NoiselessCase{2.0, 1, false},
+                      NoiselessCase{2.0, 5, false}, NoiselessCase{2.5, 1, true},
+                      NoiselessCase{2.5, 5, true}, NoiselessCase{100, 3, true},
+                      NoiselessCase{0.0, 1, false}, NoiselessCase{-1.0, 5, false}));
+
+struct BoundaryCase {
+  const char* name;
+  double value;  // every received sample
+  double g1s;
+  double meanS;                         // resend noise (deviation 0)
+  std::vector<std::int32_t> decisions;  // for pulses sent as +2, -2, +2, -2
+  int requests;
+};
+
+class AntipodalBoundaryTest : public AntipodalTest,
+                              public ::testing::WithParamInterface<BoundaryCase> {};
+
+TEST_P(AntipodalBoundaryTest, ComparisonsAreInclusiveOnTheDecidedSide) {
+  const BoundaryCase& c = GetParam();
+  BuildTrain({c.value, c.value, c.value, c.value}, 5, signal, received);
+  const AntipodalOutcome outcome =
+      DecideAntipodal(signal, received, 5, 1, 2, c.g1s, c.meanS, 0.0, decisions, reconstructed, {});
+  EXPECT_EQ(decisions, c.decisions);
+  EXPECT_EQ(outcome.SendAgainRequests, c.requests);
+  int wrong = 0;
+  for (std::size_t p = 0; p < 4; ++p) wrong += decisions[p] != (p % 2 == 0 ? 2 : -2) ? 1 : 0;
+  EXPECT_EQ(outcome.Result.TotalErrors, wrong);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AntipodalBoundaryTest,
+    ::testing::Values(
+        BoundaryCase{"ZeroThresholdZeroValueIsPositive", 0.0, 0.0, 0.0, {2, 2, 2, 2}, 0},
+        BoundaryCase{"EqualToThreshold", 1.0, 1.0, 0.0, {2, 2, 2, 2}, 0},
+        BoundaryCase{"EqualToMinusThreshold", -1.0, 1.0, 0.0, {-2, -2, -2, -2}, 0},
+        BoundaryCase{"NegativeThresholdBelow", -1.5, -1.0, 0.0, {-2, -2, -2, -2}, 0},
+        BoundaryCase{"NegativeThresholdAbove", -0.5, -1.0, 0.0, {2, 2, 2, 2}, 0},
+        BoundaryCase{"ZoneResendsByTheSentSign", 0.5, 1.0, 0.0, {2, -2, 2, -2}, 4},
+        // The resent copy of a -2 pulse with noise +2 is exactly 0, which counts as positive.
+        BoundaryCase{"ResentExactZeroIsPositive", -0.5, 1.0, 2.0, {2, 2, 2, 2}, 4}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+class AntipodalSendAgainTest : public AntipodalTest, public ::testing::WithParamInterface<int> {};
+
+// All samples 0.25 lie in the zone of G1S = 1. The resent copy is the pulse's first clean sample
+// plus the resend noise (mean 0.5, deviation 0): it replaces received[p * L] when one sample
+// decides and leaves received alone otherwise.
+TEST_P(AntipodalSendAgainTest, ReplacesOnlyTheFirstReceivedSampleWhenOneSampleDecides) {
+  const int samplesPerPulse = GetParam();
+  BuildTrain({0.25, 0.25, 0.25, 0.25}, 5, signal, received);
+  const AntipodalOutcome outcome = DecideAntipodal(signal, received, 5, samplesPerPulse, 2, 1.0,
+                                                   0.5, 0.0, decisions, reconstructed, {});
+  EXPECT_EQ(outcome.SendAgainRequests, 4);
+  EXPECT_EQ(outcome.Result.TotalErrors, 0);
+  for (std::size_t k = 0; k < received.size(); ++k) {
+    const bool replaced = samplesPerPulse == 1 && k % 5 == 0;
+    ASSERT_EQ(received[k], replaced ? signal[k] + 0.5 : 0.25) << "sample " << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SamplesPerPulse, AntipodalSendAgainTest, ::testing::Values(1, 3, 5));
+
+TEST_F(AntipodalTest, SendAgainReturnsTheSignOfTheResentCopy) {
+  const std::vector<double> clean = {-2, -2, 2, 2};
+  double slot = 99;
+  EXPECT_EQ(SendAgain(0, clean, 2, 2, 2.0, 0.0, slot), 2);
+  EXPECT_EQ(slot, 0.0);
+  EXPECT_EQ(SendAgain(1, clean, 2, 2, -2.5, 0.0, slot), -2);
+  EXPECT_EQ(slot, -0.5);
+}
+
+// Two pulses of samples -3, 1, 1, 1, 1, both sent as +2, with G1S = 0.1: the first sample, the
+// mean of two (-1), of four (0, inside the zone, resent noiselessly as +2) and of five (0.2).
+TEST_F(AntipodalTest, SamplesPerPulseAveragesTheLeadingSamples) {
+  struct Case {
+    int samplesPerPulse;
+    std::int32_t decision;
+    int requests;
+  };
+  for (const Case& c : {Case{1, -2, 0}, Case{2, -2, 0}, Case{4, 2, 2}, Case{5, 2, 0}}) {
+    signal.assign(10, 2.0);
+    received = {-3, 1, 1, 1, 1, -3, 1, 1, 1, 1};
+    const AntipodalOutcome outcome = DecideAntipodal(signal, received, 5, c.samplesPerPulse, 2, 0.1,
+                                                     0.0, 0.0, decisions, reconstructed, {});
+    EXPECT_EQ(decisions, (std::vector<std::int32_t>{c.decision, c.decision}))
+        << c.samplesPerPulse << " samples per pulse";
+    EXPECT_EQ(outcome.SendAgainRequests, c.requests) << c.samplesPerPulse << " samples per pulse";
+    EXPECT_EQ(outcome.Result.TotalErrors, c.decision == 2 ? 0 : 2);
+  }
+}
+
+TEST_F(AntipodalTest, OnePulseReportsOnlyZeroProgress) {
+  CreateAntipodalSignals(10, 10, 2, 0.0, 1.414, signal, received, noise);
+  std::vector<int> reports;
+  const AntipodalOutcome outcome =
+      DecideAntipodal(signal, received, 10, 1, 2, 1.225, 0.0, 1.414, decisions, reconstructed,
+                      [&](int percent) { reports.push_back(percent); });
+  EXPECT_EQ(reports, std::vector<int>{0});
+  EXPECT_EQ(outcome.Result.PulseCount, 1);
+  EXPECT_TRUE(outcome.Result.MeanError == 0.0 || outcome.Result.MeanError == 1.0);
+}
+
+TEST_F(AntipodalTest, MillionPulsesReportAtMost101RisingPercentagesEndingAt100) {
+  CreateAntipodalSignals(5'000'000, 5, 2, 0.0, 1.414, signal, received, noise);
+  std::vector<int> reports;
+  const AntipodalOutcome outcome =
+      DecideAntipodal(signal, received, 5, 1, 2, 1.225, 0.0, 1.414, decisions, reconstructed,
+                      [&](int percent) { reports.push_back(percent); });
+  EXPECT_EQ(outcome.Result.PulseCount, 1'000'000);
+  ASSERT_FALSE(reports.empty());
+  EXPECT_LE(reports.size(), 101U);
+  EXPECT_EQ(reports.front(), 0);
+  EXPECT_EQ(reports.back(), 100);
+  for (std::size_t i = 1; i < reports.size(); ++i) EXPECT_GT(reports[i], reports[i - 1]);
+}
+
+struct StatisticsCase {
+  const char* name;
+  double g1s;
+  int amplitude;
+  double deviation;
+  int samplesPerPulse;
+};
+
+class AntipodalStatisticsTest : public AntipodalTest,
+                                public ::testing::WithParamInterface<StatisticsCase> {};
+
+// A million pulses, in two steps and in one pass: the simulated error and resend ratios agree with
+// the exact probabilities within 5 binomial standard deviations. The decision value has deviation
+// s / sqrt(samples per pulse); a resend is one sample, wrong with probability Phi(-A / s); by
+// symmetry -A pulses behave alike.
+TEST_P(AntipodalStatisticsTest, AgreesWithTheExactErrorProbability) {
+  const StatisticsCase& c = GetParam();
+  SetRandomizeSeedForTesting(20260101);
+  CreateAntipodalSignals(5'000'000, 5, c.amplitude, 0.0, c.deviation, signal, received, noise);
+  const AntipodalOutcome outcome =
+      DecideAntipodal(signal, received, 5, c.samplesPerPulse, c.amplitude, c.g1s, 0.0, c.deviation,
+                      decisions, reconstructed, {});
+  const double a = c.amplitude;
+  const double valueDeviation = c.deviation / std::sqrt(static_cast<double>(c.samplesPerPulse));
+  const double decidedWrong = Phi((-c.g1s - a) / valueDeviation);
+  const double zone =
+      c.g1s > 0 ? Phi((c.g1s - a) / valueDeviation) - Phi((-c.g1s - a) / valueDeviation) : 0.0;
+  const double wrongAtOnce = c.g1s > 0 ? decidedWrong : Phi((c.g1s - a) / valueDeviation);
+  const double error = wrongAtOnce + zone * Phi(-a / c.deviation);
+
+  // The one-pass run draws its resends in another order, but from the same distributions.
+  SetRandomizeSeedForTesting(20260102);
+  const AntipodalOutcome onePass =
+      SimulateAntipodal(5'000'000, 5, c.amplitude, 0.0, c.deviation, c.samplesPerPulse, c.g1s,
+                        signal, received, decisions, reconstructed, {});
+
+  for (const AntipodalOutcome& run : {outcome, onePass}) {
+    const double n = run.Result.PulseCount;
+    ASSERT_EQ(n, 1'000'000);
+    EXPECT_NEAR(run.Result.TotalErrors, n * error, 5 * std::sqrt(n * error * (1 - error)));
+    EXPECT_NEAR(run.SendAgainRequests, n * zone, 5 * std::sqrt(n * zone * (1 - zone)) + 1e-9);
+    EXPECT_DOUBLE_EQ(run.Result.MeanError, run.Result.TotalErrors / n);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AntipodalStatisticsTest,
+                         ::testing::Values(StatisticsCase{"Defaults", 1.225, 2, 1.414, 1},
+                                           StatisticsCase{"NarrowZone", 0.5, 1, 1.0, 1},
+                                           StatisticsCase{"ZoneWiderThanAmplitude", 3.0, 2, 1.414,
+                                                          1},
+                                           StatisticsCase{"NoZone", 0.0, 1, 1.0, 1},
+                                           StatisticsCase{"WholePulseAveraged", 1.225, 2, 1.414, 5},
+                                           StatisticsCase{"ThreeSamplesAveraged", 2.0, 1, 2.0, 3}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+struct SimulateCase {
+  const char* name;
+  int samples;
+  int length;
+  int samplesPerPulse;
+  double g1s;
+  double mean;
+  double deviation;
+};
+
+class AntipodalSimulateTest : public AntipodalTest,
+                              public ::testing::WithParamInterface<SimulateCase> {};
+
+// Where the order of the draws cannot matter - no pulse sent again, or no randomness in the noise -
+// the one-pass run must be indistinguishable from generation followed by detection: the same
+// arrays, outcome and progress reports (and, without resends, the generator left in the same
+// state).
+TEST_P(AntipodalSimulateTest, EqualsGenerationFollowedByDetection) {
+  const SimulateCase& c = GetParam();
+  SetRandomizeSeedForTesting(8080);
+  std::vector<int> expectedReports;
+  CreateAntipodalSignals(c.samples, c.length, 2, c.mean, c.deviation, signal, received);
+  const AntipodalOutcome expected = DecideAntipodal(
+      signal, received, c.length, c.samplesPerPulse, 2, c.g1s, c.mean, c.deviation, decisions,
+      reconstructed, [&](int percent) { expectedReports.push_back(percent); });
+  const double expectedNext = RandomGauss(0.0, 1.0);
+
+  std::vector<double> oneSignal = {1, 2, 3};
+  std::vector<double> oneReceived;
+  std::vector<std::int32_t> oneDecisions;
+  std::vector<std::int32_t> oneReconstructed(7, 7);
+  std::vector<int> reports;
+  const AntipodalOutcome outcome = SimulateAntipodal(
+      c.samples, c.length, 2, c.mean, c.deviation, c.samplesPerPulse, c.g1s, oneSignal, oneReceived,
+      oneDecisions, oneReconstructed, [&](int percent) { reports.push_back(percent); });
+  if (expected.SendAgainRequests == 0) {
+    EXPECT_EQ(RandomGauss(0.0, 1.0), expectedNext);
+  }
+  EXPECT_EQ(outcome.Result.PulseCount, expected.Result.PulseCount);
+  EXPECT_EQ(outcome.Result.TotalErrors, expected.Result.TotalErrors);
+  EXPECT_EQ(outcome.Result.MeanError, expected.Result.MeanError);
+  EXPECT_EQ(outcome.SendAgainRequests, expected.SendAgainRequests);
+  EXPECT_EQ(oneSignal, signal);
+  EXPECT_EQ(oneReceived, received);
+  EXPECT_EQ(oneDecisions, decisions);
+  EXPECT_EQ(oneReconstructed, reconstructed);
+  EXPECT_EQ(reports, expectedReports);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, AntipodalSimulateTest,
+    ::testing::Values(SimulateCase{"NoZone", 10000, 5, 1, 0.0, 0.0, 1.414},
+                      SimulateCase{"NegativeThresholdAveraged", 70000, 7, 3, -0.5, 0.3, 2.0},
+                      SimulateCase{"WholePulseNoZone", 10000, 5, 5, -1.0, 0.0, 1.414},
+                      SimulateCase{"NoiselessEveryPulseResent", 10000, 5, 1, 2.5, 0.0, 0.0},
+                      SimulateCase{"NoiselessOddPulsesResent", 10000, 5, 2, 2.0, 0.5, 0.0},
+                      SimulateCase{"OnePulse", 10, 10, 10, 0.0, 0.0, 1.414},
+                      SimulateCase{"ManyBlocks", 1'000'000, 5, 1, -0.1, -0.5, 1.0}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+struct ExtremeCase {
+  const char* name;
+  double mean;
+  double deviation;
+  double g1s;
+  int samplesPerPulse;
+};
+
+class AntipodalExtremeTest : public AntipodalTest,
+                             public ::testing::WithParamInterface<ExtremeCase> {};
+
+// Overflowing noise (inf, and NaN means of inf and -inf) must still end with a decision per pulse,
+// in two steps and in one pass.
+TEST_P(AntipodalExtremeTest, FiniteButExtremeInputsStillDecideEveryPulse) {
+  const ExtremeCase& c = GetParam();
+  for (const bool onePass : {false, true}) {
+    AntipodalOutcome outcome;
+    if (onePass) {
+      outcome = SimulateAntipodal(10000, 5, 2, c.mean, c.deviation, c.samplesPerPulse, c.g1s,
+                                  signal, received, decisions, reconstructed, {});
+    } else {
+      CreateAntipodalSignals(10000, 5, 2, c.mean, c.deviation, signal, received, noise);
+      outcome = DecideAntipodal(signal, received, 5, c.samplesPerPulse, 2, c.g1s, c.mean,
+                                c.deviation, decisions, reconstructed, {});
+    }
+    EXPECT_EQ(outcome.Result.PulseCount, 2000);
+    EXPECT_GE(outcome.Result.TotalErrors, 0);
+    EXPECT_LE(outcome.Result.TotalErrors, 2000);
+    EXPECT_LE(outcome.SendAgainRequests, 2000);
+    for (const std::int32_t d : decisions) ASSERT_TRUE(d == 2 || d == -2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AntipodalExtremeTest,
+                         ::testing::Values(ExtremeCase{"HugeDeviation", 0.0, 1e308, 1.225, 1},
+                                           ExtremeCase{"HugeDeviationAveraged", 0.0, 1e308, 1.225,
+                                                       5},
+                                           ExtremeCase{"HugeNegativeMean", -1e300, 1.414, 1.225, 1},
+                                           ExtremeCase{"BothAveraged", -1e300, 1e308, 1e308, 5},
+                                           ExtremeCase{"HugeThreshold", 0.0, 1.414, 1e308, 1}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+}  // namespace
+}  // namespace trelvane

@@ -1,0 +1,202 @@
+#include "project_two/core/on_off_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <tuple>
+
+#include "common/core/number_format.h"
+#include "plain_reference.h"
+
+namespace trelvane {
+namespace {
+
+using plain::SameBits;
+
+struct Results {
+  OnOffAnalysis fast;
+  plain::OnOff reference;
+};
+
+std::unique_ptr<Results> Both(double mean, double std, double g1, double p1, double p2) {
+  auto results = std::make_unique<Results>();
+  AnalyseOnOff(mean, std, g1, p1, p2, results->fast);
+  plain::Analyse(mean, std, g1, p1, p2, results->reference);
+  return results;
+}
+
+void ExpectBitIdentical(const Results& r) {
+  EXPECT_TRUE(SameBits(r.fast.Pdf0, r.reference.pdf0));
+  EXPECT_TRUE(SameBits(r.fast.Pdf1, r.reference.pdf1));
+  EXPECT_TRUE(SameBits(r.fast.PE0Error, r.reference.e0))
+      << r.fast.PE0Error << " vs " << r.reference.e0;
+  EXPECT_TRUE(SameBits(r.fast.PE1Error, r.reference.e1))
+      << r.fast.PE1Error << " vs " << r.reference.e1;
+  EXPECT_TRUE(SameBits(r.fast.Pe, r.reference.pe)) << r.fast.Pe << " vs " << r.reference.pe;
+  EXPECT_TRUE(SameBits(r.fast.MaxDistrValue, r.reference.maxValue));
+  EXPECT_EQ(r.fast.ThresholdStep, r.reference.k);
+}
+
+// The fast path (mirrored Pdf0, underflow cut, skipped zeros, interleaved sums) against the
+// plain loops.
+class OnOffBitIdentity
+    : public ::testing::TestWithParam<std::tuple<double, double, double, double>> {};
+
+TEST_P(OnOffBitIdentity, MatchesPlainComputation) {
+  const auto [mean, std, g1, p1] = GetParam();
+  SCOPED_TRACE(::testing::Message()
+               << "Mean " << mean << " Std " << std << " G1 " << g1 << " P1 " << p1);
+  ExpectBitIdentical(*Both(mean, std, g1, p1, 1.0 - p1));
+}
+
+INSTANTIATE_TEST_SUITE_P(CallerRange, OnOffBitIdentity,
+                         ::testing::Combine(::testing::Values(0.0, 0.01, 2.0, 5.0, 15.37, 30.0),
+                                            ::testing::Values(0.5, 1.41, 7.77, 15.0),
+                                            ::testing::Values(-14.0, -2.5, 0.0, 0.1, 2.5, 17.3,
+                                                              30.0),
+                                            ::testing::Values(0.0, 0.37, 0.5, 1.0)));
+
+// Beyond the callers' range: thresholds off the grid, clipped to it.
+INSTANTIATE_TEST_SUITE_P(
+    BeyondCallers, OnOffBitIdentity,
+    ::testing::Combine(::testing::Values(0.0, 5.0, 30.0), ::testing::Values(0.5, 15.0),
+                       ::testing::Values(-150.0, -100.1, -100.0, 100.0, 100.1, 150.0),
+                       ::testing::Values(0.5)));
+
+TEST(OnOffAnalysis, StartingInputsToSixDigits) {
+  auto r = Both(5.0, 1.41, 2.5, 0.5, 0.5);
+  const OnOffAnalysis& a = r->fast;
+  EXPECT_EQ(a.ThresholdStep, 25);
+  EXPECT_NEAR(a.MaxDistrValue, 0.282938, 0.0000005);
+  EXPECT_NEAR(a.PE0Error, 0.0411096, 0.00000005);
+  EXPECT_NEAR(a.PE1Error, 0.0411096, 0.00000005);
+  EXPECT_NEAR(a.Pe, 0.0411096, 0.00000005);
+  ExpectBitIdentical(*r);
+}
+
+// The labels' 15-digit texts, produced by this implementation and agreeing with an independent
+// double-precision script (Python, the same plain loops); the plain loops of plain_reference.h
+// must print them too, and the long double run below re-derives the values to within rounding.
+TEST(OnOffAnalysis, StartingInputsLabelTexts) {
+  auto r = Both(5.0, 1.41, 2.5, 0.5, 0.5);
+  const OnOffAnalysis& a = r->fast;
+  const plain::OnOff& p = r->reference;
+  const struct {
+    double fast, plain;
+    const char* text;
+  } labels[] = {
+      {a.MaxDistrValue, p.maxValue, "0,282937787518747"},
+      {a.PE0Error, p.e0, "0,0411095539196551"},
+      {a.PE1Error, p.e1, "0,0411095539196551"},
+      {a.Pe, p.pe, "0,0411095539196551"},
+  };
+  for (const auto& label : labels) {
+    EXPECT_EQ(FormatGeneral(label.fast, ","), label.text);
+    EXPECT_EQ(FormatGeneral(label.plain, ","), label.text);
+  }
+}
+
+TEST(OnOffAnalysis, StartingInputsAgreeWithLongDouble) {
+  auto r = Both(5.0, 1.41, 2.5, 0.5, 0.5);
+  const OnOffAnalysis& a = r->fast;
+  auto pdf0 = std::make_unique<plain::LongGrid>();
+  auto pdf1 = std::make_unique<plain::LongGrid>();
+  plain::FillLong(*pdf0, 0.0L, 1.41L);
+  plain::FillLong(*pdf1, 5.0L, 1.41L);
+  const long double e0 = plain::AreaLong(*pdf0, 1025, 2000);
+  const long double e1 = plain::AreaLong(*pdf1, 0, 1025);
+  const long double pe = 0.5L * e0 + 0.5L * e1;
+  auto close = [](double value, long double expected) {
+    return std::fabs(static_cast<long double>(value) - expected) <= 1e-14L * std::fabs(expected);
+  };
+  EXPECT_TRUE(close(a.PE0Error, e0));
+  EXPECT_TRUE(close(a.PE1Error, e1));
+  EXPECT_TRUE(close(a.Pe, pe));
+  EXPECT_TRUE(close(a.MaxDistrValue, (*pdf0)[1000]));
+}
+
+TEST(OnOffAnalysis, Pdf0IsSymmetric) {
+  auto r = Both(5.0, 3.3, 2.5, 0.5, 0.5);
+  for (int i = 0; i < kGridSize; ++i) {
+    ASSERT_TRUE(SameBits(r->fast.Pdf0[i], r->fast.Pdf0[kGridSize - 1 - i])) << i;
+  }
+  EXPECT_TRUE(SameBits(r->fast.MaxDistrValue, r->fast.Pdf0[kGridCentre]));
+}
+
+TEST(OnOffAnalysis, ThresholdMinusFourteen) {
+  auto r = Both(5.0, 1.41, -14.0, 0.5, 0.5);
+  const OnOffAnalysis& a = r->fast;
+  EXPECT_EQ(a.ThresholdStep, -140);
+  EXPECT_TRUE(SameBits(a.PE0Error, RangeArea(a.Pdf0, 860, 2000)));  // 1141 elements
+  EXPECT_TRUE(SameBits(a.PE1Error, RangeArea(a.Pdf1, 0, 860)));     // 861 elements
+  const auto runs = OnOffRegionRuns(a);
+  EXPECT_EQ(RunLength(runs[0]), 861);
+  EXPECT_EQ(runs[0].fromStep, -1000);
+  EXPECT_EQ(runs[0].toStep, -140);
+  EXPECT_EQ(runs[0].source, &a.Pdf1);
+  EXPECT_EQ(runs[0].colour, RegionColour::Green);
+  EXPECT_EQ(RunLength(runs[1]), 1141);
+  EXPECT_EQ(runs[1].fromStep, -140);
+  EXPECT_EQ(runs[1].toStep, 1000);
+  EXPECT_EQ(runs[1].source, &a.Pdf0);
+  EXPECT_EQ(runs[1].colour, RegionColour::Red);
+}
+
+TEST(OnOffAnalysis, ThresholdThirty) {
+  auto r = Both(5.0, 1.41, 30.0, 0.5, 0.5);
+  const OnOffAnalysis& a = r->fast;
+  EXPECT_EQ(a.ThresholdStep, 300);
+  EXPECT_TRUE(SameBits(a.PE0Error, RangeArea(a.Pdf0, 1300, 2000)));  // 701 elements
+  EXPECT_TRUE(SameBits(a.PE1Error, RangeArea(a.Pdf1, 0, 1300)));     // 1301 elements
+  const auto runs = OnOffRegionRuns(a);
+  EXPECT_EQ(RunLength(runs[0]), 1301);
+  EXPECT_EQ(RunLength(runs[1]), 701);
+  EXPECT_EQ(runs[1].fromStep, 300);
+}
+
+TEST(OnOffAnalysis, RunsBeyondTheGrid) {
+  {
+    auto r = Both(5.0, 1.41, -100.1, 0.5, 0.5);  // k = -1001: green run skipped
+    const auto runs = OnOffRegionRuns(r->fast);
+    EXPECT_EQ(RunLength(runs[0]), 0);
+    EXPECT_EQ(runs[1].fromStep, -1000);
+    EXPECT_EQ(runs[1].toStep, 1000);
+    EXPECT_TRUE(SameBits(r->fast.PE1Error, 0.0));
+  }
+  {
+    auto r = Both(5.0, 1.41, 100.1, 0.5, 0.5);  // k = 1001: red run skipped
+    const auto runs = OnOffRegionRuns(r->fast);
+    EXPECT_EQ(runs[0].fromStep, -1000);
+    EXPECT_EQ(runs[0].toStep, 1000);
+    EXPECT_EQ(RunLength(runs[1]), 0);
+    EXPECT_TRUE(SameBits(r->fast.PE0Error, 0.0));
+  }
+  {
+    auto r = Both(5.0, 1.41, 100.0, 0.5, 0.5);  // k = 1000: both runs, 2002 bars
+    const auto runs = OnOffRegionRuns(r->fast);
+    EXPECT_EQ(RunLength(runs[0]) + RunLength(runs[1]), 2002);
+  }
+}
+
+TEST(OnOffAnalysis, PriorsSelectOneError) {
+  for (double g1 : {-14.0, 0.0, 2.5, 30.0}) {
+    auto only0 = Both(5.0, 1.41, g1, 0.0, 1.0);
+    EXPECT_TRUE(SameBits(only0->fast.Pe, only0->fast.PE0Error)) << g1;
+    auto only1 = Both(5.0, 1.41, g1, 1.0, 0.0);
+    EXPECT_TRUE(SameBits(only1->fast.Pe, only1->fast.PE1Error)) << g1;
+    auto half = Both(5.0, 1.41, g1, 0.5, 0.5);
+    EXPECT_TRUE(SameBits(half->fast.Pe, 0.5 * half->fast.PE0Error + 0.5 * half->fast.PE1Error));
+  }
+}
+
+TEST(OnOffAnalysis, MeanZeroCountsTheThresholdTwice) {
+  auto r = Both(0.0, 1.41, 1.0, 0.5, 0.5);
+  const OnOffAnalysis& a = r->fast;
+  EXPECT_TRUE(SameBits(a.Pdf0, a.Pdf1));
+  const double whole = RangeArea(a.Pdf0, 0, 2000);
+  EXPECT_NEAR(a.PE0Error + a.PE1Error, whole + a.Pdf0[1010] / 10.0, 1e-15);
+}
+
+}  // namespace
+}  // namespace trelvane

@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/core/random_generator.h"
+#include "pulse_train_fixture.h"
+#include "project_two/core/on_off_detection.h"
+#include "project_two/core/on_off_signals.h"
+
+namespace trelvane {
+namespace {
+
+using OnOffTest = PulseTrainTest;
+
+TEST(DrawRangeTest, RoundsHundredOverThePriorToNearestEven) {
+  struct Case {
+    double p1s;
+    int range;
+  };
+  for (const Case& c : {Case{0.01, 10000}, Case{0.03, 3333}, Case{0.32, 312}, Case{0.37, 270},
+                        Case{0.5, 200}, Case{0.99, 101}, Case{1.0, 100}}) {
+    EXPECT_EQ(DrawRange(c.p1s), c.range) << c.p1s;
+  }
+}
+
+struct GenerationCase {
+  const char* name;
+  int samples;
+  int length;
+  int value;
+  double p1s;
+  double mean;
+  double deviation;
+};
+
+class OnOffGenerationTest : public OnOffTest,
+                            public ::testing::WithParamInterface<GenerationCase> {};
+
+// The generation's draws, replayed from the same seed: one deviate per sample first, then (unless
+// the prior is 0) one uniform draw per pulse, on when below 100, and nothing more.
+TEST_P(OnOffGenerationTest, DrawsAllNoiseFirstThenOneUniformPerPulse) {
+  const GenerationCase& c = GetParam();
+  const int pulses = c.samples / c.length;
+  SetRandomizeSeedForTesting(777);
+  Randomize();
+  std::vector<double> expectedNoise(static_cast<std::size_t>(c.samples));
+  FillGauss(expectedNoise, c.mean, c.deviation);
+  std::vector<bool> expectedOn(static_cast<std::size_t>(pulses), false);
+  if (c.p1s != 0) {
+    for (int p = 0; p < pulses; ++p) {
+      expectedOn[static_cast<std::size_t>(p)] = RandomInt(DrawRange(c.p1s)) < 100;
+    }
+  }
+  const double nextDraw = RandomGauss(0.0, 1.0);
+  RandomGauss(0.0, 1.0);  // leaves the generator elsewhere, so only a reseed reproduces the train
+
+  const PulseCounts counts = CreateOnOffSignals(c.samples, c.length, c.value, c.p1s, c.mean,
+                                                c.deviation, signal, received, noise);
+  EXPECT_EQ(noise, expectedNoise);
+  EXPECT_EQ(RandomGauss(0.0, 1.0), nextDraw);
+  ASSERT_EQ(signal.size(), static_cast<std::size_t>(c.samples));
+  ASSERT_EQ(received.size(), signal.size());
+  int ones = 0;
+  for (int k = 0; k < c.samples; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    const bool on = expectedOn[static_cast<std::size_t>(k / c.length)];
+    ASSERT_EQ(signal[i], on ? c.value : 0.0) << "sample " << k;
+    ASSERT_EQ(received[i], signal[i] + noise[i]) << "sample " << k;
+    ones += on && k % c.length == 0 ? 1 : 0;
+  }
+  EXPECT_EQ(counts.Ones, ones);
+  EXPECT_EQ(counts.Ones + counts.Zeros, pulses);
+
+  // Without the noise kept, the same seed gives the same train.
+  std::vector<double> signalOnly;
+  std::vector<double> receivedOnly;
+  const PulseCounts countsOnly = CreateOnOffSignals(c.samples, c.length, c.value, c.p1s, c.mean,
+                                                    c.deviation, signalOnly, receivedOnly);
+  EXPECT_EQ(signalOnly, signal);
+  EXPECT_EQ(receivedOnly, received);
+  EXPECT_EQ(countsOnly.Ones, counts.Ones);
+  EXPECT_EQ(countsOnly.Zeros, counts.Zeros);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trains, OnOffGenerationTest,
+    ::testing::Values(GenerationCase{"Defaults", 10000, 5, 5, 0.5, 0.0, 1.414},
+                      GenerationCase{"PriorZero", 10000, 5, 5, 0.0, 0.0, 1.414},
+                      GenerationCase{"PriorOne", 10000, 5, 5, 1.0, 0.0, 1.414},
+                      GenerationCase{"Prior032", 20000, 20, 3, 0.32, 0.25, 0.0},
+                      GenerationCase{"OnePulseNegativeDeviation", 10, 10, 100, 0.5, -1.0, -2.0}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(OnOffTest, ExtremePriorsGiveUniformTrains) {
+  struct Case {
+    double p1s;
+    int ones;
+    double sent;
+  };
+  for (const Case& c : {Case{0.0, 0, 0.0}, Case{1.0, 2000, 5.0}}) {
+    const PulseCounts counts =
+        CreateOnOffSignals(10000, 5, 5, c.p1s, 0.0, 1.414, signal, received, noise);
+    EXPECT_EQ(counts.Ones, c.ones) << c.p1s;
+    EXPECT_EQ(counts.Zeros, 2000 - c.ones) << c.p1s;
+    for (const double s : signal) ASSERT_EQ(s, c.sent);
+  }
+}
+
+struct NoiselessCase {
+  double g1s;
+  int samplesPerPulse;
+  bool zerosWrong;  // every 0-pulse reaches the threshold
+  bool onesWrong;   // no A-pulse reaches it
+};
+
+class OnOffNoiselessTest : public OnOffTest, public ::testing::WithParamInterface<NoiselessCase> {};
+
+// Deviation 0 and mean 0: a threshold in (0, A] decides every pulse correctly (A itself included),
+// one at or below 0 turns every 0-pulse into A, one above A every A-pulse into 0.
+TEST_P(OnOffNoiselessTest, MiscountsExactlyThePulsesOnTheWrongSide) {
+  const NoiselessCase& c = GetParam();
+  SetRandomizeSeedForTesting(31);
+  const PulseCounts counts =
+      CreateOnOffSignals(10000, 5, 5, 0.5, 0.0, 0.0, signal, received, noise);
+  ASSERT_GT(counts.Ones, 0);
+  ASSERT_GT(counts.Zeros, 0);
+  const DetectionResult result =
+      DecideOnOff(signal, received, 5, c.samplesPerPulse, 5, c.g1s, decisions, reconstructed, {});
+  const int expectedErrors = (c.zerosWrong ? counts.Zeros : 0) + (c.onesWrong ? counts.Ones : 0);
+  EXPECT_EQ(result.PulseCount, 2000);
+  EXPECT_EQ(result.TotalErrors, expectedErrors);
+  EXPECT_EQ(result.MeanError, expectedErrors / 2000.0);
+  for (std::size_t p = 0; p < decisions.size(); ++p) {
+    const bool on = signal[p * 5] != 0;
+    const bool wrong = on ? c.onesWrong : c.zerosWrong;
+    ASSERT_EQ(decisions[p], on != wrong ? 5 : 0) << "pulse " << p;
+    for (std::size_t j = 0; j < 5; ++j) ASSERT_EQ(reconstructed[p * 5 + j], decisions[p]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, OnOffNoiselessTest,
+    ::testing::Values(NoiselessCase{2.5, 1, false, false}, NoiselessCase{5.0, 1, false, false},
+                      NoiselessCase{1e-9, 5, false, false}, NoiselessCase{0.0, 1, true, false},
+                      NoiselessCase{-3.0, 5, true, false}, NoiselessCase{5.5, 1, false, true},
+                      NoiselessCase{100.0, 3, false, true}));
+
+// Two pulses of samples 6, 0, 0, 0, 4, both sent as 5, with G1S = 2: the first sample (6), the
+// mean of two (3), of four (1.5) and of five (2, equal to the threshold, so on).
+TEST_F(OnOffTest, SamplesPerPulseAveragesTheLeadingSamples) {
+  struct Case {
+    int samplesPerPulse;
+    std::int32_t decision;
+  };
+  for (const Case& c : {Case{1, 5}, Case{2, 5}, Case{4, 0}, Case{5, 5}}) {
+    signal.assign(10, 5.0);
+    received = {6, 0, 0, 0, 4, 6, 0, 0, 0, 4};
+    const std::vector<double> before = received;
+    const DetectionResult result =
+        DecideOnOff(signal, received, 5, c.samplesPerPulse, 5, 2.0, decisions, reconstructed, {});
+    EXPECT_EQ(decisions, (std::vector<std::int32_t>{c.decision, c.decision}))
+        << c.samplesPerPulse << " samples per pulse";
+    EXPECT_EQ(result.TotalErrors, c.decision == 5 ? 0 : 2);
+    EXPECT_EQ(received, before);
+  }
+}
+
+TEST_F(OnOffTest, ProgressRunsFromZeroToHundred) {
+  struct Case {
+    int samples;
+    int length;
+    int firstReport;
+    int lastReport;
+  };
+  for (const Case& c : {Case{10, 10, 0, 0}, Case{5'000'000, 5, 0, 100}}) {
+    CreateOnOffSignals(c.samples, c.length, 5, 0.5, 0.0, 1.414, signal, received, noise);
+    std::vector<int> reports;
+    DecideOnOff(signal, received, c.length, 1, 5, 2.5, decisions, reconstructed,
+                [&](int percent) { reports.push_back(percent); });
+    ASSERT_FALSE(reports.empty());
+    EXPECT_LE(reports.size(), 101U);
+    EXPECT_EQ(reports.front(), c.firstReport);
+    EXPECT_EQ(reports.back(), c.lastReport);
+  }
+}
+
+struct StatisticsCase {
+  const char* name;
+  double p1s;
+  double g1s;
+  int amplitude;
+  double deviation;
+  int samplesPerPulse;
+};
+
+class OnOffStatisticsTest : public OnOffTest,
+                            public ::testing::WithParamInterface<StatisticsCase> {};
+
+// A million pulses: the simulated error ratio agrees with the exact error probability
+// P2 * Q(G / s) + P1 * Phi((G - A) / s) within 5 binomial standard deviations, with P1 = 100 / n
+// the realised prior of the draw range n and s the deviation of the decision value.
+TEST_P(OnOffStatisticsTest, AgreesWithTheExactErrorProbability) {
+  const StatisticsCase& c = GetParam();
+  SetRandomizeSeedForTesting(987654321);
+  const PulseCounts counts = CreateOnOffSignals(5'000'000, 5, c.amplitude, c.p1s, 0.0, c.deviation,
+                                                signal, received, noise);
+  const DetectionResult result = DecideOnOff(signal, received, 5, c.samplesPerPulse, c.amplitude,
+                                             c.g1s, decisions, reconstructed, {});
+  const double p1 = 100.0 / DrawRange(c.p1s);
+  const double p2 = 1 - p1;
+  const double s = c.deviation / std::sqrt(static_cast<double>(c.samplesPerPulse));
+  const double error = p2 * (1 - Phi(c.g1s / s)) + p1 * Phi((c.g1s - c.amplitude) / s);
+
+  const double n = result.PulseCount;
+  ASSERT_EQ(n, 1'000'000);
+  EXPECT_NEAR(result.TotalErrors, n * error, 5 * std::sqrt(n * error * (1 - error)));
+  EXPECT_NEAR(counts.Ones, n * p1, 5 * std::sqrt(n * p1 * p2));
+  EXPECT_DOUBLE_EQ(result.MeanError, result.TotalErrors / n);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OnOffStatisticsTest,
+                         ::testing::Values(StatisticsCase{"Defaults", 0.5, 2.5, 5, 1.414, 1},
+                                           StatisticsCase{"Prior032", 0.32, 2.5, 5, 1.414, 1},
+                                           StatisticsCase{"LowThreshold", 0.5, 1.0, 2, 1.0, 1},
+                                           StatisticsCase{"RarePulses", 0.03, 3.0, 4, 1.5, 1},
+                                           StatisticsCase{"WholePulseAveraged", 0.5, 2.5, 3, 2.0,
+                                                          5}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+struct SimulateCase {
+  const char* name;
+  int samples;
+  int length;
+  int samplesPerPulse;
+  double p1s;
+  double g1s;
+  double mean;
+  double deviation;
+};
+
+class OnOffSimulateTest : public OnOffTest, public ::testing::WithParamInterface<SimulateCase> {};
+
+// The one-pass run must be indistinguishable from generation followed by detection: the same
+// arrays, counts, result and progress reports, and the generator left in the same state.
+TEST_P(OnOffSimulateTest, EqualsGenerationFollowedByDetection) {
+  const SimulateCase& c = GetParam();
+  SetRandomizeSeedForTesting(9090);
+  std::vector<int> expectedReports;
+  const PulseCounts expectedCounts =
+      CreateOnOffSignals(c.samples, c.length, 5, c.p1s, c.mean, c.deviation, signal, received);
+  const DetectionResult expected =
+      DecideOnOff(signal, received, c.length, c.samplesPerPulse, 5, c.g1s, decisions, reconstructed,
+                  [&](int percent) { expectedReports.push_back(percent); });
+  const double expectedNext = RandomGauss(0.0, 1.0);
+
+  std::vector<double> oneSignal = {1, 2, 3};
+  std::vector<double> oneReceived;
+  std::vector<std::int32_t> oneDecisions;
+  std::vector<std::int32_t> oneReconstructed(7, 7);
+  std::vector<int> reports;
+  const OnOffOutcome outcome =
+      SimulateOnOff(c.samples, c.length, 5, c.p1s, c.mean, c.deviation, c.samplesPerPulse, c.g1s,
+                    oneSignal, oneReceived, oneDecisions, oneReconstructed,
+                    [&](int percent) { reports.push_back(percent); });
+  EXPECT_EQ(RandomGauss(0.0, 1.0), expectedNext);
+  EXPECT_EQ(outcome.Counts.Ones, expectedCounts.Ones);
+  EXPECT_EQ(outcome.Counts.Zeros, expectedCounts.Zeros);
+  EXPECT_EQ(outcome.Result.PulseCount, expected.PulseCount);
+  EXPECT_EQ(outcome.Result.TotalErrors, expected.TotalErrors);
+  EXPECT_EQ(outcome.Result.MeanError, expected.MeanError);
+  EXPECT_EQ(oneSignal, signal);
+  EXPECT_EQ(oneReceived, received);
+  EXPECT_EQ(oneDecisions, decisions);
+  EXPECT_EQ(oneReconstructed, reconstructed);
+  EXPECT_EQ(reports, expectedReports);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, OnOffSimulateTest,
+    ::testing::Values(SimulateCase{"Defaults", 10000, 5, 1, 0.5, 2.5, 0.0, 1.414},
+                      SimulateCase{"WholePulseAveraged", 10000, 5, 5, 0.32, 2.5, 0.0, 1.414},
+                      SimulateCase{"OddLengthPartlyAveraged", 70000, 7, 3, 0.03, 1.0, 0.3, 2.0},
+                      SimulateCase{"PriorZero", 10000, 5, 1, 0.0, 2.5, 0.0, 1.414},
+                      SimulateCase{"PriorOne", 10000, 5, 2, 1.0, 2.5, 0.0, 1.414},
+                      SimulateCase{"OnePulse", 10, 10, 10, 0.5, 2.5, 0.0, 1.414},
+                      SimulateCase{"ManyBlocks", 1'000'000, 5, 1, 0.5, 2.5, -0.5, 1.0}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+struct ExtremeCase {
+  const char* name;
+  double mean;
+  double deviation;
+  double g1s;
+  int samplesPerPulse;
+};
+
+class OnOffExtremeTest : public OnOffTest, public ::testing::WithParamInterface<ExtremeCase> {};
+
+// Overflowing noise (inf, and NaN means of inf and -inf) must still end with a decision per pulse,
+// in two steps and in one pass.
+TEST_P(OnOffExtremeTest, FiniteButExtremeInputsStillDecideEveryPulse) {
+  const ExtremeCase& c = GetParam();
+  for (const bool onePass : {false, true}) {
+    OnOffOutcome outcome;
+    if (onePass) {
+      outcome = SimulateOnOff(10000, 5, 5, 0.5, c.mean, c.deviation, c.samplesPerPulse, c.g1s,
+                              signal, received, decisions, reconstructed, {});
+    } else {
+      outcome.Counts =
+          CreateOnOffSignals(10000, 5, 5, 0.5, c.mean, c.deviation, signal, received, noise);
+      outcome.Result = DecideOnOff(signal, received, 5, c.samplesPerPulse, 5, c.g1s, decisions,
+                                   reconstructed, {});
+    }
+    EXPECT_EQ(outcome.Counts.Ones + outcome.Counts.Zeros, 2000);
+    EXPECT_EQ(outcome.Result.PulseCount, 2000);
+    EXPECT_GE(outcome.Result.TotalErrors, 0);
+    EXPECT_LE(outcome.Result.TotalErrors, 2000);
+    for (const std::int32_t d : decisions) ASSERT_TRUE(d == 5 || d == 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OnOffExtremeTest,
+                         ::testing::Values(ExtremeCase{"HugeDeviation", 0.0, 1e308, 2.5, 1},
+                                           ExtremeCase{"HugeDeviationAveraged", 0.0, 1e308, 2.5, 5},
+                                           ExtremeCase{"HugeNegativeMean", -1e300, 1.414, 2.5, 1},
+                                           ExtremeCase{"BothAveraged", -1e300, 1e308, -1e308, 5}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+}  // namespace
+}  // namespace trelvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/ui/message_box.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace trelvane::testing {
+
+// Sets the default locale for the lifetime of the object; widgets built meanwhile take it.
+class ScopedLocale {
+ public:
+  explicit ScopedLocale(const QLocale& locale) : previous_(QLocale()) { QLocale::setDefault(locale); }
+  ~ScopedLocale() { QLocale::setDefault(previous_); }
+
+ private:
+  QLocale previous_;
+};
+
+inline QLocale PointLocale() { return QLocale(QLocale::English, QLocale::UnitedStates); }
+inline QLocale CommaLocale() { return QLocale(QLocale::German, QLocale::Germany); }
+
+// Records every message box instead of showing it.
+class MessageRecorder {
+ public:
+  MessageRecorder() {
+    SetMessageRecorderForTesting([this](const QString& text) { messages_.append(text); });
+  }
+  ~MessageRecorder() { SetMessageRecorderForTesting({}); }
+  const QStringList& Messages() const { return messages_; }
+
+ private:
+  QStringList messages_;
+};
+
+}  // namespace trelvane::testing
