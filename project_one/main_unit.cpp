@@ -1,10 +1,7 @@
 #include "project_one/main_unit.h"
 
-#include "common/window/exercise_window.h"
 #include "common/ui/locale_number.h"
-#include "common/window/system_page_steps.h"
-
-#include <QCloseEvent>
+#include "common/ui/widgets.h"
 
 #include <array>
 
@@ -12,38 +9,44 @@ using namespace trelvane;
 
 namespace {
 
-constexpr int kFirstSweepStep = 0;   // thresholds 0.0 ...
-constexpr int kLastSweepStep = 300;  // ... to 30.0, 301 of them
-
-const SystemDefaults kDefaults{.mean = 2.0, .g1 = 1.0};
+// Background: the system's menu colour. The sweep runs thresholds 0.0 to 30.0, 301 of them.
+const ExerciseWindowLook kLook{
+    .objectName = "Form1",
+    .caption = QStringLiteral("Project #1"),
+    .clientSize = QSize(681, 578),
+    .background = QPalette::Window,
+    .pageControl1 = QRect(7, 0, 674, 578),
+    .groupBox1 = QRect(4, 6, 663, 374),
+    .groupBox2Height = 130,
+    .groupBox3 = QRect(4, 386, 663, 161),
+    .chart1Width = 367,
+    .listBox1Height = 112,
+    .minValueTop = 136,
+    .peBtn = QPoint(576, 395),
+    .g1Minimum = 0,
+    .defaultMean = 2.0,
+    .defaultG1 = 1.0,
+    .firstSweepStep = 0,
+    .lastSweepStep = 300,
+    .simulationWidth = 666,
+    .options = {.pulseValue = 2,
+                .thresholdText = "1,225",
+                .thresholdLabel = "Label7",
+                .samplesPerPulseLabel = "Label8",
+                .groupHeight = 88},
+    .results = QPoint(8, 488),
+    .pulsesCaption = QStringLiteral("Number Of Pulses = -"),
+    .errorsCaption = QStringLiteral("Total Errors = -"),
+    .meanCaption = QStringLiteral("Mean Error = -"),
+};
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setObjectName(QStringLiteral("Form1"));
-  // Background: the system's menu colour.
-  BuildExerciseFrame(*this, {QStringLiteral("Project #1"), QSize(681, 578), QPalette::Window,
-                             QRect(7, 0, 674, 578)});
-  BuildSystemPage();
-  BuildSimulationPage();
-  // Handlers are attached only now: building the pages runs none of them.
-  ConnectHandlers();
-  FormCreate();
-}
-
-void TForm1::BuildSystemPage() {
+TForm1::TForm1(QWidget* parent) : ExerciseWindow(kLook, parent) {
   static constexpr std::array<const char*, 7> kResultLabels{
       "LabelADError", "LabelMaxDistrValue", "LabelOverLapedArea", "LabelPQError",
       "LabelPAError", "LabelKError",        "LabelPAllError"};
-  const SystemPageLayout layout{.groupBox1 = QRect(4, 6, 663, 374),
-                                .groupBox2Height = 130,
-                                .groupBox3 = QRect(4, 386, 663, 161),
-                                .chart1Width = 367,
-                                .listBox1Height = 112,
-                                .minValueTop = 136,
-                                .peBtn = QPoint(576, 395),
-                                .g1Minimum = 0};
-  const std::vector<QLabel*> results = BuildSystemPageControls(*this, layout, kResultLabels);
+  const std::vector<QLabel*> results = AddResultLabels(kResultLabels);
   LabelADError = results[0];
   LabelMaxDistrValue = results[1];
   LabelOverLapedArea = results[2];
@@ -51,41 +54,14 @@ void TForm1::BuildSystemPage() {
   LabelPAError = results[4];
   LabelKError = results[5];
   LabelPAllError = results[6];
-}
-
-void TForm1::ConnectHandlers() {
-  ConnectSystemHandlers(*this);
-  ConnectSimulationHandlers();
+  Label12 = MakeLabel(TabSheet2, "Label12", QStringLiteral("Send Again Requests = -"), 200, 488);
+  Finish();
 }
 
 void TForm1::FormCreate() {
-  SetSystemDefaults(*this, kDefaults);
+  SetSystemDefaults();
   TrackBarG1Change();
-  SetSimulationDefaults(*this);
-}
-
-void TForm1::FormClose() { setAttribute(Qt::WA_DeleteOnClose); }
-
-void TForm1::closeEvent(QCloseEvent* event) {
-  FormClose();
-  event->accept();
-}
-
-void TForm1::CloseBtnClick() { close(); }
-
-void TForm1::TrackBarStdChange() { ApplyStdBar(*this); }
-
-void TForm1::TrackBarMeanChange() { ApplyMeanBar(*this); }
-
-void TForm1::TrackBarG1Change() { ApplyG1Bar(*this); }
-
-void TForm1::TrackBarPithChange() {
-  // In this project the priors only feed their label.
-  ApplyPriorBar(*this);
-}
-
-void TForm1::TrackBarChartLeftAxisMaxChange() {
-  ZoomDensityChart(*Chart2, TrackBarChartLeftAxisMax->Position());
+  SetSimulationDefaults();
 }
 
 void TForm1::CalculateErrors(bool draw, double mean, double std) {
@@ -106,14 +82,5 @@ void TForm1::CalculateErrors(bool draw, double mean, double std) {
 
   const std::array<RegionRun, 4> runs = AntipodalRegionRuns(analysis_);
   const std::array<double, 2> markers{G1, -G1};
-  DrawDensityChart(Density, {&analysis_.PdfMinusA, &analysis_.PdfPlusA, runs, markers,
-                             MaxDistrValue});
-}
-
-void TForm1::PeBtnClick() { SweepThreshold(*this, kFirstSweepStep, kLastSweepStep); }
-
-void TForm1::ResetBtnClick() {
-  FormCreate();
-  Sweep.Series2->Clear();
-  ListBox1->clear();
+  DrawDensities(analysis_.PdfMinusA, analysis_.PdfPlusA, runs, markers);
 }

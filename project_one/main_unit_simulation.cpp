@@ -1,44 +1,15 @@
-// The Project #1 window's "Simulation" page: options, signal generation and detection.
-#include "project_one/main_unit.h"
-
-#include "common/window/simulation_page_steps.h"
-#include "common/window/system_page.h"
+// The Project #1 window's "Simulation" page: signal generation and detection with send-again
+// requests.
 #include "common/core/vector_state.h"
+#include "common/ui/widgets.h"
+#include "common/window/simulation_run.h"
 #include "project_one/core/antipodal_detection.h"
 #include "project_one/core/antipodal_signals.h"
+#include "project_one/main_unit.h"
 
-#include <algorithm>
 #include <utility>
 
 using namespace trelvane;
-
-namespace {
-constexpr int kPageWidth = 666;
-}  // namespace
-
-void TForm1::BuildSimulationPage() {
-  BuildSimulationPageControls(*this, {.width = kPageWidth,
-                                      .look = {.pulseValue = 2,
-                                               .thresholdText = "1,225",
-                                               .thresholdLabel = "Label7",
-                                               .samplesPerPulseLabel = "Label8",
-                                               .groupHeight = 88},
-                                      .results = QPoint(8, 488),
-                                      .pulsesCaption = QStringLiteral("Number Of Pulses = -"),
-                                      .errorsCaption = QStringLiteral("Total Errors = -"),
-                                      .meanCaption = QStringLiteral("Mean Error = -")});
-  Label12 = MakeLabel(TabSheet2, "Label12", QStringLiteral("Send Again Requests = -"), 200, 488);
-}
-
-void TForm1::ConnectSimulationHandlers() { ConnectSimulationControls(*this); }
-
-void TForm1::TrackBar1Change() { ZoomSignalCharts(Signals); }
-
-void TForm1::CreateSignalsBtnClick() { DrawSignalsFromOptions(*this); }
-
-bool TForm1::ReadSimulationOptions() {
-  return ReadSimulationPage(*this, [] {});
-}
 
 void TForm1::CreateSignals(bool draw, double mean, double deviation) {
   if (!AcceptSampleCount(NumberOfSamples, PulseLength)) return;
@@ -55,7 +26,7 @@ void TForm1::CreateSignals(bool draw, double mean, double deviation) {
                          Received, noise);
   // In double: a pulse value typed but never committed may be as large as an int.
   const double top = PulseValue + 1.0;
-  DrawSignalCharts(Signals, -top, top, std::move(noise), Signal, Received);
+  DrawSignals(-top, top, std::move(noise));
 }
 
 void TForm1::SimulationBtnClick() {
@@ -63,14 +34,12 @@ void TForm1::SimulationBtnClick() {
   if (!AcceptSampleCount(NumberOfSamples, PulseLength)) return;
   CreateSignals(false, MeanS, StdS);
 
-  // An entry below 1 typed but never committed averages one sample, as its correction would.
-  const int averaged = std::clamp(SamplesPerPulse, 1, PulseLength);
   AntipodalOutcome outcome;
   RunWithGauge(*Gauge1, [&](const ProgressCallback& progress) {
-    outcome = DecideAntipodal(Signal, Received, PulseLength, averaged, PulseValue, G1S, MeanS, StdS,
-                              Decisions, Reconstructed, progress);
+    outcome = DecideAntipodal(Signal, Received, PulseLength, AveragedSamples(), PulseValue, G1S,
+                              MeanS, StdS, Decisions, Reconstructed, progress);
   });
-  ApplyDetectionResult(*this, outcome.Result);
+  ApplyDetectionResult(outcome.Result);
   SetCaption(Label12,
              QStringLiteral("Send Again Requests = ") + QString::number(outcome.SendAgainRequests));
 }

@@ -1,166 +1,64 @@
 #pragma once
 
-#include "common/ui/chart.h"
-#include "common/window/simulation_page.h"
-#include "common/ui/spin_edit.h"
-#include "common/window/system_page.h"
-#include "common/ui/track_bar.h"
+#include "common/window/exercise_window.h"
 #include "project_two/core/on_off_analysis.h"
 #include "project_two/core/on_off_signals.h"
 
 #include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QWidget>
-
-#include <cstdint>
-#include <vector>
 
 // The Project #2 exercise window: on-off pulses A and 0 with the prior probabilities P1 and P2
 // and one threshold G1, which may be negative. The "System" page computes the error
-// probabilities from the sampled densities; the "Simulation" page runs pulse trains.
-class TForm2 : public QWidget {
+// probabilities from the sampled densities; the "Simulation" page runs pulse trains with a
+// chosen prior and shows the priors the generation realised.
+class TForm2 : public trelvane::ExerciseWindow {
   Q_OBJECT
 
  public:
   explicit TForm2(QWidget* parent = nullptr);
 
-  // System page.
-  void FormCreate();
-  void FormClose();
-  void CloseBtnClick();
-  void TrackBarStdChange();
-  void TrackBarMeanChange();
-  void TrackBarG1Change();
-  void TrackBarPithChange();
-  void TrackBarChartLeftAxisMaxChange();
-  void PeBtnClick();
-  void ResetBtnClick();
-  // Computes the error probabilities for the window's G1, P1 and P2 and the given amplitude and
-  // deviation, writes Pe, MaxDistrValue and the four result labels and, when drawing, the
-  // density chart.
-  void CalculateErrors(bool draw, double mean, double std);
+  // The defaults (the threshold's handler runs only if the G1 bar moves), then the Simulation
+  // page's defaults.
+  void FormCreate() override;
+  // The priors weigh the two errors here, so a prior change analyses again.
+  void TrackBarPithChange() override;
+  // Writes Pe, MaxDistrValue and the four result labels and, when drawing, the density chart:
+  // the two densities, the region bars (green from the A density, red from the 0 density) and
+  // the marker at G1.
+  void CalculateErrors(bool draw, double mean, double std) override;
 
   // ---- Simulation page (unit2_simulation.cpp) ----
-  void CreateSignalsBtnClick();
-  void SimulationBtnClick();
-  void TrackBar1Change();
+  // Generates and decides every pulse against G1S in one pass while the gauge runs, then writes
+  // the realised priors and the results.
+  void SimulationBtnClick() override;
   // P1S = position / 100, written into "P1=" and "P2=" (1 - P1S); nothing is regenerated.
   void TrackBarPithSChange();
-  // Copies the option controls and the prior bar into the simulation fields. Returns false when
-  // an edit's text is not a number (the message has been shown; fields read before it keep their
-  // new values, P1S and the samples-per-pulse bound are not applied).
-  bool ReadSimulationOptions();
-  // Builds Signal, Received and a transient noise train (noise = mean + deviation * z per
-  // sample, all of it before the pulses) from NumberOfSamples, PulseLength, PulseValue and P1S,
-  // each pulse PulseValue with probability 100 / DrawRange(P1S) (never when P1S is 0), and
-  // writes the realised priors into Label8 and Label14; when drawing, loads the three charts. A
-  // train that does not split into whole pulses shows the sample-count message and changes
-  // nothing.
-  void CreateSignals(bool draw, double mean, double deviation);
-  // ---- end of Simulation page handlers ----
-
-  // Fields of the System page.
-  double Pe = 0;
-  double P1 = 0.5;
-  double P2 = 0.5;
-  double Mean = 5.0;
-  double Std = 1.41;
-  double MaxDistrValue = 0;
-  double G1 = 2.5;
+  // Builds Signal and Received (noise first, then each pulse PulseValue with probability
+  // 100 / DrawRange(P1S), never when P1S is 0) and, when drawing, the noise, writes the realised
+  // priors into Label8 and Label14 and loads the three charts when drawing.
+  void CreateSignals(bool draw, double mean, double deviation) override;
 
   // How many times CalculateErrors has run since the window was created: makes the nesting of
   // the handlers (three analyses at creation, one more per bar move) observable.
   int AnalysisRuns = 0;
 
-  // ---- Fields of the Simulation page ----
-  double MeanS = 0;
-  double StdS = 0;
-  double G1S = 0;
-  std::int32_t PulseValue = 0;
-  std::int32_t PulseLength = 0;
-  std::int32_t SamplesPerPulse = 0;
-  double P1S = 0;                       // probability of a PulseValue pulse, 0 to 1
-  std::vector<double> Signal;           // clean train, one value per sample
-  std::vector<double> Received;         // Signal plus noise, one value per sample
-  std::vector<std::int32_t> Decisions;  // decided value of each pulse, PulseValue or 0
-  std::int32_t NumberOfSamples = 0;
-  std::vector<std::int32_t> Reconstructed;  // Decisions[k / PulseLength] for each sample k
-  std::int32_t TotalErrors = 0;
-  double MeanError = 0;
-  // ---- end of Simulation page fields ----
+  double P1S = 0;  // probability of a PulseValue pulse, 0 to 1
 
-  // Controls.
-  QTabWidget* PageControl1 = nullptr;
-  QWidget* TabSheet1 = nullptr;
-  QWidget* TabSheet2 = nullptr;
-  QPushButton* CloseBtn = nullptr;
-
-  trelvane::DensityChart Density;
-  trelvane::Chart* Chart2 = nullptr;
-  trelvane::TrackBar* TrackBarChartLeftAxisMax = nullptr;
-  trelvane::TrackBar* TrackBarPith = nullptr;
-  trelvane::TrackBar* TrackBarMean = nullptr;
-  trelvane::TrackBar* TrackBarStd = nullptr;
-  trelvane::TrackBar* TrackBarG1 = nullptr;
-  QLabel* LabelPith = nullptr;
-  QLabel* LabelMean = nullptr;
-  QLabel* LabelStd = nullptr;
-  QLabel* LabelG1 = nullptr;
   QLabel* LabelMaxDistrValue = nullptr;
   QLabel* LabelPE0Error = nullptr;
   QLabel* LabelPE1Error = nullptr;
   QLabel* LabelPAllError = nullptr;
-
-  trelvane::SweepPanel Sweep;
-  trelvane::Chart* Chart1 = nullptr;
-  QListWidget* ListBox1 = nullptr;
-  QLabel* LabelMinValue = nullptr;
-  QPushButton* PeBtn = nullptr;
-  QPushButton* ResetBtn = nullptr;
-
-  // ---- Controls of the Simulation page ----
-  trelvane::SignalCharts Signals;
-  trelvane::Chart* Chart5 = nullptr;
-  trelvane::Chart* Chart3 = nullptr;
-  trelvane::Chart* Chart4 = nullptr;
-  trelvane::SampleSeries* BarSeries3 = nullptr;
-  trelvane::SampleSeries* BarSeries1 = nullptr;
-  trelvane::SampleSeries* BarSeries2 = nullptr;
-  trelvane::TrackBar* TrackBar1 = nullptr;
-  QLabel* Label6 = nullptr;
-  trelvane::Gauge* Gauge1 = nullptr;
-  trelvane::SimulationOptions Options;
-  trelvane::SpinEdit* SpinEditSamples = nullptr;
-  QLineEdit* EditMeanS = nullptr;
-  QLineEdit* EditStdS = nullptr;
-  trelvane::SpinEdit* SpinEditPulseLenght = nullptr;
-  trelvane::SpinEdit* SpinEditPulseValue = nullptr;
-  QLineEdit* EditG1S = nullptr;
-  trelvane::SpinEdit* SpinEditSamplesPerPulse = nullptr;
   QLabel* Label7 = nullptr;  // "P1=..."
   trelvane::TrackBar* TrackBarPithS = nullptr;
   QLabel* Label15 = nullptr;  // "P2=..."
-  QPushButton* CreateSignalsBtn = nullptr;
-  QPushButton* SimulationBtn = nullptr;
   QLabel* Label8 = nullptr;   // "Real P1 = <share> (<count>)"
   QLabel* Label14 = nullptr;  // "Real P2 = <share> (<count>)"
-  trelvane::DetectionLabels Results;
-  QLabel* Label11 = nullptr;
-  QLabel* Label9 = nullptr;
-  QLabel* Label10 = nullptr;
-  // ---- end of Simulation page controls ----
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  void ConnectOwnHandlers() override;
+  // The prior, after the three edits and before the samples-per-pulse bound.
+  void ReadOwnOptions() override;
 
  private:
-  void BuildSystemPage();
-  void BuildSimulationPage();
-  void ConnectHandlers();
-  void ConnectSimulationHandlers();
-
   // "Real P1 = ..." and "Real P2 = ..." for the pulse counts of a generation.
   void WriteRealPriors(const trelvane::PulseCounts& counts);
 

@@ -74,9 +74,10 @@ class SampleSeries {
 };
 
 // The left or bottom axis of a chart. A fixed axis shows the range the program sets; an
-// automatic one fits the data. Like the platform's axes, SetMaximum refuses a value below the
-// current minimum and SetMinimum one above the current maximum (both return false and change
-// nothing); a zero-width range is accepted.
+// automatic one fits the data. SetMaximum refuses a value below the current minimum and
+// SetMinimum one above the current maximum (both return false and change nothing), so a range
+// never crosses itself; the windows order their settings so that this never happens. A
+// zero-width range is accepted.
 class ChartAxis {
  public:
   bool SetMinimum(double value);

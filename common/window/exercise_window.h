@@ -1,49 +1,43 @@
 #pragma once
 
-// How both exercise windows build their frame and their "System" page and attach its handlers.
-// The two windows use one vocabulary for their controls, fields and handlers (PageControl1,
-// TrackBarStd, Sweep, CloseBtnClick, ...), so these steps are written once over that vocabulary;
-// each window keeps its own class with its own members, and what differs comes in as arguments.
-
-#include "common/window/system_page.h"
-#include "common/window/window_frame.h"
+#include "common/core/pdf_grid.h"
+#include "common/core/pulse_detection.h"
+#include "common/ui/chart.h"
+#include "common/ui/gauge.h"
+#include "common/ui/spin_edit.h"
+#include "common/ui/track_bar.h"
+#include "common/window/simulation_options.h"
 
 #include <QGroupBox>
-#include <QObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
 #include <QPoint>
 #include <QPushButton>
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QTabWidget>
+#include <QWidget>
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
 namespace trelvane {
 
-// The caption, the client size, the background and the page control's place of a window frame.
-struct ExerciseFrameLayout {
+// Where the two exercise windows differ in look and in their fixed numbers; everything else
+// stands at the same place in both.
+struct ExerciseWindowLook {
+  // The frame.
+  const char* objectName = "";
   QString caption;
   QSize clientSize;
-  QPalette::ColorRole background;
+  QPalette::ColorRole background = QPalette::Window;
   QRect pageControl1;  // aligned to the window's right edge
-};
 
-// The window frame with its page control, the pages "System" (TabSheet1) and "Simulation"
-// (TabSheet2), and the "Close" button at the right end of the tab row.
-template <class Form>
-void BuildExerciseFrame(Form& form, const ExerciseFrameLayout& layout) {
-  SetUpExerciseWindow(form, layout.caption, layout.clientSize, layout.background);
-  form.PageControl1 = MakePageControl(&form, layout.pageControl1);
-  form.TabSheet1 = AddPage(form.PageControl1, "TabSheet1", QStringLiteral("System"));
-  form.TabSheet2 = AddPage(form.PageControl1, "TabSheet2", QStringLiteral("Simulation"));
-  form.CloseBtn = MakeButton(&form, "CloseBtn", QStringLiteral("Close"), QRect(632, 3, 41, 25));
-}
-
-// The places of a "System" page that differ between the windows. Everything else (the density
-// chart, the four value rows, the list's left edge, the buttons' size) stands at the same place
-// in both.
-struct SystemPageLayout {
+  // The "System" page.
   QRect groupBox1;      // "Distribution Options", on TabSheet1
   int groupBox2Height;  // the result labels' group at 8, 230 in GroupBox1, 309 wide
   QRect groupBox3;      // "Pe Error", on TabSheet1
@@ -52,71 +46,214 @@ struct SystemPageLayout {
   int minValueTop;      // "Min Value = ..." at x 384
   QPoint peBtn;         // "Calculate F(G1)"; "Reset" stands 32 pixels below it
   int g1Minimum;        // the G1 bar's lower end, in tenths
+  double defaultMean;   // the amplitude a new window starts with
+  double defaultG1;     // the threshold a new window starts with
+  int firstSweepStep;   // the sweep runs G1 = firstSweepStep / 10 ...
+  int lastSweepStep;    // ... to lastSweepStep / 10
+
+  // The "Simulation" page.
+  int simulationWidth;  // GroupBox4 and the gauge; the charts are 4 pixels narrower
+  SimulationOptionsLook options;
+  QPoint results;  // Label11; Label9 and Label10 follow 16 pixels apart below it
+  QString pulsesCaption;
+  QString errorsCaption;
+  QString meanCaption;
 };
 
-// Builds the "System" page on TabSheet1 with the design positions and captions, and returns the
-// result labels of GroupBox2, created from top to bottom in the order `resultLabels` names them.
-template <class Form>
-std::vector<QLabel*> BuildSystemPageControls(Form& form, const SystemPageLayout& layout,
-                                             std::span<const char* const> resultLabels) {
-  QGroupBox* groupBox1 = MakeGroupBox(form.TabSheet1, "GroupBox1",
-                                      QStringLiteral("Distribution Options"), layout.groupBox1);
-  form.Density = MakeDensityChart(groupBox1, QRect(2, 15, 659, 210));
-  form.Chart2 = form.Density.Chart2;
-  form.TrackBarChartLeftAxisMax = form.Density.TrackBarChartLeftAxisMax;
+// What both exercise windows share: the frame with its pages, the "System" page with its value
+// bars, density chart and threshold sweep, the "Simulation" page with its options, signal charts,
+// gauge and result labels, the fields those pages fill, and every handler that works the same
+// way in both. A window derives from it, adds its own controls and supplies what depends on its
+// kind of pulses: the analysis, the generation, the run and its defaults.
+//
+// A derived window builds its own controls in its constructor and then calls Finish(), which
+// attaches every handler and runs FormCreate: building runs no handler.
+class ExerciseWindow : public QWidget {
+  Q_OBJECT
 
-  // The design positions of Mean (200) and G1 (10) and their captions are the same in both
-  // windows; creation moves the bars to the window's own defaults.
-  form.TrackBarPith = MakeValueBar(groupBox1, "TrackBarPith", QStringLiteral("P(1)/P(2)"),
-                                   QRect(327, 230, 188, 30), 0, 100, 50);
-  form.LabelPith = MakeValueLabel(groupBox1, "LabelPith", QStringLiteral("P(1) = 0,5 , P(2) = 0,5"),
-                                  QRect(532, 238, 122, 13));
-  form.TrackBarMean = MakeValueBar(groupBox1, "TrackBarMean", QStringLiteral("Mean"),
-                                   QRect(327, 262, 235, 30), 0, 3000, 200);
-  form.LabelMean =
-      MakeValueLabel(groupBox1, "LabelMean", QStringLiteral("Mean = 2"), QRect(575, 270, 79, 13));
-  form.TrackBarStd = MakeValueBar(groupBox1, "TrackBarStd", QStringLiteral("Std"),
-                                  QRect(328, 294, 235, 30), 50, 1500, 141);
-  form.LabelStd =
-      MakeValueLabel(groupBox1, "LabelStd", QStringLiteral("Std = 1,41"), QRect(575, 302, 79, 13));
-  form.TrackBarG1 = MakeValueBar(groupBox1, "TrackBarG1", QStringLiteral("G1"),
-                                 QRect(328, 326, 235, 30), layout.g1Minimum, 300, 10);
-  form.LabelG1 =
-      MakeValueLabel(groupBox1, "LabelG1", QStringLiteral("G1 = 1"), QRect(575, 334, 79, 13));
+ public:
+  ~ExerciseWindow() override;
 
-  QGroupBox* groupBox2 =
-      MakeGroupBox(groupBox1, "GroupBox2", QString(), QRect(8, 230, 309, layout.groupBox2Height));
-  std::vector<QLabel*> results = MakeResultLabels(groupBox2, resultLabels);
+  // ---- "System" page ----
+  // Sets the defaults, moves the bars to them (a bar that really moves runs its handler) and
+  // analyses once.
+  virtual void FormCreate() = 0;
+  void FormClose();
+  void CloseBtnClick();
+  // Std = position / 100, a drawing analysis, then "Std = <Std>".
+  void TrackBarStdChange();
+  // Mean = position / 100, a drawing analysis, then "Mean = <Mean>".
+  void TrackBarMeanChange();
+  // G1 = position / 10, "G1 = <G1>", then a drawing analysis (the label first).
+  void TrackBarG1Change();
+  // P1 = position / 100, P2 = 1 - P1 and "P(1) = <P1> , P(2) = <P2>". A window whose analysis
+  // weighs the priors analyses again.
+  virtual void TrackBarPithChange();
+  // The density chart shows x from -position to +position.
+  void TrackBarChartLeftAxisMaxChange();
+  // The threshold sweep F(G1): one analysis without drawing per threshold (the result labels
+  // follow every step, the bar, its label and the density chart do not), the list, the bars and
+  // the minimum, then G1 back at the bar's threshold through TrackBarG1Change.
+  void PeBtnClick();
+  // FormCreate again, and the F(G1) list and bars emptied.
+  void ResetBtnClick();
+  // Computes the error probabilities for the window's G1 (and priors) and the given amplitude
+  // and deviation, writes Pe, MaxDistrValue and the result labels and, when drawing, the density
+  // chart.
+  virtual void CalculateErrors(bool draw, double mean, double std) = 0;
 
-  QGroupBox* groupBox3 =
-      MakeGroupBox(form.TabSheet1, "GroupBox3", QStringLiteral("Pe Error"), layout.groupBox3);
-  form.Sweep =
-      MakeSweepPanel(groupBox3, layout.chart1Width, layout.groupBox3.height() - 17,
-                     QRect(382, 12, 185, layout.listBox1Height), QPoint(384, layout.minValueTop));
-  form.Chart1 = form.Sweep.Chart1;
-  form.ListBox1 = form.Sweep.ListBox1;
-  form.LabelMinValue = form.Sweep.LabelMinValue;
+  // ---- "Simulation" page ----
+  // The options read, then a drawing generation with the noise of MeanS and StdS. Nothing is
+  // generated when an edit is not a number.
+  void CreateSignalsBtnClick();
+  virtual void SimulationBtnClick() = 0;
+  // The horizontal axes of the Noise, Signal + Noise and Signal charts run from -2 to the bar's
+  // position; the position is written into Label6.
+  void TrackBar1Change();
+  // Copies the option controls into the simulation fields: the four spin edits, then the three
+  // edits converted in the default locale, then what the window reads besides, then the
+  // samples-per-pulse bound. Returns false, with the message shown, at an edit whose text is not
+  // a number: the fields read before it keep their new values, nothing after it is read.
+  bool ReadSimulationOptions();
+  // Builds Signal and Received (and, when drawing, the noise shown in the Noise chart) from the
+  // simulation fields and loads the three charts when drawing. A train that does not split into
+  // whole pulses shows the sample-count message and changes nothing.
+  virtual void CreateSignals(bool draw, double mean, double deviation) = 0;
 
-  const QSize buttonSize(86, 25);
-  form.PeBtn = MakeButton(form.TabSheet1, "PeBtn", QStringLiteral("Calculate F(G1)"),
-                          QRect(layout.peBtn, buttonSize));
-  form.ResetBtn = MakeButton(form.TabSheet1, "ResetBtn", QStringLiteral("Reset"),
-                             QRect(layout.peBtn + QPoint(0, 32), buttonSize));
-  return results;
-}
+  // Fields of the "System" page.
+  double Pe = 0;
+  double P1 = 0.5;
+  double P2 = 0.5;
+  double Mean = 0;
+  double Std = 1.41;
+  double MaxDistrValue = 0;
+  double G1 = 0;
 
-// Attaches the handlers of the window's "Close" button and of its "System" page. The windows
-// call this only once everything is built, so that building runs no handler.
-template <class Form>
-void ConnectSystemHandlers(Form& form) {
-  QObject::connect(form.CloseBtn, &QPushButton::clicked, &form, &Form::CloseBtnClick);
-  QObject::connect(form.PeBtn, &QPushButton::clicked, &form, &Form::PeBtnClick);
-  QObject::connect(form.ResetBtn, &QPushButton::clicked, &form, &Form::ResetBtnClick);
-  form.TrackBarStd->OnChange = [&form] { form.TrackBarStdChange(); };
-  form.TrackBarMean->OnChange = [&form] { form.TrackBarMeanChange(); };
-  form.TrackBarG1->OnChange = [&form] { form.TrackBarG1Change(); };
-  form.TrackBarPith->OnChange = [&form] { form.TrackBarPithChange(); };
-  form.TrackBarChartLeftAxisMax->OnChange = [&form] { form.TrackBarChartLeftAxisMaxChange(); };
-}
+  // Fields of the "Simulation" page.
+  double MeanS = 0;
+  double StdS = 0;
+  double G1S = 0;
+  std::int32_t PulseValue = 0;
+  std::int32_t PulseLength = 0;
+  std::int32_t SamplesPerPulse = 0;
+  std::vector<double> Signal;           // clean train, one value per sample
+  std::vector<double> Received;         // Signal plus noise, one value per sample
+  std::vector<std::int32_t> Decisions;  // decided value of each pulse
+  std::int32_t NumberOfSamples = 0;
+  std::vector<std::int32_t> Reconstructed;  // Decisions[k / PulseLength] for each sample k
+  std::int32_t TotalErrors = 0;
+  double MeanError = 0;
+
+  // The frame.
+  QTabWidget* PageControl1 = nullptr;
+  QWidget* TabSheet1 = nullptr;  // "System"
+  QWidget* TabSheet2 = nullptr;  // "Simulation"
+  QPushButton* CloseBtn = nullptr;
+
+  // Controls of the "System" page.
+  QGroupBox* GroupBox1 = nullptr;  // "Distribution Options"
+  QGroupBox* GroupBox2 = nullptr;  // the result labels, which each window adds
+  QGroupBox* GroupBox3 = nullptr;  // "Pe Error"
+  Chart* Chart2 = nullptr;         // the densities and the decision regions
+  ChartSeries* Series3 = nullptr;  // density of the pulse with the lower amplitude, red line
+  ChartSeries* Series4 = nullptr;  // density of the other pulse, green line
+  ChartSeries* Series5 = nullptr;  // decision-region bars, per-point colours
+  ChartSeries* Series1 = nullptr;  // threshold markers, black bars
+  TrackBar* TrackBarChartLeftAxisMax = nullptr;  // zoom of the density chart, 1 to 100
+  TrackBar* TrackBarPith = nullptr;
+  TrackBar* TrackBarMean = nullptr;
+  TrackBar* TrackBarStd = nullptr;
+  TrackBar* TrackBarG1 = nullptr;
+  QLabel* LabelPith = nullptr;
+  QLabel* LabelMean = nullptr;
+  QLabel* LabelStd = nullptr;
+  QLabel* LabelG1 = nullptr;
+  Chart* Chart1 = nullptr;         // F(G1)
+  ChartSeries* Series2 = nullptr;  // F(G1) bars, blue
+  QListWidget* ListBox1 = nullptr;
+  QLabel* LabelMinValue = nullptr;
+  QPushButton* PeBtn = nullptr;
+  QPushButton* ResetBtn = nullptr;
+
+  // Controls of the "Simulation" page.
+  QGroupBox* GroupBox4 = nullptr;      // the signal charts and their zoom bar
+  Chart* Chart5 = nullptr;             // "Signal"
+  Chart* Chart3 = nullptr;             // "Noise"
+  Chart* Chart4 = nullptr;             // "Signal + Noise"
+  SampleSeries* BarSeries3 = nullptr;  // the clean train, blue
+  SampleSeries* BarSeries1 = nullptr;  // the noise, red
+  SampleSeries* BarSeries2 = nullptr;  // the received train, black
+  TrackBar* TrackBar1 = nullptr;       // zoom of the signal charts, 10 to 10000
+  QLabel* Label6 = nullptr;            // the zoom bar's position
+  Gauge* Gauge1 = nullptr;
+  QGroupBox* GroupBox5 = nullptr;  // "Noise Options"
+  QGroupBox* GroupBox6 = nullptr;  // "Signal Options"
+  QGroupBox* GroupBox7 = nullptr;  // "System Options"
+  SpinEdit* SpinEditSamples = nullptr;
+  QLineEdit* EditMeanS = nullptr;
+  QLineEdit* EditStdS = nullptr;
+  SpinEdit* SpinEditPulseLenght = nullptr;
+  SpinEdit* SpinEditPulseValue = nullptr;
+  QLineEdit* EditG1S = nullptr;
+  SpinEdit* SpinEditSamplesPerPulse = nullptr;
+  QPushButton* CreateSignalsBtn = nullptr;  // "Draw Signals"
+  QPushButton* SimulationBtn = nullptr;     // "Simulate"
+  QLabel* Label11 = nullptr;                // number of pulses
+  QLabel* Label9 = nullptr;                 // total errors
+  QLabel* Label10 = nullptr;                // mean error
+
+ protected:
+  explicit ExerciseWindow(const ExerciseWindowLook& look, QWidget* parent = nullptr);
+
+  // Attaches every handler and runs FormCreate; the derived window's constructor ends with it.
+  void Finish();
+  // A window's own handlers, attached by Finish before FormCreate runs.
+  virtual void ConnectOwnHandlers() {}
+  // What ReadSimulationOptions reads after the three edits and before the samples-per-pulse
+  // bound.
+  virtual void ReadOwnOptions() {}
+
+  // The result labels of GroupBox2, created from top to bottom in the order `names` names them,
+  // each 300 x 13 at x = 3 on white, the last one (the total error probability) white on black.
+  std::vector<QLabel*> AddResultLabels(std::span<const char* const> names);
+
+  // FormCreate's steps on the "System" page: the page in front, "Min Value = -", the fields at
+  // their defaults, then the bars moved in the order G1, Std, Mean, P(1)/P(2), zoom (a bar that
+  // really moves runs its handler here), the density chart shown from -15 to 15, and one drawing
+  // analysis.
+  void SetSystemDefaults();
+  // FormCreate's last steps, on the "Simulation" page: NumberOfSamples from SpinEditSamples as it
+  // stands, TrackBar1 at 500 (its handler runs only if it stood elsewhere) and the bar's position
+  // written into Label6.
+  void SetSimulationDefaults();
+
+  // Clears and refills the density chart's four series (markers, region bars, the lower and the
+  // upper density) and sets its vertical maximum to MaxDistrValue + 0.01.
+  void DrawDensities(const PdfGrid& lower, const PdfGrid& upper, std::span<const RegionRun> runs,
+                     std::span<const double> markers);
+
+  // Loads one generation into the signal charts: the Signal chart's vertical axis runs from
+  // signalBottom to signalTop (signalBottom <= 0 < signalTop), the noise is taken over, the two
+  // trains are copied.
+  void DrawSignals(double signalBottom, double signalTop, std::vector<double> noise);
+
+  // The end of a run: TotalErrors and MeanError stored, then "Number Of Pulses = <n>",
+  // "Total Errors = <n>" and "Mean Error = <general format>" written.
+  void ApplyDetectionResult(const DetectionResult& result);
+
+  // Samples per pulse as a run uses them: an entry below 1 typed but never committed averages
+  // one sample, as its correction would.
+  int AveragedSamples() const;
+
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildFrame();
+  void BuildSystemPage();
+  void BuildSimulationPage();
+  void ConnectSharedHandlers();
+
+  const ExerciseWindowLook look_;
+};
 
 }  // namespace trelvane

@@ -3,21 +3,21 @@
 #include "common/ui/spin_edit.h"
 #include "common/ui/track_bar.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QString>
 
-#include <cstdint>
+#include <optional>
 
-// The option groups of both exercise windows' "Simulation" pages and the reading of them.
+class QGroupBox;
+
+// The rows of the "Simulation" page's option groups and the conversion of their edits.
 namespace trelvane {
 
 // Largest train a page accepts, the upper bound of its "Number Of Samples" entry.
 inline constexpr int kMaxNumberOfSamples = 5000000;
 
-// What differs between the two pages' option groups.
+// Where the two pages' option groups differ.
 struct SimulationOptionsLook {
   int pulseValue = 2;                           // initial "Pulse Value"
   const char* thresholdText = "1,225";          // initial "Threshold (G1)", written with a comma
@@ -25,59 +25,41 @@ struct SimulationOptionsLook {
   const char* samplesPerPulseLabel = "Label8";  // name of the "Samples / Pulse :" label
   int groupHeight = 88;
   int systemInputX = 114;  // x of the inputs in "System Options"
-  // Adds the prior row (P1 label, prior bar, P2 label) under the two rows of "System Options".
-  bool priorRow = false;
 };
 
-// The controls of the three option groups and the two buttons beside them.
-struct SimulationOptions {
-  QGroupBox* GroupBox5 = nullptr;  // "Noise Options"
-  QGroupBox* GroupBox6 = nullptr;  // "Signal Options"
-  QGroupBox* GroupBox7 = nullptr;  // "System Options"
-  SpinEdit* SpinEditSamples = nullptr;
-  QLineEdit* EditMeanS = nullptr;
-  QLineEdit* EditStdS = nullptr;
-  SpinEdit* SpinEditPulseLenght = nullptr;
-  SpinEdit* SpinEditPulseValue = nullptr;
-  QLineEdit* EditG1S = nullptr;
-  SpinEdit* SpinEditSamplesPerPulse = nullptr;
-  // The prior row; null without one.
-  QLabel* Label7 = nullptr;
-  TrackBar* TrackBarPithS = nullptr;
-  QLabel* Label15 = nullptr;
-  QPushButton* CreateSignalsBtn = nullptr;  // "Draw Signals"
-  QPushButton* SimulationBtn = nullptr;     // "Simulate"
-};
+// The three option groups stand side by side at y = 395 of the page, each 192 pixels wide;
+// a group's rows have their label at x = 8 and their input at x = inputX (114 unless the look
+// says otherwise), 24 pixels apart from y = 16.
+inline constexpr int kOptionGroupTop = 395;
+inline constexpr int kOptionGroupWidth = 192;
+inline constexpr int kOptionInputX = 114;
 
-// Builds the three option groups side by side at y = 395 of the page, 192 pixels wide each,
-// rows with their label at x = 8 and their input at x = 114, and the two buttons at x = 584.
-// Every control is named after itself; entries carry accessible names.
-SimulationOptions MakeSimulationOptions(QWidget* page, const SimulationOptionsLook& look);
+// Row `row` of an option group: a spin edit named `name` with its caption label, the accessible
+// name saying what it sets.
+SpinEdit* AddSpinRow(QGroupBox* group, const char* labelName, const QString& caption,
+                     const char* name, const QString& accessibleName, int row, int inputX,
+                     int minimum, int maximum, int step, int value);
+// Row `row` of an option group: an edit with its caption label.
+QLineEdit* AddEditRow(QGroupBox* group, const char* labelName, const QString& caption,
+                      const char* name, const QString& accessibleName, int row, int inputX,
+                      const QString& text);
+
+// The prior row under the two rows of Project #2's "System Options": the P1 label, the prior bar
+// (0 to 100, ticks below at every position) and the P2 label. The labels keep their comma texts
+// until the bar first moves.
+struct PriorRow {
+  QLabel* P1Label = nullptr;
+  TrackBar* Bar = nullptr;
+  QLabel* P2Label = nullptr;
+};
+PriorRow AddPriorRow(QGroupBox* group);
 
 // A design-time number written with a decimal comma ("1,414"), rewritten with the separator of
 // the default locale, so that the initial texts convert under every locale.
 QString LocalDesignNumber(const char* commaText);
 
-// The window fields that the options fill, in the order they are read.
-struct SimulationFields {
-  std::int32_t& PulseValue;
-  std::int32_t& PulseLength;
-  std::int32_t& SamplesPerPulse;
-  std::int32_t& NumberOfSamples;
-  double& MeanS;
-  double& StdS;
-  double& G1S;
-};
-
-// Reads the four spin edits (the integer typed, or the minimum for a non-integer text, not
-// clamped) and then converts the mean, the deviation and the threshold in the default locale.
-// At the first text that is not a finite decimal number it shows "'<text>' is not a valid
-// floating point value" and returns false: the fields read before it keep their new values,
-// the later ones their old ones.
-bool ReadSimulationFields(const SimulationOptions& options, const SimulationFields& fields);
-
-// When the "Samples / Pulse" entry exceeds the pulse length, sets it to the pulse length and
-// stores what it then shows into samplesPerPulse. Equal values are left alone.
-void BoundSamplesPerPulse(const SimulationOptions& options, std::int32_t& samplesPerPulse);
+// Converts an edit's text in the default locale; when it is not a finite decimal number, shows
+// "'<text>' is not a valid floating point value" and returns nothing.
+std::optional<double> ConvertEdit(const QLineEdit& edit);
 
 }  // namespace trelvane

@@ -67,7 +67,7 @@ TEST_P(Form1System, NewWindowShowsTheDefaults) {
   EXPECT_EQ(Text(form, "LabelPith"), "P(1) = 0,5 , P(2) = 0,5");
   EXPECT_EQ(Text(form, "LabelMinValue"), "Min Value = -");
   EXPECT_EQ(form.ListBox1->count(), 0);
-  EXPECT_EQ(form.Sweep.Series2->Count(), 0);
+  EXPECT_EQ(form.Series2->Count(), 0);
   EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet1);
 
   EXPECT_EQ(form.TrackBarChartLeftAxisMax->Position(), 15);
@@ -96,7 +96,7 @@ TEST_P(Form1System, ValueBarsWriteTheirLabelsInTheLocale) {
 
 TEST_P(Form1System, SweepListsEveryThresholdAndRestoresTheBarsThreshold) {
   const QString resultsBefore = form_->LabelPAllError->text();
-  const std::vector<ChartPoint> markersBefore = form_->Density.Series1->Points();
+  const std::vector<ChartPoint> markersBefore = form_->Series1->Points();
 
   form_->PeBtnClick();
   form_->PeBtnClick();  // a second sweep replaces the first
@@ -105,8 +105,8 @@ TEST_P(Form1System, SweepListsEveryThresholdAndRestoresTheBarsThreshold) {
   EXPECT_EQ(form_->ListBox1->item(0)->text(), L("0.0832912499324998 | 0"));
   EXPECT_EQ(form_->ListBox1->item(12)->text().section(" | ", 1), L("1.2"));
   EXPECT_TRUE(form_->ListBox1->item(300)->text().endsWith(" | 30"));
-  EXPECT_EQ(form_->Sweep.Series2->Count(), 301);
-  EXPECT_EQ(CountByColour(*form_->Sweep.Series2), (std::map<QRgb, int>{{qRgb(0, 0, 255), 301}}));
+  EXPECT_EQ(form_->Series2->Count(), 301);
+  EXPECT_EQ(CountByColour(*form_->Series2), (std::map<QRgb, int>{{qRgb(0, 0, 255), 301}}));
   EXPECT_EQ(form_->LabelMinValue->text(), L("Min Value = 0.0366112612278025 (1.2)"));
   // The left axis' maximum is the sum of the largest and the smallest value.
   EXPECT_NEAR(form_->Chart1->LeftAxis().Maximum(), 0.119902511160302, 1e-15);
@@ -114,8 +114,8 @@ TEST_P(Form1System, SweepListsEveryThresholdAndRestoresTheBarsThreshold) {
   EXPECT_EQ(form_->G1, 1.0);
   EXPECT_EQ(form_->LabelG1->text(), "G1 = 1");
   EXPECT_EQ(form_->LabelPAllError->text(), resultsBefore);
-  EXPECT_EQ(form_->Density.Series1->Points().size(), markersBefore.size());
-  EXPECT_EQ(form_->Density.Series1->Points()[0].x, 1.0);
+  EXPECT_EQ(form_->Series1->Points().size(), markersBefore.size());
+  EXPECT_EQ(form_->Series1->Points()[0].x, 1.0);
 }
 
 TEST_P(Form1System, ResetRunsTheHandlersOfMovedBarsAndEmptiesTheSweep) {
@@ -130,7 +130,7 @@ TEST_P(Form1System, ResetRunsTheHandlersOfMovedBarsAndEmptiesTheSweep) {
   EXPECT_EQ(form_->LabelMean->text(), "Mean = 2");      // never moved: design caption
   EXPECT_EQ(form_->Std, 1.41);
   EXPECT_EQ(form_->ListBox1->count(), 0);
-  EXPECT_EQ(form_->Sweep.Series2->Count(), 0);
+  EXPECT_EQ(form_->Series2->Count(), 0);
   EXPECT_EQ(form_->LabelMinValue->text(), "Min Value = -");
   EXPECT_EQ(form_->Chart1->LeftAxis().Maximum(), sweepMaximum);
   EXPECT_EQ(form_->Chart2->BottomAxis().Maximum(), 15);
@@ -162,7 +162,7 @@ TEST_F(Form1Chart, RegionBarsFollowTheThreshold) {
   };
   for (const Case& c : cases) {
     form_->TrackBarG1->SetPosition(c.position);
-    const ChartSeries& bars = *form_->Density.Series5;
+    const ChartSeries& bars = *form_->Series5;
     EXPECT_EQ(bars.Count(), 2001) << c.position;
     EXPECT_EQ(CountByColour(bars), c.counts) << c.position;
     const auto gray0 = std::find_if(bars.Points().begin(), bars.Points().end(),
@@ -172,14 +172,14 @@ TEST_F(Form1Chart, RegionBarsFollowTheThreshold) {
     }
 
     // Each bar is as high as the smaller density at its place: the overlapped area.
-    const auto& lower = form_->Density.Series3->Points();
-    const auto& upper = form_->Density.Series4->Points();
+    const auto& lower = form_->Series3->Points();
+    const auto& upper = form_->Series4->Points();
     for (std::size_t i = 0; i < bars.Points().size(); ++i) {
       const ChartPoint& bar = bars.Points()[i];
       ASSERT_EQ(lower[i].x, bar.x);
       ASSERT_EQ(bar.y, std::min(lower[i].y, upper[i].y)) << "x = " << bar.x;
     }
-    const auto& markers = form_->Density.Series1->Points();
+    const auto& markers = form_->Series1->Points();
     ASSERT_EQ(markers.size(), 2u);
     EXPECT_EQ(markers[0].x, form_->G1);
     EXPECT_EQ(markers[1].x, -form_->G1);
@@ -189,22 +189,22 @@ TEST_F(Form1Chart, RegionBarsFollowTheThreshold) {
 }
 
 TEST_F(Form1Chart, DensityLinesUseTheSeriesOwnColours) {
-  EXPECT_EQ(form_->Density.Series3->Count(), 2001);
-  EXPECT_EQ(CountByColour(*form_->Density.Series3), (std::map<QRgb, int>{{qRgb(255, 0, 0), 2001}}));
-  EXPECT_EQ(CountByColour(*form_->Density.Series4), (std::map<QRgb, int>{{qRgb(0, 128, 0), 2001}}));
-  EXPECT_EQ(form_->Density.Series3->Points().front().x, -100);
-  EXPECT_EQ(form_->Density.Series3->Points().back().x, 100);
+  EXPECT_EQ(form_->Series3->Count(), 2001);
+  EXPECT_EQ(CountByColour(*form_->Series3), (std::map<QRgb, int>{{qRgb(255, 0, 0), 2001}}));
+  EXPECT_EQ(CountByColour(*form_->Series4), (std::map<QRgb, int>{{qRgb(0, 128, 0), 2001}}));
+  EXPECT_EQ(form_->Series3->Points().front().x, -100);
+  EXPECT_EQ(form_->Series3->Points().back().x, 100);
 }
 
 TEST_F(Form1Chart, PriorBarChangesNothingButItsLabel) {
   const QString pe = form_->LabelPAllError->text();
-  const std::vector<ChartPoint> bars = form_->Density.Series5->Points();
+  const std::vector<ChartPoint> bars = form_->Series5->Points();
   form_->TrackBarPith->SetPosition(30);
   EXPECT_EQ(form_->LabelPith->text(), "P(1) = 0.3 , P(2) = 0.7");
   EXPECT_EQ(form_->P1, 0.3);
   EXPECT_EQ(form_->P2, 0.7);
   EXPECT_EQ(form_->LabelPAllError->text(), pe);
-  EXPECT_EQ(form_->Density.Series5->Points().size(), bars.size());
+  EXPECT_EQ(form_->Series5->Points().size(), bars.size());
 }
 
 TEST_F(Form1Chart, ZoomBarSetsTheHorizontalRange) {
@@ -216,13 +216,13 @@ TEST_F(Form1Chart, ZoomBarSetsTheHorizontalRange) {
 }
 
 TEST_F(Form1Chart, AnalysisWithoutDrawingLeavesTheChartAlone) {
-  const std::vector<ChartPoint> markers = form_->Density.Series1->Points();
+  const std::vector<ChartPoint> markers = form_->Series1->Points();
   const QString pe = form_->LabelPAllError->text();
   form_->G1 = 2.0;
   form_->CalculateErrors(false, form_->Mean, form_->Std);
   EXPECT_NE(form_->LabelPAllError->text(), pe);
-  ASSERT_EQ(form_->Density.Series1->Points().size(), markers.size());
-  EXPECT_EQ(form_->Density.Series1->Points()[0].x, markers[0].x);
+  ASSERT_EQ(form_->Series1->Points().size(), markers.size());
+  EXPECT_EQ(form_->Series1->Points()[0].x, markers[0].x);
 }
 
 // Mean 30 and Std 0.5: the density of -A vanishes on the whole non-negative half, so every

@@ -316,7 +316,7 @@ TEST_F(Form2Simulation, OwnControlsCarryTheirNamesCaptionsAndPlaces) {
   EXPECT_EQ(prior.Position(), 50);
   EXPECT_EQ(prior.tickPosition(), QSlider::TicksBelow);
   EXPECT_EQ(prior.tickInterval(), 1);
-  EXPECT_EQ(prior.parentWidget(), form_->Options.GroupBox7);
+  EXPECT_EQ(prior.parentWidget(), form_->GroupBox7);
   EXPECT_EQ(prior.geometry(), QRect(54, 68, 90, 18));
   EXPECT_EQ(prior.accessibleName(), "P1");
   EXPECT_EQ(form_->SpinEditPulseValue->Value(), 5);

@@ -81,7 +81,7 @@ TEST_P(Form2System, NewWindowShowsTheDefaults) {
   EXPECT_EQ(form.TrackBarMean->Position(), 500);
 
   EXPECT_EQ(form.ListBox1->count(), 0);
-  EXPECT_EQ(form.Sweep.Series2->Count(), 0);
+  EXPECT_EQ(form.Series2->Count(), 0);
   EXPECT_EQ(form.Chart1->LeftAxis().Maximum(), 521);
   EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet1);
   EXPECT_EQ(form.TrackBarChartLeftAxisMax->Position(), 15);
@@ -130,10 +130,10 @@ TEST_P(Form2System, SweepListsEveryThresholdAndRestoresTheBarsThreshold) {
   EXPECT_EQ(form_->ListBox1->item(0)->text(), L("0.5 | -14"));
   EXPECT_EQ(form_->ListBox1->item(165)->text(), L("0.0411095539196551 | 2.5"));
   EXPECT_EQ(form_->ListBox1->item(440)->text(), L("0.5 | 30"));
-  EXPECT_EQ(form_->Sweep.Series2->Count(), 441);
-  EXPECT_EQ(CountByColour(*form_->Sweep.Series2), (std::map<QRgb, int>{{kBlue, 441}}));
-  EXPECT_EQ(form_->Sweep.Series2->Points().front().x, -14.0);
-  EXPECT_EQ(form_->Sweep.Series2->Points().back().x, 30.0);
+  EXPECT_EQ(form_->Series2->Count(), 441);
+  EXPECT_EQ(CountByColour(*form_->Series2), (std::map<QRgb, int>{{kBlue, 441}}));
+  EXPECT_EQ(form_->Series2->Points().front().x, -14.0);
+  EXPECT_EQ(form_->Series2->Points().back().x, 30.0);
   EXPECT_EQ(form_->LabelMinValue->text(), L("Min Value = 0.0411095539196551 (2.5)"));
   // The left axis' maximum is the sum of the largest and the smallest value.
   EXPECT_NEAR(form_->Chart1->LeftAxis().Maximum(), 0.541109553919655, 1e-15);
@@ -143,10 +143,10 @@ TEST_P(Form2System, SweepListsEveryThresholdAndRestoresTheBarsThreshold) {
   EXPECT_EQ(form_->TrackBarG1->Position(), 25);
   EXPECT_EQ(form_->LabelG1->text(), L("G1 = 2.5"));
   EXPECT_EQ(form_->LabelPAllError->text(), resultsBefore);
-  const auto& markers = form_->Density.Series1->Points();
+  const auto& markers = form_->Series1->Points();
   ASSERT_EQ(markers.size(), 1u);
   EXPECT_EQ(markers[0].x, 2.5);
-  EXPECT_EQ(form_->Density.Series5->Count(), 2002);
+  EXPECT_EQ(form_->Series5->Count(), 2002);
 }
 
 TEST_P(Form2System, ResetWithNoBarMovedRunsNoValueHandler) {
@@ -182,12 +182,12 @@ TEST_P(Form2System, ResetAfterTheThresholdMovedRunsItsHandlerAndEmptiesTheSweep)
   EXPECT_EQ(form_->LabelG1->text(), L("G1 = 2.5"));
   EXPECT_EQ(form_->LabelMean->text(), "untouched");
   EXPECT_EQ(form_->ListBox1->count(), 0);
-  EXPECT_EQ(form_->Sweep.Series2->Count(), 0);
+  EXPECT_EQ(form_->Series2->Count(), 0);
   EXPECT_EQ(form_->LabelMinValue->text(), "Min Value = -");
   EXPECT_EQ(form_->Chart1->LeftAxis().Maximum(), sweepMaximum);
   EXPECT_EQ(form_->Chart2->BottomAxis().Maximum(), 15);
   EXPECT_EQ(form_->Chart2->BottomAxis().Minimum(), -15);
-  EXPECT_EQ(form_->Density.Series1->Points().at(0).x, 2.5);
+  EXPECT_EQ(form_->Series1->Points().at(0).x, 2.5);
   EXPECT_EQ(form_->LabelPAllError->text(), L(kDefaultResults[3].second));
   // Of the Simulation page: the sample count re-read as it stands, the zoom bar back at 500.
   EXPECT_EQ(form_->NumberOfSamples, 20000);
@@ -227,14 +227,14 @@ TEST_F(Form2Chart, PriorsWeighTheTwoErrors) {
        "P(1) = 0.3 , P(2) = 0.7"},
   };
   for (const Case& c : cases) {
-    form_->Density.Series1->Clear();  // a redraw puts the marker back
+    form_->Series1->Clear();  // a redraw puts the marker back
     form_->TrackBarPith->SetPosition(c.position);
     EXPECT_EQ(form_->Pe, c.pe) << c.position;
     EXPECT_EQ(form_->LabelPAllError->text(), c.peText);
     EXPECT_EQ(form_->LabelPith->text(), c.priorText);
-    ASSERT_EQ(form_->Density.Series1->Count(), 1) << c.position;
-    EXPECT_EQ(form_->Density.Series1->Points()[0].x, 3.0);
-    EXPECT_EQ(form_->Density.Series5->Count(), 2002);
+    ASSERT_EQ(form_->Series1->Count(), 1) << c.position;
+    EXPECT_EQ(form_->Series1->Points()[0].x, 3.0);
+    EXPECT_EQ(form_->Series5->Count(), 2002);
   }
 }
 
@@ -248,16 +248,16 @@ TEST_F(Form2Chart, RegionBarsAndTheMarkerFollowTheThreshold) {
   for (const Case& c : cases) {
     form_->TrackBarG1->SetPosition(c.position);
     const double g1 = c.position / 10.0;
-    const auto& bars = form_->Density.Series5->Points();
+    const auto& bars = form_->Series5->Points();
     ASSERT_EQ(bars.size(), 2002u) << c.position;
-    EXPECT_EQ(CountByColour(*form_->Density.Series5),
+    EXPECT_EQ(CountByColour(*form_->Series5),
               (std::map<QRgb, int>{{kGreen, c.green}, {kRed, c.red}}))
         << c.position;
 
     // Green run from -100 up to the threshold over the density of pulse 1, then the red run
     // from the threshold to 100 over the density of pulse 0: the threshold carries both.
-    const auto& pdf0 = form_->Density.Series3->Points();
-    const auto& pdf1 = form_->Density.Series4->Points();
+    const auto& pdf0 = form_->Series3->Points();
+    const auto& pdf1 = form_->Series4->Points();
     const auto green = static_cast<std::size_t>(c.green);
     EXPECT_EQ(bars.front().x, -100.0);
     EXPECT_EQ(bars[green - 1].x, g1);
@@ -272,7 +272,7 @@ TEST_F(Form2Chart, RegionBarsAndTheMarkerFollowTheThreshold) {
       ASSERT_EQ(bars[i].y, density.y) << i;
     }
 
-    const auto& markers = form_->Density.Series1->Points();
+    const auto& markers = form_->Series1->Points();
     ASSERT_EQ(markers.size(), 1u);
     EXPECT_EQ(markers[0].x, g1);
     EXPECT_EQ(markers[0].y, form_->MaxDistrValue);
@@ -283,8 +283,8 @@ TEST_F(Form2Chart, RegionBarsAndTheMarkerFollowTheThreshold) {
 }
 
 TEST_F(Form2Chart, DensityLinesUseTheSeriesOwnColours) {
-  const ChartSeries& pdf0 = *form_->Density.Series3;
-  const ChartSeries& pdf1 = *form_->Density.Series4;
+  const ChartSeries& pdf0 = *form_->Series3;
+  const ChartSeries& pdf1 = *form_->Series4;
   EXPECT_EQ(CountByColour(pdf0), (std::map<QRgb, int>{{kRed, 2001}}));
   EXPECT_EQ(CountByColour(pdf1), (std::map<QRgb, int>{{kGreen, 2001}}));
   EXPECT_EQ(pdf0.Points().front().x, -100);
@@ -309,7 +309,7 @@ TEST_F(Form2Chart, AnalysisWithoutDrawingLeavesTheChartAlone) {
   form_->Std = 3.0;
   form_->CalculateErrors(false, form_->Mean, form_->Std);
   EXPECT_NE(form_->LabelPAllError->text(), pe);
-  EXPECT_EQ(form_->Density.Series1->Points().at(0).x, 2.5);
+  EXPECT_EQ(form_->Series1->Points().at(0).x, 2.5);
   EXPECT_EQ(form_->Chart2->LeftAxis().Maximum(), axisMaximum);
 }
 

@@ -1,0 +1,232 @@
+// The "System" page both exercise windows share: its controls, the value bars' handlers, the
+// density chart's drawing and the threshold sweep.
+#include "common/ui/locale_number.h"
+#include "common/ui/widgets.h"
+#include "common/window/exercise_window.h"
+
+#include <QGroupBox>
+
+#include <algorithm>
+#include <cmath>
+
+namespace trelvane {
+
+namespace {
+
+QColor RegionQColor(RegionColour colour) {
+  switch (colour) {
+    case RegionColour::Green:
+      return kClGreen;
+    case RegionColour::Gray:
+      return kClGray;
+    case RegionColour::Red:
+      return kClRed;
+  }
+  return kClBlack;
+}
+
+}  // namespace
+
+void ExerciseWindow::BuildSystemPage() {
+  GroupBox1 =
+      MakeGroupBox(TabSheet1, "GroupBox1", QStringLiteral("Distribution Options"), look_.groupBox1);
+
+  Chart2 = new Chart(GroupBox1);
+  Chart2->setObjectName(QStringLiteral("Chart2"));
+  Chart2->setGeometry(2, 15, 659, 210);
+  Chart2->SetTitle(QStringLiteral("P . D . F"));
+  Chart2->SetBackground(kClSilver, kClSilver);
+  Chart2->LeftAxis().SetMinimum(0);
+  Chart2->BottomAxis().SetMinimum(-1);
+  Chart2->BottomAxis().SetMaximum(1);
+  // Drawn in this order: the densities under the region bars, the markers on top.
+  Series3 = Chart2->AddSeries(SeriesKind::FastLine, kClRed, 2);
+  Series4 = Chart2->AddSeries(SeriesKind::FastLine, kClGreen, 2);
+  Series5 = Chart2->AddSeries(SeriesKind::Bar, kClGray, 2);
+  Series1 = Chart2->AddSeries(SeriesKind::Bar, kClBlack, 2);
+
+  TrackBarChartLeftAxisMax = new TrackBar(Chart2, 1, 100, 1);
+  TrackBarChartLeftAxisMax->setObjectName(QStringLiteral("TrackBarChartLeftAxisMax"));
+  TrackBarChartLeftAxisMax->setAccessibleName(QStringLiteral("Zoom"));
+  TrackBarChartLeftAxisMax->setGeometry(77, 186, 567, 14);
+  TrackBarChartLeftAxisMax->setPageStep(2);
+  TrackBarChartLeftAxisMax->setTickPosition(QSlider::NoTicks);
+
+  // The design positions of Mean (200) and G1 (10) and their captions are the same in both
+  // windows; creation moves the bars to the window's own defaults.
+  TrackBarPith = MakeValueBar(GroupBox1, "TrackBarPith", QStringLiteral("P(1)/P(2)"),
+                              QRect(327, 230, 188, 30), 0, 100, 50);
+  LabelPith = MakeValueLabel(GroupBox1, "LabelPith", QStringLiteral("P(1) = 0,5 , P(2) = 0,5"),
+                             QRect(532, 238, 122, 13));
+  TrackBarMean = MakeValueBar(GroupBox1, "TrackBarMean", QStringLiteral("Mean"),
+                              QRect(327, 262, 235, 30), 0, 3000, 200);
+  LabelMean =
+      MakeValueLabel(GroupBox1, "LabelMean", QStringLiteral("Mean = 2"), QRect(575, 270, 79, 13));
+  TrackBarStd = MakeValueBar(GroupBox1, "TrackBarStd", QStringLiteral("Std"),
+                             QRect(328, 294, 235, 30), 50, 1500, 141);
+  LabelStd =
+      MakeValueLabel(GroupBox1, "LabelStd", QStringLiteral("Std = 1,41"), QRect(575, 302, 79, 13));
+  TrackBarG1 = MakeValueBar(GroupBox1, "TrackBarG1", QStringLiteral("G1"), QRect(328, 326, 235, 30),
+                            look_.g1Minimum, 300, 10);
+  LabelG1 = MakeValueLabel(GroupBox1, "LabelG1", QStringLiteral("G1 = 1"), QRect(575, 334, 79, 13));
+
+  GroupBox2 =
+      MakeGroupBox(GroupBox1, "GroupBox2", QString(), QRect(8, 230, 309, look_.groupBox2Height));
+
+  GroupBox3 = MakeGroupBox(TabSheet1, "GroupBox3", QStringLiteral("Pe Error"), look_.groupBox3);
+  Chart1 = new Chart(GroupBox3);
+  Chart1->setObjectName(QStringLiteral("Chart1"));
+  Chart1->setGeometry(2, 15, look_.chart1Width, look_.groupBox3.height() - 17);
+  Chart1->SetAxisTitles(QStringLiteral("F(G1)"), QStringLiteral("G1"));
+  Chart1->SetGridVisible(false);
+  Chart1->LeftAxis().SetMinimum(0);
+  Chart1->LeftAxis().SetMaximum(521);
+  Chart1->BottomAxis().SetAutomatic(true);
+  Series2 = Chart1->AddSeries(SeriesKind::Bar, kClBlue, 2);
+
+  ListBox1 = new QListWidget(GroupBox3);
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  ListBox1->setGeometry(382, 12, 185, look_.listBox1Height);
+  ListBox1->setUniformItemSizes(true);
+  LabelMinValue = MakeLabel(GroupBox3, "LabelMinValue", QStringLiteral("Min Value = -"), 384,
+                            look_.minValueTop);
+
+  const QSize buttonSize(86, 25);
+  PeBtn = MakeButton(TabSheet1, "PeBtn", QStringLiteral("Calculate F(G1)"),
+                     QRect(look_.peBtn, buttonSize));
+  ResetBtn = MakeButton(TabSheet1, "ResetBtn", QStringLiteral("Reset"),
+                        QRect(look_.peBtn + QPoint(0, 32), buttonSize));
+}
+
+std::vector<QLabel*> ExerciseWindow::AddResultLabels(std::span<const char* const> names) {
+  constexpr int kTop = 8;
+  constexpr int kPitch = 17;
+  std::vector<QLabel*> labels;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const QRect place(3, kTop + kPitch * static_cast<int>(i), 300, 13);
+    QLabel* label = MakeValueLabel(GroupBox2, names[i], QString(), place);
+    // The total error probability, last, stands out white on black.
+    if (i + 1 == names.size()) SetBackground(label, kClBlack, kClWhite);
+    labels.push_back(label);
+  }
+  return labels;
+}
+
+void ExerciseWindow::SetSystemDefaults() {
+  PageControl1->setCurrentWidget(TabSheet1);
+  LabelMinValue->setText(QStringLiteral("Min Value = -"));
+  LabelMinValue->adjustSize();
+
+  Mean = look_.defaultMean;
+  Std = 1.41;
+  P1 = 0.5;
+  P2 = 0.5;
+  G1 = look_.defaultG1;
+
+  TrackBarG1->SetPosition(static_cast<int>(std::lround(look_.defaultG1 * 10)));
+  TrackBarStd->SetPosition(141);
+  TrackBarMean->SetPosition(static_cast<int>(std::lround(look_.defaultMean * 100)));
+  TrackBarPith->SetPosition(50);
+  TrackBarChartLeftAxisMax->SetPosition(15);
+
+  // The maximum first: the zoom bar leaves a symmetric range of half-width at least 1.
+  Chart2->BottomAxis().SetMaximum(15);
+  Chart2->BottomAxis().SetMinimum(-15);
+  CalculateErrors(true, Mean, Std);
+}
+
+void ExerciseWindow::TrackBarStdChange() {
+  Std = TrackBarStd->Position() / 100.0;
+  CalculateErrors(true, Mean, Std);
+  LabelStd->setText(QStringLiteral("Std = ") + FloatToStr(Std));
+}
+
+void ExerciseWindow::TrackBarMeanChange() {
+  Mean = TrackBarMean->Position() / 100.0;
+  CalculateErrors(true, Mean, Std);
+  LabelMean->setText(QStringLiteral("Mean = ") + FloatToStr(Mean));
+}
+
+void ExerciseWindow::TrackBarG1Change() {
+  G1 = TrackBarG1->Position() / 10.0;
+  LabelG1->setText(QStringLiteral("G1 = ") + FloatToStr(G1));
+  CalculateErrors(true, Mean, Std);
+}
+
+void ExerciseWindow::TrackBarPithChange() {
+  P1 = TrackBarPith->Position() / 100.0;
+  P2 = 1 - P1;
+  LabelPith->setText(QStringLiteral("P(1) = ") + FloatToStr(P1) + QStringLiteral(" , P(2) = ") +
+                     FloatToStr(P2));
+}
+
+void ExerciseWindow::TrackBarChartLeftAxisMaxChange() {
+  // The maximum first, so that a symmetric range of half-width at least 1 never crosses itself.
+  const int position = TrackBarChartLeftAxisMax->Position();
+  Chart2->BottomAxis().SetMaximum(position);
+  Chart2->BottomAxis().SetMinimum(-position);
+}
+
+void ExerciseWindow::DrawDensities(const PdfGrid& lower, const PdfGrid& upper,
+                                   std::span<const RegionRun> runs,
+                                   std::span<const double> markers) {
+  Series1->Clear();
+  Series5->Clear();
+  Series3->Clear();
+  Series4->Clear();
+  Chart2->LeftAxis().SetMaximum(MaxDistrValue + 0.01);
+  for (const double x : markers) Series1->AddPoint(x, MaxDistrValue, kClBlack);
+  for (int j = -kGridLastStep; j <= kGridLastStep; ++j) {
+    const double x = GridX(j);
+    const auto i = static_cast<std::size_t>(j + kGridCentre);
+    Series3->AddPoint(x, lower[i], Series3->SeriesColor());
+    Series4->AddPoint(x, upper[i], Series4->SeriesColor());
+  }
+  for (const RegionRun& run : runs) {
+    const QColor colour = RegionQColor(run.colour);
+    for (int j = run.fromStep; j <= run.toStep; ++j) {
+      Series5->AddPoint(GridX(j), (*run.source)[static_cast<std::size_t>(j + kGridCentre)], colour);
+    }
+  }
+}
+
+void ExerciseWindow::PeBtnClick() {
+  ListBox1->clear();
+  Series2->Clear();
+  const auto count = static_cast<std::size_t>(look_.lastSweepStep - look_.firstSweepStep + 1);
+  std::vector<double> FG1Values(count);
+  std::vector<double> thresholds(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    G1 = (look_.firstSweepStep + static_cast<int>(i)) / 10.0;
+    CalculateErrors(false, Mean, Std);
+    FG1Values[i] = Pe;
+    thresholds[i] = G1;
+  }
+
+  const auto [lowest, highest] = std::minmax_element(FG1Values.begin(), FG1Values.end());
+  const double min = *lowest;
+  Chart1->LeftAxis().SetMaximum(*highest + min);
+  QStringList lines;
+  lines.reserve(static_cast<qsizetype>(count));
+  for (std::size_t i = 0; i < count; ++i) {
+    lines.append(FloatToStr(FG1Values[i]) + QStringLiteral(" | ") + FloatToStr(thresholds[i]));
+    Series2->AddPoint(thresholds[i], FG1Values[i], Series2->SeriesColor());
+  }
+  ListBox1->addItems(lines);
+  // minmax_element finds the first of equal minima: the lowest threshold.
+  const auto first = static_cast<std::size_t>(lowest - FG1Values.begin());
+  LabelMinValue->setText(QStringLiteral("Min Value = ") + FloatToStr(min) + QStringLiteral(" (") +
+                         FloatToStr(thresholds[first]) + QStringLiteral(")"));
+  LabelMinValue->adjustSize();
+
+  G1 = TrackBarG1->Position() / 10.0;
+  TrackBarG1Change();
+}
+
+void ExerciseWindow::ResetBtnClick() {
+  FormCreate();
+  Series2->Clear();
+  ListBox1->clear();
+}
+
+}  // namespace trelvane

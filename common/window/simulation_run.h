@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/core/pulse_detection.h"
+#include "common/ui/gauge.h"
+
+#include <QString>
+
+#include <functional>
+
+// What a "Simulate" or "Draw Signals" click of either window checks and shows while it runs.
+namespace trelvane {
+
+// The message of a train that does not split into whole pulses (51 characters).
+inline const QString kSampleCountMessage =
+    QStringLiteral("\"Number Of Samples\" mod \"Pulse Length\" must be zero");
+
+// True when the train splits into at least one and at most kMaxNumberOfSamples samples of whole
+// pulses; otherwise shows kSampleCountMessage and returns false. A pulse length below 1 or a
+// train shorter than one pulse (counts typed but never committed) is refused the same way, so
+// that no division by zero or empty run can follow.
+bool AcceptSampleCount(int numberOfSamples, int pulseLength);
+
+// Shows the gauge at 0 % (painted at once: the run holds the event loop), runs `decide` with a
+// progress callback that moves the gauge, and hides the gauge again, also when `decide` throws.
+// The gauge repaints only when its percentage changes, so a run paints it at most 101 times.
+void RunWithGauge(Gauge& gauge, const std::function<void(const ProgressCallback&)>& decide);
+
+}  // namespace trelvane
