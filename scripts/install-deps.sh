@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libqcustomplot-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libpcg-cpp-dev libboost-dev
+  clang-format clang-tidy
   fonts-dejavu-core
   locales
 )

@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test twice: a Release build, then a build
-# under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer. Fails on any failure.
+# under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer. Between the two, the
+# static checks of .clang-tidy run over every source of ours. Fails on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build
-ctest --test-dir build --output-on-failure
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+run-clang-tidy -p build -quiet -j "$jobs" \
+  "$(pwd)/(common|project_one|project_two|shell|tests|bench)/.*\.cpp$" > build/clang-tidy.log 2>&1 ||
+  { grep -E 'warning:|error:' build/clang-tidy.log; echo "clang-tidy found problems"; exit 1; }
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRELVANE_SANITIZE=ON -DTRELVANE_BENCHMARKS=OFF
 cmake --build build-asan
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"

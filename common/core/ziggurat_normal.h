@@ -45,7 +45,7 @@ class ZigguratNormal {
     std::array<double, kLayers + 1> x{};
     std::array<double, kLayers + 1> f{};
     std::array<std::uint64_t, kLayers> accept{};
-    std::array<FastEntry, 2 * kLayers> fast{};
+    std::array<FastEntry, 2 * std::size_t{kLayers}> fast{};
   };
 
   static constexpr double kTwoToMinus53 = 0x1p-53;

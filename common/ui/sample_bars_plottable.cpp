@@ -54,7 +54,8 @@ void SampleBarsPlottable::draw(QCPPainter* painter) {
   // Decimation: one stroke per pixel column, from the column's lowest to its highest value,
   // both taken together with the bars' base 0.
   QVector<QLineF> strokes;
-  strokes.reserve(std::min<std::size_t>(last - first + 1, 2 * static_cast<std::size_t>(area.width()) + 2));
+  strokes.reserve(static_cast<qsizetype>(
+      std::min<std::size_t>(last - first + 1, 2 * static_cast<std::size_t>(area.width()) + 2)));
   double column = 0;
   bool open = false;
   double low = 0;

@@ -59,13 +59,9 @@ inline void Analyse(double mean, double deviation, double g1, Antipodal& out) {
   const int k = Step(g1);
   out.k = k;
   out.aError = k > 1000 ? 0.0 : Area(out.minusA, std::max(0, 1000 + k), 2000);
-  if (g1 == 0.0) {
-    out.qError = 0.0;
-  } else if (k >= 0) {
-    out.qError = Area(out.minusA, std::max(0, 1000 - k), std::min(2000, 1000 + k));
-  } else {
-    out.qError = 0.0;
-  }
+  // No send-again zone at G1 = 0, nor for a negative step.
+  out.qError =
+      g1 != 0.0 && k >= 0 ? Area(out.minusA, std::max(0, 1000 - k), std::min(2000, 1000 + k)) : 0.0;
   out.kError = Area(out.minusA, 1000, 2000);
   out.gridArea = Area(out.minusA, 0, 2000);
   out.pe = out.kError * out.qError + out.aError;

@@ -87,7 +87,7 @@ TEST_F(AntipodalTest, DefaultTrainHasTwoThousandPulsesEndingNegative) {
   CreateAntipodalSignals(10000, 5, 2, 0.0, 1.414, signal, received, noise);
   const std::vector<double> firstTwo = {2, 2, 2, 2, 2, -2, -2, -2, -2, -2};
   EXPECT_EQ(std::vector<double>(signal.begin(), signal.begin() + 10), firstTwo);
-  EXPECT_EQ(signal[1999 * 5], -2.0);
+  EXPECT_EQ(signal[std::size_t{1999} * 5], -2.0);
   EXPECT_EQ(signal[9999], -2.0);
   const AntipodalOutcome outcome =
       DecideAntipodal(signal, received, 5, 1, 2, 1.225, 0.0, 1.414, decisions, reconstructed, {});

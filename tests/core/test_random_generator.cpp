@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace trelvane {
 namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // Every test seeds through the seam, so the statistical bounds below are checked on fixed
 // sequences and cannot flake; the seam is cleared again afterwards.
@@ -117,8 +120,8 @@ TEST_F(RandomGeneratorTest, HistogramFollowsTheNormalDistribution) {
   const auto phi = [](double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); };
   double chiSquare = 0;
   for (int index = 0; index < kInnerBins + 2; ++index) {
-    const double low = index == 0 ? -INFINITY : -4.0 + (index - 1) / 10.0;
-    const double high = index == kInnerBins + 1 ? INFINITY : -4.0 + index / 10.0;
+    const double low = index == 0 ? -kInfinity : -4.0 + (index - 1) / 10.0;
+    const double high = index == kInnerBins + 1 ? kInfinity : -4.0 + index / 10.0;
     const double expected = kCount * (phi(high) - phi(low));
     const double count = counts[static_cast<std::size_t>(index)];
     chiSquare += (count - expected) * (count - expected) / expected;
@@ -184,7 +187,7 @@ TEST(ZigguratNormalTest, BaseLayerIsUniformUpToTheTailStartThenFollowsTheNormalT
   }
   for (int bin = 0; bin < kTailBins; ++bin) {
     const double low = r + bin / 10.0;
-    const double high = bin == kTailBins - 1 ? INFINITY : r + (bin + 1) / 10.0;
+    const double high = bin == kTailBins - 1 ? kInfinity : r + (bin + 1) / 10.0;
     const double expected = tailCount * (upperTail(low) - upperTail(high)) / upperTail(r);
     const double count = tail[static_cast<std::size_t>(bin)];
     chiSquare += (count - expected) * (count - expected) / expected;

@@ -1,16 +1,19 @@
 // Entry of the window tests: one QApplication for the whole run, offscreen unless the
-// environment asks for another platform, and message boxes recorded instead of shown.
+// environment asks for another platform, and a message box that no test expects failing that
+// test instead of waiting for an answer.
 #include "common/ui/message_box.h"
+#include "window_test_support.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                  : qgetenv("QT_QPA_PLATFORM"));
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Trelvane"));
   QApplication::setApplicationDisplayName(QStringLiteral("Trelvane"));
+  trelvane::SetMessageRecorderForTesting(trelvane::testing::FailOnUnexpectedMessage);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

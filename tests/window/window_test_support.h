@@ -2,6 +2,8 @@
 
 #include "common/ui/message_box.h"
 
+#include <gtest/gtest.h>
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -13,7 +15,9 @@ namespace trelvane::testing {
 // Sets the default locale for the lifetime of the object; widgets built meanwhile take it.
 class ScopedLocale {
  public:
-  explicit ScopedLocale(const QLocale& locale) : previous_(QLocale()) { QLocale::setDefault(locale); }
+  explicit ScopedLocale(const QLocale& locale) : previous_(QLocale()) {
+    QLocale::setDefault(locale);
+  }
   ~ScopedLocale() { QLocale::setDefault(previous_); }
 
  private:
@@ -23,13 +27,19 @@ class ScopedLocale {
 inline QLocale PointLocale() { return QLocale(QLocale::English, QLocale::UnitedStates); }
 inline QLocale CommaLocale() { return QLocale(QLocale::German, QLocale::Germany); }
 
-// Records every message box instead of showing it.
+// What a message box does while no MessageRecorder is alive: it fails the running test at once,
+// instead of blocking the suite on a dialog nobody answers. The window test main installs it.
+inline void FailOnUnexpectedMessage(const QString& text) {
+  ADD_FAILURE() << "unexpected message box: " << text.toStdString();
+}
+
+// Records every message box instead of showing it; afterwards a message fails the test again.
 class MessageRecorder {
  public:
   MessageRecorder() {
     SetMessageRecorderForTesting([this](const QString& text) { messages_.append(text); });
   }
-  ~MessageRecorder() { SetMessageRecorderForTesting({}); }
+  ~MessageRecorder() { SetMessageRecorderForTesting(FailOnUnexpectedMessage); }
   const QStringList& Messages() const { return messages_; }
 
  private:
