@@ -229,7 +229,7 @@ TYPED_TEST_P(SimulationPage, ZoomBarSetsTheRangeOfAllThreeCharts) {
   }
   form.CreateSignalsBtn->click();  // a drawing keeps the zoom
   for (const Chart* chart : this->Charts()) EXPECT_EQ(Horizontal(*chart), (AxisRange{-2, 777}));
-  form.ResetBtnClick();
+  form.ResetBtn->click();
   for (const Chart* chart : this->Charts()) EXPECT_EQ(Horizontal(*chart), (AxisRange{-2, 500}));
   EXPECT_EQ(form.Label6->text(), "500");
   EXPECT_EQ(form.BarSeries1->Count(), 10000);  // the points stay

@@ -98,8 +98,8 @@ TEST_P(Form1System, SweepListsEveryThresholdAndRestoresTheBarsThreshold) {
   const QString resultsBefore = form_->LabelPAllError->text();
   const std::vector<ChartPoint> markersBefore = form_->Series1->Points();
 
-  form_->PeBtnClick();
-  form_->PeBtnClick();  // a second sweep replaces the first
+  form_->PeBtn->click();
+  form_->PeBtn->click();  // a second sweep replaces the first
 
   ASSERT_EQ(form_->ListBox1->count(), 301);
   EXPECT_EQ(form_->ListBox1->item(0)->text(), L("0.0832912499324998 | 0"));
@@ -119,12 +119,12 @@ TEST_P(Form1System, SweepListsEveryThresholdAndRestoresTheBarsThreshold) {
 }
 
 TEST_P(Form1System, ResetRunsTheHandlersOfMovedBarsAndEmptiesTheSweep) {
-  form_->PeBtnClick();
+  form_->PeBtn->click();
   const double sweepMaximum = form_->Chart1->LeftAxis().Maximum();
   form_->TrackBarStd->SetPosition(500);
   form_->TrackBarChartLeftAxisMax->SetPosition(60);
 
-  form_->ResetBtnClick();
+  form_->ResetBtn->click();
 
   EXPECT_EQ(form_->LabelStd->text(), L("Std = 1.41"));  // written by the handler this time
   EXPECT_EQ(form_->LabelMean->text(), "Mean = 2");      // never moved: design caption
@@ -230,7 +230,7 @@ TEST_F(Form1Chart, AnalysisWithoutDrawingLeavesTheChartAlone) {
 TEST_F(Form1Chart, SweepOfVanishingErrorsDrawsAZeroWidthAxis) {
   form_->TrackBarMean->SetPosition(3000);
   form_->TrackBarStd->SetPosition(50);
-  form_->PeBtnClick();
+  form_->PeBtn->click();
   for (int i = 0; i < form_->ListBox1->count(); ++i) {
     ASSERT_TRUE(form_->ListBox1->item(i)->text().startsWith("0 | ")) << i;
   }
@@ -258,7 +258,7 @@ TEST_F(Form1Chart, ControlsCarryTheirNamesForTestsAndScreenReaders) {
 TEST(Form1Window, ClosingFreesTheWindow) {
   QPointer<TForm1> form = new TForm1();
   form->show();
-  form->CloseBtnClick();
+  form->CloseBtn->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(form.isNull());
 }

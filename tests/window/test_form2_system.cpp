@@ -123,8 +123,8 @@ TEST_P(Form2System, EachValueBarRecomputesAndWritesItsLabelInTheLocale) {
 TEST_P(Form2System, SweepListsEveryThresholdAndRestoresTheBarsThreshold) {
   const QString resultsBefore = form_->LabelPAllError->text();
 
-  form_->PeBtnClick();
-  form_->PeBtnClick();  // a second sweep replaces the first
+  form_->PeBtn->click();
+  form_->PeBtn->click();  // a second sweep replaces the first
 
   ASSERT_EQ(form_->ListBox1->count(), 441);
   EXPECT_EQ(form_->ListBox1->item(0)->text(), L("0.5 | -14"));
@@ -156,7 +156,7 @@ TEST_P(Form2System, ResetWithNoBarMovedRunsNoValueHandler) {
   }
   const int runsBefore = form_->AnalysisRuns;
 
-  form_->ResetBtnClick();
+  form_->ResetBtn->click();
 
   for (QLabel* label : {form_->LabelG1, form_->LabelMean, form_->LabelStd, form_->LabelPith}) {
     EXPECT_EQ(label->text(), "untouched") << label->objectName().toStdString();
@@ -166,7 +166,7 @@ TEST_P(Form2System, ResetWithNoBarMovedRunsNoValueHandler) {
 }
 
 TEST_P(Form2System, ResetAfterTheThresholdMovedRunsItsHandlerAndEmptiesTheSweep) {
-  form_->PeBtnClick();
+  form_->PeBtn->click();
   const double sweepMaximum = form_->Chart1->LeftAxis().Maximum();
   form_->TrackBarG1->SetPosition(100);
   form_->TrackBarChartLeftAxisMax->SetPosition(60);
@@ -175,7 +175,7 @@ TEST_P(Form2System, ResetAfterTheThresholdMovedRunsItsHandlerAndEmptiesTheSweep)
   form_->LabelMean->setText(QStringLiteral("untouched"));
   const int runsBefore = form_->AnalysisRuns;
 
-  form_->ResetBtnClick();
+  form_->ResetBtn->click();
 
   EXPECT_EQ(form_->AnalysisRuns, runsBefore + 2);  // TrackBarG1Change, then FormCreate's own
   EXPECT_EQ(form_->G1, 2.5);
@@ -379,7 +379,7 @@ TEST(Form2Window, ClosingOneFreesItAndLeavesTheOther) {
   QPointer<TForm2> second = new TForm2();
   first->show();
   second->show();
-  first->CloseBtnClick();
+  first->CloseBtn->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(first.isNull());
   ASSERT_FALSE(second.isNull());
