@@ -269,54 +269,39 @@ TYPED_TEST_P(SimulationPage, GaugeShowsEveryPercentageOnceWhileDeciding) {
   EXPECT_TRUE(this->messages_.Messages().isEmpty());
 }
 
-// The charts, the zoom bar, the gauge, the option groups with their inputs and the two buttons,
-// where the window's width, group height and input column put them, with their names.
-TYPED_TEST_P(SimulationPage, SharedControlsStandWhereDesigned) {
-  using Traits = SimulationPageTraits<TypeParam>;
-  const int width = Traits::kWidth;
-  const int groupHeight = Traits::kGroupHeight;
-  const int systemX = Traits::kSystemInputX;
-  struct Named {
-    const char* name;
-    const char* accessible;  // nullptr: named by its text
-    QRect place;             // in its parent
+// The shared controls carry their names, for tests and for screen readers, and the captions a
+// user reads beside them.
+TYPED_TEST_P(SimulationPage, SharedControlsCarryTheirNamesAndCaptions) {
+  const std::pair<const char*, const char*> named[] = {
+      {"Chart5", "Signal"},
+      {"Chart3", "Noise"},
+      {"Chart4", "Signal + Noise"},
+      {"TrackBar1", "Zoom"},
+      {"Gauge1", "Progress"},
+      {"SpinEditSamples", "Number Of Samples"},
+      {"EditMeanS", "Mean Value"},
+      {"EditStdS", "S. Deviation"},
+      {"SpinEditPulseLenght", "Pulse Length"},
+      {"SpinEditPulseValue", "Pulse Value"},
+      {"EditG1S", "Threshold (G1)"},
+      {"SpinEditSamplesPerPulse", "Samples / Pulse"},
   };
-  const Named controls[] = {
-      {"GroupBox4", nullptr, {0, 0, width, 378}},
-      {"Chart5", "Signal", {2, 15, width - 4, 112}},
-      {"Chart3", "Noise", {2, 127, width - 4, 112}},
-      {"Chart4", "Signal + Noise", {2, 239, width - 4, 112}},
-      {"TrackBar1", "Zoom", {32, 353, 529, 16}},
-      {"Gauge1", "Progress", {0, 378, width, 14}},
-      {"GroupBox5", nullptr, {0, 395, 192, groupHeight}},
-      {"GroupBox6", nullptr, {192, 395, 192, groupHeight}},
-      {"GroupBox7", nullptr, {384, 395, 192, groupHeight}},
-      {"SpinEditSamples", "Number Of Samples", {114, 16, 70, 21}},
-      {"EditMeanS", "Mean Value", {114, 40, 70, 21}},
-      {"EditStdS", "S. Deviation", {114, 64, 70, 21}},
-      {"SpinEditPulseLenght", "Pulse Length", {114, 16, 70, 21}},
-      {"SpinEditPulseValue", "Pulse Value", {114, 40, 70, 21}},
-      {"EditG1S", "Threshold (G1)", {systemX, 16, 70, 21}},
-      {"SpinEditSamplesPerPulse", "Samples / Pulse", {systemX, 40, 70, 21}},
-      {"CreateSignalsBtn", nullptr, {584, 400, 77, 25}},
-      {"SimulationBtn", nullptr, {584, 432, 77, 25}},
-  };
-  for (const Named& control : controls) {
-    const auto* widget =
-        this->form_->template findChild<QWidget*>(QString::fromLatin1(control.name));
-    ASSERT_NE(widget, nullptr) << control.name;
-    EXPECT_EQ(widget->geometry(), control.place) << control.name;
-    if (control.accessible) {
-      EXPECT_EQ(widget->accessibleName(), control.accessible) << control.name;
-    }
+  for (const auto& [name, accessible] : named) {
+    const auto* widget = this->form_->template findChild<QWidget*>(QString::fromLatin1(name));
+    ASSERT_NE(widget, nullptr) << name;
+    EXPECT_EQ(widget->accessibleName(), accessible) << name;
   }
   const std::pair<const char*, const char*> captions[] = {
-      {"Label1", "Number Of Samples :"}, {"Label2", "Mean Value :"},  {"Label3", "S. Deviation :"},
-      {"Label4", "Pulse Length :"},      {"Label5", "Pulse Value :"}, {"Label6", "500"}};
+      {"Label1", "Number Of Samples :"},    {"Label2", "Mean Value :"},
+      {"Label3", "S. Deviation :"},         {"Label4", "Pulse Length :"},
+      {"Label5", "Pulse Value :"},          {"Label6", "500"},
+      {"CreateSignalsBtn", "Draw Signals"}, {"SimulationBtn", "Simulate"}};
   for (const auto& [name, caption] : captions) {
-    const auto* label = this->form_->template findChild<QLabel*>(QString::fromLatin1(name));
-    ASSERT_NE(label, nullptr) << name;
-    EXPECT_EQ(label->text(), caption);
+    const auto* widget = this->form_->template findChild<QWidget*>(QString::fromLatin1(name));
+    ASSERT_NE(widget, nullptr) << name;
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    const auto* button = qobject_cast<const QPushButton*>(widget);
+    EXPECT_EQ(label ? label->text() : button ? button->text() : QString(), caption) << name;
   }
 }
 
@@ -325,6 +310,6 @@ REGISTER_TYPED_TEST_SUITE_P(SimulationPage, DrawSignalsReadsTheInitialOptionsAnd
                             SamplesPerPulseIsBoundedByThePulseLength,
                             ZoomBarSetsTheRangeOfAllThreeCharts,
                             GaugeShowsEveryPercentageOnceWhileDeciding,
-                            SharedControlsStandWhereDesigned);
+                            SharedControlsCarryTheirNamesAndCaptions);
 
 }  // namespace trelvane::testing

@@ -3,9 +3,9 @@
 // Helpers of the two windows' Simulation page tests: a fixed seed, typing into entries, axis
 // ranges, pixel counts, the gauge's paints, and the fixtures that build a window.
 
+#include "common/core/random_generator.h"
 #include "common/ui/chart.h"
 #include "common/ui/gauge.h"
-#include "common/core/random_generator.h"
 #include "common/ui/spin_edit.h"
 #include "window_test_support.h"
 

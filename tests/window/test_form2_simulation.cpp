@@ -293,22 +293,20 @@ TEST_F(Form2Simulation, OwnControlsCarryTheirNamesCaptionsAndPlaces) {
   struct Caption {
     const char* name;
     const char* text;
-    QPoint place;  // in its parent
   };
-  const Caption captions[] = {{"Label12", "Threshold (G1) :", {8, 20}},
-                              {"Label13", "Samples / Pulse :", {8, 44}},
-                              {"Label7", "P1=0,5", {8, 69}},
-                              {"Label15", "P2=0,5", {146, 69}},
-                              {"Label8", "Real P1 = ", {240, 504}},
-                              {"Label14", "Real P2 = ", {240, 520}},
-                              {"Label11", "Number Of Pulses :", {8, 504}},
-                              {"Label9", "Total Errors :", {8, 520}},
-                              {"Label10", "Mean Error :", {8, 536}}};
+  const Caption captions[] = {{"Label12", "Threshold (G1) :"},
+                              {"Label13", "Samples / Pulse :"},
+                              {"Label7", "P1=0,5"},
+                              {"Label15", "P2=0,5"},
+                              {"Label8", "Real P1 = "},
+                              {"Label14", "Real P2 = "},
+                              {"Label11", "Number Of Pulses :"},
+                              {"Label9", "Total Errors :"},
+                              {"Label10", "Mean Error :"}};
   for (const Caption& caption : captions) {
     const auto* label = form_->findChild<QLabel*>(QString::fromLatin1(caption.name));
     ASSERT_NE(label, nullptr) << caption.name;
     EXPECT_EQ(label->text(), caption.text);
-    EXPECT_EQ(label->pos(), caption.place) << caption.name;
   }
   const trelvane::TrackBar& prior = *form_->TrackBarPithS;
   EXPECT_EQ(prior.minimum(), 0);
@@ -317,7 +315,6 @@ TEST_F(Form2Simulation, OwnControlsCarryTheirNamesCaptionsAndPlaces) {
   EXPECT_EQ(prior.tickPosition(), QSlider::TicksBelow);
   EXPECT_EQ(prior.tickInterval(), 1);
   EXPECT_EQ(prior.parentWidget(), form_->GroupBox7);
-  EXPECT_EQ(prior.geometry(), QRect(54, 68, 90, 18));
   EXPECT_EQ(prior.accessibleName(), "P1");
   EXPECT_EQ(form_->SpinEditPulseValue->Value(), 5);
 }

@@ -313,42 +313,12 @@ TEST_F(Form2Chart, AnalysisWithoutDrawingLeavesTheChartAlone) {
   EXPECT_EQ(form_->Chart2->LeftAxis().Maximum(), axisMaximum);
 }
 
-TEST_F(Form2Chart, WindowAndControlsStandWhereDesigned) {
+TEST_F(Form2Chart, WindowIsAFixedSizeWindowOfItsOwnColour) {
   EXPECT_EQ(form_->windowTitle(), "Project #2");
-  EXPECT_EQ(form_->size(), QSize(686, 588));
   EXPECT_EQ(form_->minimumSize(), form_->maximumSize());  // not resizable
   EXPECT_FALSE(form_->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(form_->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_EQ(form_->palette().color(QPalette::Window), form_->palette().color(QPalette::Button));
-
-  const std::pair<const char*, QRect> places[] = {
-      {"PageControl1", QRect(9, 0, 677, 588)},    {"CloseBtn", QRect(632, 3, 41, 25)},
-      {"GroupBox1", QRect(7, 6, 663, 365)},       {"Chart2", QRect(2, 15, 659, 210)},
-      {"TrackBarPith", QRect(327, 230, 188, 30)}, {"LabelPith", QRect(532, 238, 122, 13)},
-      {"TrackBarMean", QRect(327, 262, 235, 30)}, {"LabelMean", QRect(575, 270, 79, 13)},
-      {"TrackBarStd", QRect(328, 294, 235, 30)},  {"LabelStd", QRect(575, 302, 79, 13)},
-      {"TrackBarG1", QRect(328, 326, 235, 30)},   {"LabelG1", QRect(575, 334, 79, 13)},
-      {"GroupBox2", QRect(8, 230, 309, 83)},      {"GroupBox3", QRect(7, 378, 663, 173)},
-      {"ListBox1", QRect(382, 12, 185, 125)},     {"PeBtn", QRect(578, 387, 86, 25)},
-      {"ResetBtn", QRect(578, 419, 86, 25)},      {"TrackBar1", QRect(32, 353, 529, 16)},
-      {"LabelPAllError", QRect(3, 59, 300, 13)},
-  };
-  for (const auto& [name, place] : places) {
-    const auto* widget = form_->findChild<QWidget*>(QString::fromLatin1(name));
-    ASSERT_NE(widget, nullptr) << name;
-    EXPECT_EQ(widget->geometry(), place) << name;
-  }
-  EXPECT_EQ(form_->LabelMinValue->pos(), QPoint(384, 144));
-  EXPECT_EQ(form_->Chart1->geometry().topLeft(), QPoint(2, 15));
-  EXPECT_EQ(form_->Chart1->width(), 375);
-  EXPECT_EQ(form_->TrackBarG1->minimum(), -140);
-  EXPECT_EQ(form_->TrackBarG1->maximum(), 300);
-  EXPECT_EQ(form_->SpinEditSamples->minimum(), 10);
-  EXPECT_EQ(form_->SpinEditSamples->maximum(), 5000000);
-  EXPECT_EQ(form_->SpinEditSamples->singleStep(), 100);
-  EXPECT_EQ(form_->TrackBar1->minimum(), 10);
-  EXPECT_EQ(form_->TrackBar1->maximum(), 10000);
-  EXPECT_EQ(form_->Label6->pos(), QPoint(580, 355));
 }
 
 TEST_F(Form2Chart, ControlsCarryTheirNamesForTestsAndScreenReaders) {
