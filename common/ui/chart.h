@@ -17,6 +17,7 @@ struct ChartPoint {
   double x = 0;
   double y = 0;
   QRgb colour = 0;
+  bool operator==(const ChartPoint&) const = default;
 };
 
 enum class SeriesKind {
@@ -35,6 +36,8 @@ class ChartSeries {
   QColor SeriesColor() const { return seriesColour_; }
   const std::vector<ChartPoint>& Points() const { return points_; }
   int Count() const { return static_cast<int>(points_.size()); }
+  // Where the series stands in its chart's drawing order: 0 is drawn first, at the bottom.
+  int DrawingOrder() const { return index_; }
 
  private:
   friend class Chart;

@@ -4,16 +4,17 @@
 #include "common/ui/spin_edit.h"
 #include "common/ui/track_bar.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <map>
 
 using namespace trelvane;
 
@@ -110,6 +111,31 @@ TEST(ChartSeries, KeepsEveryPointWithItsColourAndClears) {
   EXPECT_EQ(series->Count(), 0);
 }
 
+// Series draw in the order they were added, whatever colours their points take later: at a place
+// where two series' bars stand, the one added later is what shows.
+TEST(ChartSeries, LaterSeriesDrawOverEarlierOnes) {
+  Chart chart(nullptr);
+  chart.BottomAxis().SetMinimum(-1);
+  chart.BottomAxis().SetMaximum(1);
+  chart.LeftAxis().SetMinimum(0);
+  chart.LeftAxis().SetMaximum(1);
+  ChartSeries* below = chart.AddSeries(SeriesKind::Bar, QColor(255, 0, 0), 6);
+  ChartSeries* above = chart.AddSeries(SeriesKind::Bar, QColor(0, 0, 255), 6);
+  EXPECT_LT(below->DrawingOrder(), above->DrawingOrder());
+  // The upper series gains a new colour after the lower one was filled: still drawn above.
+  above->AddPoint(0, 1, QColor(0, 128, 0));
+  below->AddPoint(0, 1, QColor(255, 0, 0));
+  below->AddPoint(0, 1, QColor(255, 0, 255));
+  const QImage image = chart.Render(200, 100).toImage().convertToFormat(QImage::Format_RGB32);
+  std::map<QRgb, int> pixels;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) ++pixels[image.pixel(x, y) | 0xff000000u];
+  }
+  EXPECT_GT(pixels[qRgb(0, 128, 0)], 100);  // a bar 6 pixels wide over the plot's height
+  EXPECT_EQ(pixels[qRgb(255, 0, 0)], 0);
+  EXPECT_EQ(pixels[qRgb(255, 0, 255)], 0);
+}
+
 // Samples of astronomic or infinite size draw to the plot's edge instead of failing.
 TEST(SampleSeries, ExtremeValuesStillDraw) {
   Chart chart(nullptr);
@@ -126,7 +152,8 @@ TEST(SampleSeries, ExtremeValuesStillDraw) {
   const QImage image = chart.Render(662, 112).toImage();
   ASSERT_FALSE(image.isNull());
   int black = 0;
-  for (int x = 0; x < image.width(); ++x) black += image.pixelColor(x, image.height() / 2) == Qt::black;
+  for (int x = 0; x < image.width(); ++x)
+    black += image.pixelColor(x, image.height() / 2) == Qt::black;
   EXPECT_GT(black, 100);  // the bars cross the middle of the plot
 }
 
