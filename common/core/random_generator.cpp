@@ -16,6 +16,8 @@ constexpr ZigguratNormal kStandardNormal;
 struct GeneratorState {
   Engine engine;
   std::uint64_t reseedCount = 0;
+  std::uint64_t lastSeed = 0;
+  std::optional<std::uint64_t> nextSeed;
   std::optional<std::uint64_t> seedForTesting;
 };
 
@@ -33,9 +35,9 @@ std::uint64_t Mix(std::uint64_t x) {
   return x ^ (x >> 31);
 }
 
-// One state word takes the reseed count, which never repeats within a run, so no two reseeds of one
-// run share a state even when the clock has not moved.
-void SeedFromClock(GeneratorState& state) {
+// The reseed count, which never repeats within a run, goes into the seed with both clocks, so no
+// two reseeds of one run share a seed even when the clocks have not moved.
+std::uint64_t SeedFromClock(GeneratorState& state) {
   const auto systemNs =
       static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                      std::chrono::system_clock::now().time_since_epoch())
@@ -45,7 +47,7 @@ void SeedFromClock(GeneratorState& state) {
                                      std::chrono::steady_clock::now().time_since_epoch())
                                      .count());
   const std::uint64_t count = ++state.reseedCount;
-  state.engine.Seed({Mix(systemNs), Mix(count), Mix(steadyNs), Mix(systemNs ^ count)});
+  return Mix(Mix(systemNs) ^ Mix(steadyNs + count)) ^ count;
 }
 
 void SeedFromValue(GeneratorState& state, std::uint64_t seed) {
@@ -74,12 +76,22 @@ int UniformBelow(Engine& engine, std::uint32_t range) {
 
 void Randomize() {
   GeneratorState& state = State();
-  if (state.seedForTesting) {
-    SeedFromValue(state, *state.seedForTesting);
+  std::uint64_t seed = 0;
+  if (state.nextSeed) {
+    seed = *state.nextSeed;
+    state.nextSeed.reset();
+  } else if (state.seedForTesting) {
+    seed = *state.seedForTesting;
   } else {
-    SeedFromClock(state);
+    seed = SeedFromClock(state);
   }
+  SeedFromValue(state, seed);
+  state.lastSeed = seed;
 }
+
+std::uint64_t LastSeed() { return State().lastSeed; }
+
+void UseSeedForNextReseed(std::optional<std::uint64_t> seed) { State().nextSeed = seed; }
 
 int RandomInt(int n) { return UniformBelow(State().engine, static_cast<std::uint32_t>(n)); }
 

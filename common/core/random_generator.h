@@ -10,10 +10,20 @@ namespace trelvane {
 // user-interface thread only and therefore has no lock. Until the first Randomize() it runs from
 // a fixed default seed; every signal generation reseeds it.
 
-// Reseeds from the system clock (nanoseconds) mixed with a count of reseeds, so that two reseeds
-// within one clock tick still start different sequences. While a seed for testing is set, reseeds
-// from that seed instead, so every reseed then starts the same sequence.
+// Reseeds the generator. Every reseed starts from a 64-bit seed, and reseeding from the same
+// seed starts the same sequence; LastSeed() tells which seed the last reseed used, so a run can
+// be repeated. The seed is, in this order of precedence: the one-shot seed given to
+// UseSeedForNextReseed, the seed for testing, or one derived from the system clock
+// (nanoseconds) mixed with a count of reseeds, so that two reseeds within one clock tick still
+// start different sequences.
 void Randomize();
+
+// The seed the last Randomize() used (0 before the first).
+std::uint64_t LastSeed();
+
+// Makes the next Randomize(), and only the next, start from `seed`; std::nullopt withdraws a
+// seed not yet used.
+void UseSeedForNextReseed(std::optional<std::uint64_t> seed);
 
 // A uniformly distributed integer 0..n-1 without modulo bias. n must be >= 1.
 int RandomInt(int n);
@@ -31,8 +41,9 @@ double RandomGauss(double mean, double deviation);
 // numbers as out.size() calls of RandomGauss(mean, deviation), only faster.
 void FillGauss(std::span<double> out, double mean, double deviation);
 
-// Test seam: while a value is set, Randomize() seeds from it instead of the clock; std::nullopt
-// returns to the clock. The program itself never calls this.
+// Test seam: while a value is set, Randomize() seeds from it instead of the clock (a one-shot
+// seed still comes first); std::nullopt returns to the clock. The program itself never calls
+// this.
 void SetRandomizeSeedForTesting(std::optional<std::uint64_t> seed);
 
 }  // namespace trelvane

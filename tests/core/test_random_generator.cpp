@@ -20,7 +20,10 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // sequences and cannot flake; the seam is cleared again afterwards.
 class RandomGeneratorTest : public ::testing::Test {
  protected:
-  void TearDown() override { SetRandomizeSeedForTesting(std::nullopt); }
+  void TearDown() override {
+    SetRandomizeSeedForTesting(std::nullopt);
+    UseSeedForNextReseed(std::nullopt);
+  }
 
   static void Seed(std::uint64_t seed) {
     SetRandomizeSeedForTesting(seed);
@@ -246,6 +249,40 @@ TEST_F(RandomGeneratorTest, ClockReseedsInQuickSuccessionDiffer) {
       EXPECT_NE(sequences[i], sequences[j]) << "reseeds " << i << " and " << j;
     }
   }
+}
+
+// A clock reseed reports its seed, and reseeding from that seed, once, repeats the sequence; the
+// reseed after it goes back to the clock.
+TEST_F(RandomGeneratorTest, LastSeedRepeatsAClockSeededSequenceOnce) {
+  SetRandomizeSeedForTesting(std::nullopt);
+  Randomize();
+  const std::uint64_t seed = LastSeed();
+  std::vector<double> clockSeeded(64);
+  FillGauss(clockSeeded, 0.0, 1.0);
+
+  UseSeedForNextReseed(seed);
+  Randomize();
+  EXPECT_EQ(LastSeed(), seed);
+  std::vector<double> repeated(64);
+  FillGauss(repeated, 0.0, 1.0);
+  EXPECT_EQ(repeated, clockSeeded);
+
+  Randomize();
+  EXPECT_NE(LastSeed(), seed);
+  FillGauss(repeated, 0.0, 1.0);
+  EXPECT_NE(repeated, clockSeeded);
+}
+
+// A one-shot seed comes before the seed for testing, and a withdrawn one is not used.
+TEST_F(RandomGeneratorTest, OneShotSeedComesFirstAndCanBeWithdrawn) {
+  Seed(7);
+  UseSeedForNextReseed(18446744073709551615ULL);
+  Randomize();
+  EXPECT_EQ(LastSeed(), 18446744073709551615ULL);
+  UseSeedForNextReseed(5);
+  UseSeedForNextReseed(std::nullopt);
+  Randomize();
+  EXPECT_EQ(LastSeed(), 7u);
 }
 
 struct UniformCase {
