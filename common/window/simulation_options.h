@@ -69,8 +69,8 @@ struct SimulationFields {
   double& G1S;
 };
 
-// Reads the four spin edits (the integer typed, or the minimum for a non-integer text, not
-// clamped) and then converts the mean, the deviation and the threshold in the default locale.
+// Reads the four spin edits (the integer typed, brought into its range, or the minimum for a
+// non-integer text: SpinEdit::Value) and then converts the mean, the deviation and the threshold in the default locale.
 // At the first text that is not a finite decimal number it shows "'<text>' is not a valid
 // floating point value" and returns false: the fields read before it keep their new values,
 // the later ones their old ones.
