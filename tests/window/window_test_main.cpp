@@ -1,14 +1,15 @@
-// Entry of the window tests: one QApplication for the whole run, offscreen unless the
-// environment asks for another platform, and message boxes recorded instead of shown.
-#include "common/ui/message_box.h"
+// Entry of the window tests: one application object for the whole run, the program's own (an
+// exception escaping a handler is shown, not fatal), offscreen unless the environment asks for
+// another platform.
+#include "common/ui/guarded_application.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                  : qgetenv("QT_QPA_PLATFORM"));
-  QApplication application(argc, argv);
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  trelvane::GuardedApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Trelvane"));
   QApplication::setApplicationDisplayName(QStringLiteral("Trelvane"));
   testing::InitGoogleTest(&argc, argv);
