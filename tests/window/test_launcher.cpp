@@ -7,6 +7,8 @@
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
@@ -15,6 +17,8 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 using trelvane::testing::CommaLocale;
 using trelvane::testing::ScopedLocale;
@@ -169,6 +173,52 @@ TEST(Launcher, OpensIndependentWindowsAndFreesThemAllWhenItCloses) {
   EXPECT_TRUE(closedLast.isNull());
   EXPECT_TRUE(OpenWindows<TForm1>().isEmpty());
   EXPECT_TRUE(OpenWindows<TForm2>().isEmpty());
+}
+
+// Every way of pressing "Close" ends the program as a click does: the mouse, the space key, and
+// each action a screen reader finds on the button (a button that stays pressed is offered as a
+// check box, whose action is "Toggle") as well as "Press".
+TEST(Launcher, EveryWayOfPressingCloseEndsTheProgram) {
+  const auto act = [](const QString& action) {
+    return [action](QToolButton* button) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+      ASSERT_NE(accessible, nullptr);
+      ASSERT_NE(accessible->actionInterface(), nullptr);
+      accessible->actionInterface()->doAction(action);
+    };
+  };
+  const std::pair<QString, std::function<void(QToolButton*)>> ways[] = {
+      {"mouse", [](QToolButton* button) { QTest::mouseClick(button, Qt::LeftButton); }},
+      {"space key", [](QToolButton* button) { QTest::keyClick(button, Qt::Key_Space); }},
+      {"press action", act(QAccessibleActionInterface::pressAction())},
+      {"toggle action", act(QAccessibleActionInterface::toggleAction())},
+  };
+  // Whatever pressing action a screen reader finds on the button is among those tried.
+  QStringList offered;
+  RunWithScript([&offered](TMainForm& launcher) {
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(launcher.SpeedBtnClose);
+    if (accessible != nullptr && accessible->actionInterface() != nullptr) {
+      offered = accessible->actionInterface()->actionNames();
+    }
+    launcher.close();
+  });
+  offered.removeAll(QAccessibleActionInterface::setFocusAction());
+  EXPECT_EQ(offered, QStringList{QAccessibleActionInterface::toggleAction()});
+
+  for (const auto& [way, press] : ways) {
+    SCOPED_TRACE(way.toStdString());
+    QPointer<TMainForm> seen;
+    QPointer<TForm1> open;
+    const int exitCode = RunWithScript([&, &press = press](TMainForm& launcher) {
+      seen = &launcher;
+      open = OpenBy<TForm1>(launcher.SpeedBtnProject1);
+      press(launcher.SpeedBtnClose);
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(seen.isNull());
+    EXPECT_TRUE(open.isNull());
+  }
 }
 
 TEST(Launcher, ClosingByTheTitleBarAlsoEndsTheProgram) {
