@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libqcustomplot-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libpcg-cpp-dev libboost-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
   locales
 )
 missing=()

@@ -1,6 +1,7 @@
 // The toolkit adapters: the exact control and chart behaviour the windows rely on.
 #include "common/ui/chart.h"
 #include "common/ui/gauge.h"
+#include "common/ui/locale_number.h"
 #include "common/ui/spin_edit.h"
 #include "common/ui/track_bar.h"
 #include "simulation_test_support.h"
@@ -134,6 +135,29 @@ INSTANTIATE_TEST_SUITE_P(Locales, SpinEditLocale,
                          [](const ::testing::TestParamInfo<QLocale>& param) {
                            return std::string(param.index == 0 ? "Point" : "Comma");
                          });
+
+// A conversion message quotes at most 100 characters of the text, then an ellipsis, and never
+// cuts a character in two.
+TEST(InvalidFloatMessage, QuotesAtMostAHundredCharacters) {
+  const QString tail = QStringLiteral(" is not a valid floating point value");
+  const QString x99(99, 'x');
+  const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");  // two UTF-16 units
+  struct Case {
+    QString text;
+    QString quoted;
+  };
+  const Case cases[] = {
+      {"1,5", "1,5"},
+      {x99 + "y", x99 + "y"},
+      {x99 + "yz", x99 + "y\u2026"},
+      {QString(10000, ' '), QString(100, ' ') + "\u2026"},
+      {x99 + face, x99 + "\u2026"},
+      {QString(98, 'x') + face + "z", QString(98, 'x') + face + "\u2026"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(InvalidFloatMessage(c.text), "'" + c.quoted + "'" + tail) << c.text.size();
+  }
+}
 
 TEST(ChartAxis, RefusesCrossingBoundsAndAcceptsAZeroWidthRange) {
   Chart chart(nullptr);
