@@ -8,6 +8,7 @@
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -126,6 +127,31 @@ TYPED_TEST(HostileInput, TypedEntriesAreReadAsTheBoxesShowThem) {
       }
     }
   }
+}
+
+// A real mouse click on a button moves the focus first: the entry left behind brings what was
+// typed into its range before the handler runs, and the run reads what the entry then shows.
+TYPED_TEST(HostileInput, MouseClickCommitsTheTypedEntryBeforeTheRun) {
+  const ScopedLocale scopedLocale(CommaLocale());
+  const ScopedSeed seed;
+  MessageRecorder messages;
+  TypeParam form;
+  ASSERT_TRUE(ShowSimulationPage(form));
+  QApplication::setActiveWindow(&form);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  QStringList seenBeforeTheHandler;
+  // "released" comes just before "clicked", whose handler reads the entry.
+  QObject::connect(form.SimulationBtn, &QPushButton::released,
+                   [&] { seenBeforeTheHandler.append(form.SpinEditSamples->text()); });
+
+  form.SpinEditSamples->setFocus();
+  TypeInto(form.SpinEditSamples, "6000000");
+  EXPECT_EQ(form.SpinEditSamples->text(), "6000000");
+  QTest::mouseClick(form.SimulationBtn, Qt::LeftButton);
+  EXPECT_EQ(seenBeforeTheHandler, QStringList{"5000000"});
+  EXPECT_EQ(form.NumberOfSamples, 5000000);
+  EXPECT_EQ(form.Label11->text(), "Number Of Pulses = 1000000");
+  EXPECT_TRUE(messages.Messages().isEmpty());
 }
 
 // Texts that are no number in the locale, in each edit and through either button: the exact
