@@ -24,7 +24,6 @@ void TForm1::CreateSignals(bool draw, double mean, double deviation) {
   std::vector<double> noise;
   CreateAntipodalSignals(NumberOfSamples, PulseLength, PulseValue, mean, deviation, Signal,
                          Received, noise);
-  // In double: a pulse value typed but never committed may be as large as an int.
   const double top = PulseValue + 1.0;
   DrawSignals(-top, top, std::move(noise));
 }
@@ -36,7 +35,7 @@ void TForm1::SimulationBtnClick() {
 
   AntipodalOutcome outcome;
   RunWithGauge(*Gauge1, [&](const ProgressCallback& progress) {
-    outcome = DecideAntipodal(Signal, Received, PulseLength, AveragedSamples(), PulseValue, G1S,
+    outcome = DecideAntipodal(Signal, Received, PulseLength, SamplesPerPulse, PulseValue, G1S,
                               MeanS, StdS, Decisions, Reconstructed, progress);
   });
   ApplyDetectionResult(outcome.Result);

@@ -32,7 +32,6 @@ void TForm2::CreateSignals(bool draw, double mean, double deviation) {
   std::vector<double> noise;
   WriteRealPriors(CreateOnOffSignals(NumberOfSamples, PulseLength, PulseValue, P1S, mean, deviation,
                                      Signal, Received, noise));
-  // In double: a pulse value typed but never committed may be as large as an int.
   DrawSignals(-1, PulseValue + 1.0, std::move(noise));
 }
 
@@ -52,7 +51,7 @@ void TForm2::SimulationBtnClick() {
   OnOffOutcome outcome;
   RunWithGauge(*Gauge1, [&](const ProgressCallback& progress) {
     outcome =
-        SimulateOnOff(NumberOfSamples, PulseLength, PulseValue, P1S, MeanS, StdS, AveragedSamples(),
+        SimulateOnOff(NumberOfSamples, PulseLength, PulseValue, P1S, MeanS, StdS, SamplesPerPulse,
                       G1S, Signal, Received, Decisions, Reconstructed, progress);
   });
   WriteRealPriors(outcome.Counts);

@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpcg-cpp-dev libboost-dev
   clang-format clang-tidy
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
   locales
 )
 missing=()

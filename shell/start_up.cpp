@@ -1,5 +1,6 @@
 #include "shell/start_up.h"
 
+#include "common/ui/guarded_application.h"
 #include "shell/unit1.h"
 
 #include <QApplication>
@@ -7,9 +8,10 @@
 #include <memory>
 
 int RunTrelvane(int argc, char** argv) {
+  // An exception escaping a handler is shown and the program goes on (GuardedApplication).
   std::unique_ptr<QApplication> application;
   if (QCoreApplication::instance() == nullptr) {
-    application = std::make_unique<QApplication>(argc, argv);
+    application = std::make_unique<trelvane::GuardedApplication>(argc, argv);
   }
   QApplication::setApplicationName(QStringLiteral("Trelvane"));
   QApplication::setApplicationDisplayName(QStringLiteral("Trelvane"));

@@ -48,7 +48,15 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* group1 = new QButtonGroup(this);
   group1->addButton(SpeedBtnClose);
 
-  connect(SpeedBtnClose, &QToolButton::clicked, this, &TMainForm::SpeedBtnCloseClick);
+  // Pressing "Close" in any way ends the program. A click (mouse, space key, a screen reader's
+  // "Press") first leaves the button pressed, then reports the click; a screen reader's "Toggle"
+  // only leaves it pressed. Whichever comes first closes the launcher.
+  connect(SpeedBtnClose, &QToolButton::toggled, this, [this](bool pressed) {
+    if (pressed) SpeedBtnCloseClick();
+  });
+  connect(SpeedBtnClose, &QToolButton::clicked, this, [this] {
+    if (isVisible()) SpeedBtnCloseClick();
+  });
   connect(SpeedBtnProject1, &QToolButton::clicked, this, &TMainForm::SpeedBtnProject1Click);
   connect(SpeedBtnProject2, &QToolButton::clicked, this, &TMainForm::SpeedBtnProject2Click);
   FormCreate();

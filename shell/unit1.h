@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <cstddef>
 #include <vector>
 
 // The launcher: a small, always-on-top button panel at the screen's top-left corner, the
@@ -21,6 +22,10 @@ class TMainForm : public QWidget {
   void SpeedBtnCloseClick();
   void SpeedBtnProject1Click();
   void SpeedBtnProject2Click();
+
+  // How many exercise windows the launcher keeps track of: those open and those closed since a
+  // project button was last clicked.
+  std::size_t TrackedWindowCount() const { return exerciseWindows_.size(); }
 
   QToolButton* SpeedBtnClose = nullptr;
   QToolButton* SpeedBtnProject1 = nullptr;

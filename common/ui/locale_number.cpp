@@ -20,7 +20,14 @@ std::optional<double> StrToFloat(const QString& text) {
 }
 
 QString InvalidFloatMessage(const QString& text) {
-  return QStringLiteral("'%1' is not a valid floating point value").arg(text);
+  // A whole long text would make a box taller than the screen, its OK button out of reach.
+  QString quoted = text;
+  if (text.size() > kMaxQuotedLength) {
+    qsizetype cut = kMaxQuotedLength;
+    if (text.at(cut - 1).isHighSurrogate()) --cut;  // never half a character
+    quoted = text.left(cut) + QChar(0x2026);
+  }
+  return QStringLiteral("'%1' is not a valid floating point value").arg(quoted);
 }
 
 }  // namespace trelvane

@@ -13,7 +13,11 @@ QString FloatToStr(double value);
 // Converts a decimal text written in the default locale; nullopt when it is not a finite number.
 std::optional<double> StrToFloat(const QString& text);
 
-// "'<text>' is not a valid floating point value": the message of a failed conversion.
+// The longest part of an edit's text that a conversion message quotes.
+inline constexpr qsizetype kMaxQuotedLength = 100;
+
+// "'<text>' is not a valid floating point value": the message of a failed conversion. A text
+// longer than kMaxQuotedLength characters is cut there and ends in an ellipsis ("…").
 QString InvalidFloatMessage(const QString& text);
 
 }  // namespace trelvane

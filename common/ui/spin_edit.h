@@ -4,18 +4,33 @@
 
 namespace trelvane {
 
-// An integer entry with a minimum, a maximum and a step. Value() reads the integer typed in it,
-// or the minimum when the text is not an integer, without clamping; a value outside the range
-// goes to the nearer bound when the entry loses the focus (before a button's click is handled)
-// and when the program sets it.
+// An integer entry with a minimum, a maximum and a step. It keeps whatever integer is typed,
+// also one outside the range, and brings it to the nearer bound when it loses the focus (before
+// a button's click is handled), when the program sets it and when a handler reads it. Texts are
+// plain digits with an optional sign in every locale: no group separators, so the entry never
+// shows a number other than the one a run reads.
 class SpinEdit : public QSpinBox {
   Q_OBJECT
 
  public:
   SpinEdit(QWidget* parent, int minimum, int maximum, int step, int value);
 
-  int Value() const;
+  // The integer typed, brought to the nearer bound when outside the range, or the minimum when
+  // the text is not an integer; the entry then shows the value read, exactly as after losing
+  // the focus.
+  int Value();
   void SetValue(int value) { setValue(value); }
+
+  // Acceptable: an integer in the range. Intermediate: an integer outside it, or an empty text
+  // or a lone sign, kept while typing. Invalid (the keystroke is dropped): anything else.
+  QValidator::State validate(QString& input, int& pos) const override;
+  // The text that losing the focus leaves: an integer outside the range becomes the nearer
+  // bound, a text that is not an integer the minimum.
+  void fixup(QString& input) const override;
+
+ protected:
+  QString textFromValue(int value) const override;
+  int valueFromText(const QString& text) const override;
 };
 
 }  // namespace trelvane

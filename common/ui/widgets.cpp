@@ -7,7 +7,11 @@
 namespace trelvane {
 
 QFont WindowFont() {
-  QFont font(QStringLiteral("MS Sans Serif"));
+  QFont font;
+  // The captions are placed for the narrow metrics of "MS Sans Serif". Where it is missing,
+  // Liberation Sans has Arial's metrics, which match them closely; a common sans-serif face,
+  // wider, comes last.
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(11);
   return font;

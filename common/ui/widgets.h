@@ -24,7 +24,8 @@ inline const QColor kClBlue{0, 0, 255};
 inline const QColor kClSilver{192, 192, 192};
 inline const QColor kClWhite{255, 255, 255};
 
-// "MS Sans Serif" at 11 pixels, or the nearest sans-serif font where it is missing.
+// "MS Sans Serif" at 11 pixels; where it is missing, Liberation Sans (Arial's metrics, about as
+// narrow), else the nearest sans-serif font.
 QFont WindowFont();
 
 // Fills a widget's background and sets its text colour.

@@ -241,10 +241,6 @@ class ExerciseWindow : public QWidget {
   // "Total Errors = <n>" and "Mean Error = <general format>" written.
   void ApplyDetectionResult(const DetectionResult& result);
 
-  // Samples per pulse as a run uses them: an entry below 1 typed but never committed averages
-  // one sample, as its correction would.
-  int AveragedSamples() const;
-
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -7,7 +7,6 @@
 
 #include <QGroupBox>
 
-#include <algorithm>
 #include <utility>
 
 namespace trelvane {
@@ -127,7 +126,8 @@ void ExerciseWindow::TrackBar1Change() {
 }
 
 bool ExerciseWindow::ReadSimulationOptions() {
-  // The spin edits give the integer typed, or their minimum for a text that is not an integer.
+  // A spin edit reads as it shows: the integer typed brought into its range, or its minimum for
+  // a text that is not an integer.
   PulseValue = SpinEditPulseValue->Value();
   PulseLength = SpinEditPulseLenght->Value();
   SamplesPerPulse = SpinEditSamplesPerPulse->Value();
@@ -164,8 +164,6 @@ void ExerciseWindow::DrawSignals(double signalBottom, double signalTop, std::vec
   BarSeries3->AssignSamples(Signal);
   BarSeries2->AssignSamples(Received);
 }
-
-int ExerciseWindow::AveragedSamples() const { return std::clamp(SamplesPerPulse, 1, PulseLength); }
 
 void ExerciseWindow::ApplyDetectionResult(const DetectionResult& result) {
   TotalErrors = result.TotalErrors;

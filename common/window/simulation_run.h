@@ -15,9 +15,10 @@ inline const QString kSampleCountMessage =
     QStringLiteral("\"Number Of Samples\" mod \"Pulse Length\" must be zero");
 
 // True when the train splits into at least one and at most kMaxNumberOfSamples samples of whole
-// pulses; otherwise shows kSampleCountMessage and returns false. A pulse length below 1 or a
-// train shorter than one pulse (counts typed but never committed) is refused the same way, so
-// that no division by zero or empty run can follow.
+// pulses; otherwise shows kSampleCountMessage and returns false. The entries keep the counts in
+// their ranges; a pulse length below 1 or a train shorter than one pulse, which a run given its
+// fields directly could still meet, is refused the same way, so that no division by zero or empty
+// run can follow.
 bool AcceptSampleCount(int numberOfSamples, int pulseLength);
 
 // Shows the gauge at 0 % (painted at once: the run holds the event loop), runs `decide` with a

@@ -1,8 +1,11 @@
 // The toolkit adapters: the exact control and chart behaviour the windows rely on.
 #include "common/ui/chart.h"
 #include "common/ui/gauge.h"
+#include "common/ui/locale_number.h"
 #include "common/ui/spin_edit.h"
 #include "common/ui/track_bar.h"
+#include "simulation_test_support.h"
+#include "window_test_support.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -15,6 +18,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <string>
+#include <utility>
 
 using namespace trelvane;
 
@@ -45,29 +50,114 @@ TEST(TrackBar, EndOfAUserDragRunsTheHandlerOnceMore) {
   EXPECT_EQ(runs, 2);
 }
 
-TEST(SpinEdit, ReadsTheTypedIntegerOrItsMinimum) {
-  SpinEdit spin(nullptr, 10, 5000000, 100, 10000);
-  struct Case {
-    const char* text;
-    int value;
-  };
-  const Case cases[] = {{"10000", 10000}, {"250", 250}, {"3", 3}, {"", 10}, {"abc", 10}};
-  for (const Case& c : cases) {
-    spin.findChild<QLineEdit*>()->setText(QString::fromLatin1(c.text));
-    EXPECT_EQ(spin.Value(), c.value) << c.text;
-  }
-  spin.SetValue(7);  // set by the program: the nearer bound
-  EXPECT_EQ(spin.Value(), 10);
-  spin.SetValue(6000000);
-  EXPECT_EQ(spin.Value(), 5000000);
+// Keys typed into an entry, as a user types them: every keystroke passes the entry's validator.
+void Type(SpinEdit& spin, const QString& text) {
+  spin.selectAll();
+  QTest::keyClick(&spin, Qt::Key_Delete);
+  QTest::keyClicks(&spin, text);
 }
 
-TEST(SpinEdit, LosingTheFocusMovesAnOutOfRangeValueToTheNearerBound) {
-  SpinEdit spin(nullptr, 5, 100, 5, 5);
-  spin.findChild<QLineEdit*>()->setText(QStringLiteral("3"));
-  QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
-  QCoreApplication::sendEvent(&spin, &focusOut);
-  EXPECT_EQ(spin.Value(), 5);
+struct TypedCase {
+  const char* typed;
+  const char* kept;   // what the entry shows while the focus stays in it
+  int value;          // what reading it gives
+  const char* shown;  // what it shows once read, or once it has lost the focus
+};
+
+// In a 10 .. 5,000,000 entry, as "Number Of Samples". Keystrokes that make no integer (a group
+// separator of either kind, a letter, a blank inside) are dropped; every integer is kept.
+const TypedCase kTypedCases[] = {
+    {"10000", "10000", 10000, "10000"},
+    {"6000000", "6000000", 5000000, "5000000"},
+    {"5000005", "5000005", 5000000, "5000000"},
+    {"100000000", "100000000", 5000000, "5000000"},
+    {"99999999999999999999", "99999999999999999999", 5000000, "5000000"},
+    {"3", "3", 10, "10"},
+    {"-2147483648", "-2147483648", 10, "10"},
+    {"-3", "-3", 10, "10"},
+    {"+250", "+250", 250, "250"},
+    {"2,000", "2000", 2000, "2000"},
+    {"2.000", "2000", 2000, "2000"},
+    {"1 000", "1000", 1000, "1000"},
+    {"12abc", "12", 12, "12"},
+    {"", "", 10, "10"},
+    {"-", "-", 10, "10"},
+};
+
+class SpinEditLocale : public ::testing::TestWithParam<QLocale> {
+ protected:
+  trelvane::testing::ScopedLocale locale_{GetParam()};
+};
+
+// Reading the entry without a focus change, as a button's handler does after keyboard input.
+TEST_P(SpinEditLocale, ReadingKeepsTheTypedIntegerBroughtIntoTheRange) {
+  SpinEdit spin(nullptr, 10, 5000000, 100, 10000);
+  for (const TypedCase& c : kTypedCases) {
+    SCOPED_TRACE(c.typed);
+    Type(spin, QString::fromLatin1(c.typed));
+    EXPECT_EQ(spin.text(), c.kept);
+    EXPECT_EQ(spin.Value(), c.value);
+    EXPECT_EQ(spin.text(), c.shown);
+    EXPECT_EQ(spin.Value(), c.value);  // reading again changes nothing
+  }
+}
+
+TEST_P(SpinEditLocale, LosingTheFocusBringsTheTypedIntegerIntoTheRange) {
+  SpinEdit spin(nullptr, 10, 5000000, 100, 10000);
+  for (const TypedCase& c : kTypedCases) {
+    SCOPED_TRACE(c.typed);
+    Type(spin, QString::fromLatin1(c.typed));
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(&spin, &focusOut);
+    EXPECT_EQ(spin.text(), c.shown);
+    EXPECT_EQ(spin.value(), c.value);
+    EXPECT_EQ(spin.Value(), c.value);
+  }
+}
+
+// Set by the program: the nearer bound, written without group separators.
+TEST_P(SpinEditLocale, ValueSetByTheProgramGoesToTheNearerBound) {
+  SpinEdit spin(nullptr, 10, 5000000, 100, 10000);
+  const std::pair<int, const char*> cases[] = {
+      {7, "10"}, {6000000, "5000000"}, {2000, "2000"}, {4999995, "4999995"}};
+  for (const auto& [set, shown] : cases) {
+    spin.SetValue(set);
+    EXPECT_EQ(spin.text(), shown);
+    EXPECT_EQ(spin.Value(), QString::fromLatin1(shown).toInt());
+  }
+  spin.SetValue(4999900);
+  QTest::keyClick(&spin, Qt::Key_Up);  // a step up stops at the maximum
+  EXPECT_EQ(spin.text(), "5000000");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, SpinEditLocale,
+                         ::testing::Values(trelvane::testing::PointLocale(),
+                                           trelvane::testing::CommaLocale()),
+                         [](const ::testing::TestParamInfo<QLocale>& param) {
+                           return std::string(param.index == 0 ? "Point" : "Comma");
+                         });
+
+// A conversion message quotes at most 100 characters of the text, then an ellipsis, and never
+// cuts a character in two.
+TEST(InvalidFloatMessage, QuotesAtMostAHundredCharacters) {
+  const QString tail = QStringLiteral(" is not a valid floating point value");
+  const QString x99(99, 'x');
+  const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");  // two UTF-16 units
+  struct Case {
+    QString text;
+    QString quoted;
+  };
+  const Case cases[] = {
+      {"1,5", "1,5"},
+      {x99 + "y", x99 + "y"},
+      {x99 + "yz", x99 + "y\u2026"},
+      {QString(10000, ' '), QString(100, ' ') + "\u2026"},
+      {x99 + face, x99 + "\u2026"},
+      {QString(98, 'x') + face + "z", QString(98, 'x') + face + "\u2026"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(InvalidFloatMessage(c.text), "'" + c.quoted + "'" + tail) << c.text.size();
+  }
 }
 
 TEST(ChartAxis, RefusesCrossingBoundsAndAcceptsAZeroWidthRange) {

@@ -132,8 +132,9 @@ TYPED_TEST_P(SimulationPage, MalformedNumberEndsTheClickAtItsEdit) {
 }
 
 // Trains that do not split into whole pulses, committed, only typed (a click without a focus
-// change reads the typed text) or beyond the largest the entry accepts, are refused before
-// anything is built or divided, and change neither the trains, the charts nor any label.
+// change reads the typed text, brought into the entry's range as the focus change would) or
+// beyond the largest the entry accepts, are refused before anything is built or divided, and
+// change neither the trains, the charts nor any label.
 TYPED_TEST_P(SimulationPage, RefusedSampleCountsChangeNothing) {
   TypeParam& form = *this->form_;
   form.CreateSignalsBtn->click();
@@ -161,11 +162,10 @@ TYPED_TEST_P(SimulationPage, RefusedSampleCountsChangeNothing) {
     bool typed;  // left uncommitted in the entries
     int pulseLengthRead;
   };
-  const Case cases[] = {{"10000", "7", false, 7},
-                        {"10050", "20", false, 20},
-                        {"10000", "0", true, 0},
-                        {"0", "5", true, 5},
-                        {"3", "5", true, 5}};
+  const Case cases[] = {{"10000", "7", false, 7},    {"10050", "20", false, 20},
+                        {"10003", "5", true, 5},     {"4999999", "5", true, 5},
+                        {"10010", "300", true, 100}, {"3", "7", true, 7},
+                        {"10003", "-4", true, 5}};
   for (QPushButton* button : {form.CreateSignalsBtn, form.SimulationBtn}) {
     for (const Case& c : cases) {
       SCOPED_TRACE((c.samples + " / " + c.pulseLength).toStdString());
@@ -181,6 +181,7 @@ TYPED_TEST_P(SimulationPage, RefusedSampleCountsChangeNothing) {
       ASSERT_EQ(this->messages_.Messages().mid(before), QStringList{kSampleCountText});
       EXPECT_EQ(kSampleCountText.size(), 51);
       EXPECT_EQ(form.PulseLength, c.pulseLengthRead);
+      EXPECT_EQ(form.SpinEditPulseLenght->text(), QString::number(c.pulseLengthRead));
       expectUnchanged();
       form.SpinEditSamples->SetValue(10000);
       form.SpinEditPulseLenght->SetValue(5);

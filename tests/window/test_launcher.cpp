@@ -2,21 +2,29 @@
 // message loop while a script of queued steps clicks the launcher's buttons like a user.
 #include "project_one/main_unit.h"
 #include "project_two/unit2.h"
+#include "queued_input.h"
 #include "shell/start_up.h"
 #include "shell/unit1.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 using trelvane::testing::CommaLocale;
+using trelvane::testing::MessageRecorder;
 using trelvane::testing::ScopedLocale;
 
 namespace {
@@ -169,6 +177,113 @@ TEST(Launcher, OpensIndependentWindowsAndFreesThemAllWhenItCloses) {
   EXPECT_TRUE(closedLast.isNull());
   EXPECT_TRUE(OpenWindows<TForm1>().isEmpty());
   EXPECT_TRUE(OpenWindows<TForm2>().isEmpty());
+}
+
+// Thirty windows opened and closed one after the other: each is freed, and the launcher's list
+// of windows does not grow.
+TEST(Launcher, WindowsOpenedAndClosedOneByOneLeaveNothingBehind) {
+  const qsizetype topLevelBefore = QApplication::topLevelWidgets().size();
+  const int exitCode = RunWithScript([](TMainForm& launcher) {
+    const qsizetype withLauncher = QApplication::topLevelWidgets().size();
+    for (int i = 0; i < 30; ++i) {
+      SCOPED_TRACE(i);
+      QPointer<QWidget> window;
+      if (i % 2 == 0) {
+        window = OpenBy<TForm1>(launcher.SpeedBtnProject1);
+      } else {
+        window = OpenBy<TForm2>(launcher.SpeedBtnProject2);
+      }
+      ASSERT_FALSE(window.isNull());
+      EXPECT_LE(launcher.TrackedWindowCount(), 2u);  // the new window and the one closed before
+      QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("CloseBtn")),
+                        Qt::LeftButton);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_TRUE(window.isNull());
+      EXPECT_EQ(QApplication::topLevelWidgets().size(), withLauncher);
+    }
+    launcher.close();
+  });
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), topLevelBefore);
+}
+
+// The launcher closed while a window's run holds the event loop: the run ends and reports, then
+// the program ends and frees the window.
+TEST(Launcher, ClosedDuringARunEndsTheProgramAfterTheRun) {
+  MessageRecorder messages;
+  for (const bool byTitleBar : {true, false}) {
+    SCOPED_TRACE(byTitleBar ? "title bar" : "Close button");
+    QPointer<TForm2> form;
+    QString reported;
+    const int exitCode = RunWithScript([&](TMainForm& launcher) {
+      form = OpenBy<TForm2>(launcher.SpeedBtnProject2);
+      ASSERT_FALSE(form.isNull());
+      form->PageControl1->setCurrentWidget(form->TabSheet2);
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(form));  // the gauge paints during the run
+      form->SpinEditSamples->SetValue(500000);
+      const trelvane::testing::DuringRun during(form->Gauge1, [&launcher, byTitleBar] {
+        if (byTitleBar) {
+          QCoreApplication::postEvent(launcher.windowHandle(), new QCloseEvent());
+        } else {
+          trelvane::testing::PostClick(launcher.SpeedBtnClose);
+        }
+      });
+      form->SimulationBtn->click();
+      EXPECT_TRUE(during.Ran());
+      EXPECT_TRUE(launcher.isVisible());  // the close waits for the run
+      reported = form->Label11->text();
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(reported, "Number Of Pulses = 100000");
+    EXPECT_TRUE(form.isNull());
+  }
+  EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+// Every way of pressing "Close" ends the program as a click does: the mouse, the space key, and
+// each action a screen reader finds on the button (a button that stays pressed is offered as a
+// check box, whose action is "Toggle") as well as "Press".
+TEST(Launcher, EveryWayOfPressingCloseEndsTheProgram) {
+  const auto act = [](const QString& action) {
+    return [action](QToolButton* button) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+      ASSERT_NE(accessible, nullptr);
+      ASSERT_NE(accessible->actionInterface(), nullptr);
+      accessible->actionInterface()->doAction(action);
+    };
+  };
+  const std::pair<QString, std::function<void(QToolButton*)>> ways[] = {
+      {"mouse", [](QToolButton* button) { QTest::mouseClick(button, Qt::LeftButton); }},
+      {"space key", [](QToolButton* button) { QTest::keyClick(button, Qt::Key_Space); }},
+      {"press action", act(QAccessibleActionInterface::pressAction())},
+      {"toggle action", act(QAccessibleActionInterface::toggleAction())},
+  };
+  // Whatever pressing action a screen reader finds on the button is among those tried.
+  QStringList offered;
+  RunWithScript([&offered](TMainForm& launcher) {
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(launcher.SpeedBtnClose);
+    if (accessible != nullptr && accessible->actionInterface() != nullptr) {
+      offered = accessible->actionInterface()->actionNames();
+    }
+    launcher.close();
+  });
+  offered.removeAll(QAccessibleActionInterface::setFocusAction());
+  EXPECT_EQ(offered, QStringList{QAccessibleActionInterface::toggleAction()});
+
+  for (const auto& [way, press] : ways) {
+    SCOPED_TRACE(way.toStdString());
+    QPointer<TMainForm> seen;
+    QPointer<TForm1> open;
+    const int exitCode = RunWithScript([&, &press = press](TMainForm& launcher) {
+      seen = &launcher;
+      open = OpenBy<TForm1>(launcher.SpeedBtnProject1);
+      press(launcher.SpeedBtnClose);
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(seen.isNull());
+    EXPECT_TRUE(open.isNull());
+  }
 }
 
 TEST(Launcher, ClosingByTheTitleBarAlsoEndsTheProgram) {
