@@ -3,6 +3,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
+  dpkg-dev librsvg2-bin desktop-file-utils appstream debootstrap  # icons, install and package checks
   qt6-base-dev qt6-qpa-plugins libqcustomplot-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libpcg-cpp-dev libboost-dev
