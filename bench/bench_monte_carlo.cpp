@@ -85,5 +85,22 @@ BENCHMARK(BM_DefaultCurve)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
+// The same curve once, as the first run of a fresh process (bench/run_cold.sh): thread start-up,
+// the first touches of the engine's code, stacks and tables included.
+void BM_DefaultCurveCold(benchmark::State& state) {
+  const auto receiver = static_cast<Receiver>(state.range(0));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(RunMonteCarloCurve(DefaultCurve(receiver)));
+  }
+  state.SetItemsProcessed(state.iterations() * 21'000'000);
+}
+BENCHMARK(BM_DefaultCurveCold)
+    ->ArgName("onoff")
+    ->Arg(kAntipodal)
+    ->Arg(kOnOff)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace trelvane

@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libqcustomplot-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpcg-cpp-dev libboost-dev
+  libpcg-cpp-dev libboost-dev libtbb-dev
   fonts-dejavu-core
   locales
 )
