@@ -62,9 +62,9 @@ std::vector<MonteCarloPointResult> WithTbbPool(std::vector<MonteCarloPoint> curv
           group.run([&] {
             while (const auto block = schedule.Claim()) {
               Xoshiro256PlusPlus engine = block->Engine;
-              schedule.Complete(*block, schedule.Point(block->Point)
-                                            .DecideBlock(engine, block->FirstPulse,
-                                                         block->PulseCount));
+              schedule.Complete(*block,
+                                schedule.Point(block->Point)
+                                    .DecideBlock(engine, block->FirstPulse, block->PulseCount));
             }
           });
         }

@@ -15,8 +15,14 @@ MonteCarloRun::MonteCarloRun(std::vector<MonteCarloPoint> curve, int threads,
       std::clamp<std::int64_t>(schedule_.BlockCount(), 1, static_cast<std::int64_t>(threads)));
   workersLeft_.store(threadCount_, std::memory_order_relaxed);
   workers_.reserve(static_cast<std::size_t>(threadCount_));
-  for (int i = 0; i < threadCount_; ++i) {
-    workers_.emplace_back([this] { Work(); });
+  try {
+    for (int i = 0; i < threadCount_; ++i) {
+      workers_.emplace_back([this] { Work(); });
+    }
+  } catch (...) {
+    // The threads already started are joined as the members go: stop them first.
+    schedule_.Cancel();
+    throw;
   }
 }
 

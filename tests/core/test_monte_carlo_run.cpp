@@ -83,8 +83,8 @@ std::vector<MonteCarloPoint> MixedCurve(std::int64_t errorLimit) {
   for (std::uint64_t i = 0; i < 3; ++i) {
     antipodal.StdS = 1.0 + static_cast<double>(i);
     onOff.StdS = 1.5 + static_cast<double>(i);
-    curve.push_back(AntipodalMonteCarloPoint(antipodal, 4 * kBlock + 77, errorLimit, 100 + i));
-    curve.push_back(OnOffMonteCarloPoint(onOff, 3 * kBlock + 5, errorLimit, 200 + i));
+    curve.push_back(AntipodalMonteCarloPoint(antipodal, 3 * kBlock + 77, errorLimit, 100 + i));
+    curve.push_back(OnOffMonteCarloPoint(onOff, 2 * kBlock + 5, errorLimit, 200 + i));
   }
   return curve;
 }
@@ -170,7 +170,7 @@ TEST(MonteCarloRunTest, ProgressRisesToTheTotalAndEndsWithDone) {
   const MonteCarloRun::Progress& last = reports.back();
   EXPECT_TRUE(last.Done);
   EXPECT_EQ(last.PulsesDone, last.TotalPulses);
-  EXPECT_EQ(last.TotalPulses, 3 * (4 * kBlock + 77) + 3 * (3 * kBlock + 5));
+  EXPECT_EQ(last.TotalPulses, 3 * (3 * kBlock + 77) + 3 * (2 * kBlock + 5));
   EXPECT_EQ(last.FinishedPoints, 6U);
 }
 
