@@ -14,6 +14,8 @@
 #include <tbb/task_group.h>
 
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <cstdint>
 #include <thread>
 #include <utility>
@@ -116,18 +118,98 @@ std::vector<MonteCarloPointResult> WithTbbParallelFor(std::vector<MonteCarloPoin
   return results;
 }
 
-enum Library : int { kJthread, kTbbPool, kTbbParallelFor };
+// A hand-written persistent pool for comparison: two std::jthread started once for the process,
+// sleeping on a condition variable between runs, each running the claim loop of the run it is
+// given; the caller's own jthread waits for both, as in the TBB variants.
+class PersistentPool {
+ public:
+  static PersistentPool& Instance() {
+    static PersistentPool pool;
+    return pool;
+  }
 
-std::vector<MonteCarloPointResult> RunWith(Library library, int threads) {
+  void Run(MonteCarloSchedule& schedule) {
+    std::unique_lock lock(mutex_);
+    job_ = &schedule;
+    ++generation_;
+    busy_ = static_cast<int>(workers_.size());
+    wake_.notify_all();
+    done_.wait(lock, [&] { return busy_ == 0; });
+    job_ = nullptr;
+  }
+
+ private:
+  PersistentPool() {
+    for (int i = 0; i < 2; ++i) {
+      workers_.emplace_back([this](std::stop_token stop) { Work(stop); });
+    }
+  }
+  ~PersistentPool() {
+    for (std::jthread& worker : workers_) worker.request_stop();
+    wake_.notify_all();
+  }
+
+  void Work(std::stop_token stop) {
+    std::uint64_t seen = 0;
+    for (;;) {
+      MonteCarloSchedule* schedule = nullptr;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return stop.stop_requested() || generation_ != seen; });
+        if (stop.stop_requested()) return;
+        seen = generation_;
+        schedule = job_;
+      }
+      while (const auto block = schedule->Claim()) {
+        Xoshiro256PlusPlus engine = block->Engine;
+        schedule->Complete(*block, schedule->Point(block->Point)
+                                       .DecideBlock(engine, block->FirstPulse, block->PulseCount));
+      }
+      const std::lock_guard lock(mutex_);
+      if (--busy_ == 0) done_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  MonteCarloSchedule* job_ = nullptr;
+  std::uint64_t generation_ = 0;
+  int busy_ = 0;
+  std::vector<std::jthread> workers_;
+};
+
+std::vector<MonteCarloPointResult> WithJthreadPool(std::vector<MonteCarloPoint> curve, int) {
+  MonteCarloSchedule schedule(std::move(curve));
+  {
+    std::jthread master([&] { PersistentPool::Instance().Run(schedule); });
+  }
+  std::vector<MonteCarloPointResult> results;
+  for (std::size_t i = 0; i < schedule.FinishedPointCount(); ++i) {
+    results.push_back(schedule.Result(i));
+  }
+  return results;
+}
+
+enum Library : int { kJthread, kTbbPool, kTbbParallelFor, kJthreadPool };
+
+std::vector<MonteCarloPointResult> RunWith(Library library, std::vector<MonteCarloPoint> curve,
+                                           int threads) {
   switch (library) {
     case kJthread:
-      return WithJthreads(DefaultAntipodalCurve(), threads);
+      return WithJthreads(std::move(curve), threads);
     case kTbbPool:
-      return WithTbbPool(DefaultAntipodalCurve(), threads);
+      return WithTbbPool(std::move(curve), threads);
     case kTbbParallelFor:
-      return WithTbbParallelFor(DefaultAntipodalCurve(), threads);
+      return WithTbbParallelFor(std::move(curve), threads);
+    case kJthreadPool:
+      return WithJthreadPool(std::move(curve), threads);
   }
   return {};
+}
+
+std::vector<MonteCarloPointResult> RunWith(Library library, int threads) {
+  return RunWith(library, DefaultAntipodalCurve(), threads);
 }
 
 // Warm: the default antipodal curve (21 x 1,000,000 pulses), wall time, repeated in one process.
@@ -146,6 +228,7 @@ void BM_ThreadLibraryDefaultCurve(benchmark::State& state) {
 BENCHMARK(BM_ThreadLibraryDefaultCurve)
     ->ArgNames({"library", "threads"})
     ->ArgsProduct({{kJthread, kTbbPool, kTbbParallelFor}, {1, 2}})
+    ->Args({kJthreadPool, 2})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -162,6 +245,7 @@ BENCHMARK(BM_ThreadLibraryDefaultCurveCold)
     ->Arg(kJthread)
     ->Arg(kTbbPool)
     ->Arg(kTbbParallelFor)
+    ->Arg(kJthreadPool)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
@@ -174,17 +258,7 @@ void BM_ThreadLibraryStartUp(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<MonteCarloPoint> curve{AntipodalMonteCarloPoint(settings, 2, 0, 1),
                                        AntipodalMonteCarloPoint(settings, 2, 0, 2)};
-    switch (library) {
-      case kJthread:
-        benchmark::DoNotOptimize(WithJthreads(std::move(curve), 2));
-        break;
-      case kTbbPool:
-        benchmark::DoNotOptimize(WithTbbPool(std::move(curve), 2));
-        break;
-      case kTbbParallelFor:
-        benchmark::DoNotOptimize(WithTbbParallelFor(std::move(curve), 2));
-        break;
-    }
+    benchmark::DoNotOptimize(RunWith(library, std::move(curve), 2));
   }
 }
 BENCHMARK(BM_ThreadLibraryStartUp)
@@ -192,6 +266,7 @@ BENCHMARK(BM_ThreadLibraryStartUp)
     ->Arg(kJthread)
     ->Arg(kTbbPool)
     ->Arg(kTbbParallelFor)
+    ->Arg(kJthreadPool)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
