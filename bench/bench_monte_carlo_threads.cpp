@@ -1,8 +1,9 @@
-// Which thread library runs the Monte-Carlo engine: the same schedule and block deciders started on
-// std::jthread (the engine's MonteCarloRun) and on oneTBB, in two ways - TBB's arena threads each
-// running the engine's claim loop (TBB as a thread pool), and the usual TBB form, a parallel_for
-// over each point's blocks. Every variant returns to its caller at once and is waited for, as a
-// window would use it, so each includes the one thread that keeps the caller free. The cold
+// Which thread library runs the Monte-Carlo engine: the same schedule and block deciders on
+// std::jthread - the engine's MonteCarloRun on its persistent workers, and threads started for
+// each run - and on oneTBB, in two ways: TBB's arena threads each running the engine's claim loop
+// (TBB as a thread pool), and the usual TBB form, a parallel_for over each point's blocks. The TBB
+// variants include the one thread that keeps their caller free (TBB's model has the caller join
+// the work), as a window would need it. The cold
 // variants are meant for a fresh process (bench/run_cold.sh): the first run there pays for thread
 // creation and, for TBB, its scheduler's start.
 #include <benchmark/benchmark.h>
@@ -14,8 +15,6 @@
 #include <tbb/task_group.h>
 
 #include <cmath>
-#include <condition_variable>
-#include <mutex>
 #include <cstdint>
 #include <thread>
 #include <utility>
@@ -47,6 +46,7 @@ tbb::task_arena& ArenaOf(int threads) {
   return threads == 1 ? one : two;
 }
 
+// The engine itself: MonteCarloRun on its persistent std::jthread workers.
 std::vector<MonteCarloPointResult> WithJthreads(std::vector<MonteCarloPoint> curve, int threads) {
   return RunMonteCarloCurve(std::move(curve), threads);
 }
@@ -118,71 +118,22 @@ std::vector<MonteCarloPointResult> WithTbbParallelFor(std::vector<MonteCarloPoin
   return results;
 }
 
-// A hand-written persistent pool for comparison: two std::jthread started once for the process,
-// sleeping on a condition variable between runs, each running the claim loop of the run it is
-// given; the caller's own jthread waits for both, as in the TBB variants.
-class PersistentPool {
- public:
-  static PersistentPool& Instance() {
-    static PersistentPool pool;
-    return pool;
-  }
-
-  void Run(MonteCarloSchedule& schedule) {
-    std::unique_lock lock(mutex_);
-    job_ = &schedule;
-    ++generation_;
-    busy_ = static_cast<int>(workers_.size());
-    wake_.notify_all();
-    done_.wait(lock, [&] { return busy_ == 0; });
-    job_ = nullptr;
-  }
-
- private:
-  PersistentPool() {
-    for (int i = 0; i < 2; ++i) {
-      workers_.emplace_back([this](std::stop_token stop) { Work(stop); });
-    }
-  }
-  ~PersistentPool() {
-    for (std::jthread& worker : workers_) worker.request_stop();
-    wake_.notify_all();
-  }
-
-  void Work(std::stop_token stop) {
-    std::uint64_t seen = 0;
-    for (;;) {
-      MonteCarloSchedule* schedule = nullptr;
-      {
-        std::unique_lock lock(mutex_);
-        wake_.wait(lock, [&] { return stop.stop_requested() || generation_ != seen; });
-        if (stop.stop_requested()) return;
-        seen = generation_;
-        schedule = job_;
-      }
-      while (const auto block = schedule->Claim()) {
-        Xoshiro256PlusPlus engine = block->Engine;
-        schedule->Complete(*block, schedule->Point(block->Point)
-                                       .DecideBlock(engine, block->FirstPulse, block->PulseCount));
-      }
-      const std::lock_guard lock(mutex_);
-      if (--busy_ == 0) done_.notify_all();
-    }
-  }
-
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable done_;
-  MonteCarloSchedule* job_ = nullptr;
-  std::uint64_t generation_ = 0;
-  int busy_ = 0;
-  std::vector<std::jthread> workers_;
-};
-
-std::vector<MonteCarloPointResult> WithJthreadPool(std::vector<MonteCarloPoint> curve, int) {
+// std::jthread started for each run and joined at its end, each running the claim loop (the
+// engine's first design), for comparison with the engine's persistent workers.
+std::vector<MonteCarloPointResult> WithJthreadsPerRun(std::vector<MonteCarloPoint> curve,
+                                                      int threads) {
   MonteCarloSchedule schedule(std::move(curve));
   {
-    std::jthread master([&] { PersistentPool::Instance().Run(schedule); });
+    std::vector<std::jthread> workers;
+    for (int i = 0; i < threads; ++i) {
+      workers.emplace_back([&] {
+        while (const auto block = schedule.Claim()) {
+          Xoshiro256PlusPlus engine = block->Engine;
+          schedule.Complete(*block, schedule.Point(block->Point)
+                                        .DecideBlock(engine, block->FirstPulse, block->PulseCount));
+        }
+      });
+    }
   }
   std::vector<MonteCarloPointResult> results;
   for (std::size_t i = 0; i < schedule.FinishedPointCount(); ++i) {
@@ -191,7 +142,7 @@ std::vector<MonteCarloPointResult> WithJthreadPool(std::vector<MonteCarloPoint> 
   return results;
 }
 
-enum Library : int { kJthread, kTbbPool, kTbbParallelFor, kJthreadPool };
+enum Library : int { kJthread, kTbbPool, kTbbParallelFor, kJthreadPerRun };
 
 std::vector<MonteCarloPointResult> RunWith(Library library, std::vector<MonteCarloPoint> curve,
                                            int threads) {
@@ -202,8 +153,8 @@ std::vector<MonteCarloPointResult> RunWith(Library library, std::vector<MonteCar
       return WithTbbPool(std::move(curve), threads);
     case kTbbParallelFor:
       return WithTbbParallelFor(std::move(curve), threads);
-    case kJthreadPool:
-      return WithJthreadPool(std::move(curve), threads);
+    case kJthreadPerRun:
+      return WithJthreadsPerRun(std::move(curve), threads);
   }
   return {};
 }
@@ -228,7 +179,7 @@ void BM_ThreadLibraryDefaultCurve(benchmark::State& state) {
 BENCHMARK(BM_ThreadLibraryDefaultCurve)
     ->ArgNames({"library", "threads"})
     ->ArgsProduct({{kJthread, kTbbPool, kTbbParallelFor}, {1, 2}})
-    ->Args({kJthreadPool, 2})
+    ->Args({kJthreadPerRun, 2})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -245,7 +196,7 @@ BENCHMARK(BM_ThreadLibraryDefaultCurveCold)
     ->Arg(kJthread)
     ->Arg(kTbbPool)
     ->Arg(kTbbParallelFor)
-    ->Arg(kJthreadPool)
+    ->Arg(kJthreadPerRun)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
@@ -266,7 +217,7 @@ BENCHMARK(BM_ThreadLibraryStartUp)
     ->Arg(kJthread)
     ->Arg(kTbbPool)
     ->Arg(kTbbParallelFor)
-    ->Arg(kJthreadPool)
+    ->Arg(kJthreadPerRun)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 #include "common/core/monte_carlo_run.h"
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 namespace trelvane {
@@ -13,33 +14,17 @@ MonteCarloRun::MonteCarloRun(std::vector<MonteCarloPoint> curve, int threads,
   }
   threadCount_ = static_cast<int>(
       std::clamp<std::int64_t>(schedule_.BlockCount(), 1, static_cast<std::int64_t>(threads)));
-  workersLeft_.store(threadCount_, std::memory_order_relaxed);
-  workers_.reserve(static_cast<std::size_t>(threadCount_));
-  try {
-    for (int i = 0; i < threadCount_; ++i) {
-      workers_.emplace_back([this] { Work(); });
-    }
-  } catch (...) {
-    // The threads already started are joined as the members go: stop them first.
-    schedule_.Cancel();
-    throw;
-  }
+  MonteCarloWorkers::Shared().Submit(*this);
 }
 
 MonteCarloRun::~MonteCarloRun() {
   Cancel();
-  workers_.clear();  // joins
+  MonteCarloWorkers::Shared().Release(*this);
 }
 
 void MonteCarloRun::Cancel() { schedule_.Cancel(); }
 
-void MonteCarloRun::Wait() {
-  for (std::jthread& worker : workers_) {
-    if (worker.joinable()) {
-      worker.join();
-    }
-  }
-}
+void MonteCarloRun::Wait() { MonteCarloWorkers::Shared().WaitFinished(*this); }
 
 std::vector<MonteCarloPointResult> MonteCarloRun::FinishedPoints() const {
   const std::size_t count = FinishedPointCount();
@@ -51,7 +36,7 @@ std::vector<MonteCarloPointResult> MonteCarloRun::FinishedPoints() const {
   return points;
 }
 
-void MonteCarloRun::Work() {
+void MonteCarloRun::DecideBlocks() {
   while (const auto block = schedule_.Claim()) {
     // A copy, so the decider's engine lives on this thread's stack.
     Xoshiro256PlusPlus engine = block->Engine;
@@ -60,11 +45,11 @@ void MonteCarloRun::Work() {
     schedule_.Complete(*block, counts);
     Report(false);
   }
-  // The last worker out ends the run.
-  if (workersLeft_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-    done_.store(true, std::memory_order_release);
-    Report(true);
-  }
+}
+
+void MonteCarloRun::Finished() {
+  done_.store(true, std::memory_order_release);
+  Report(true);
 }
 
 void MonteCarloRun::Report(bool done) {

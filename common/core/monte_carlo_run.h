@@ -5,17 +5,18 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "common/core/monte_carlo_point.h"
 #include "common/core/monte_carlo_schedule.h"
+#include "common/core/monte_carlo_workers.h"
 
 namespace trelvane {
 
-// A Monte-Carlo run over a curve (a list of points, decided in order) on worker threads of its
-// own, started by the constructor. A seeded run gives the same results on any number of threads
-// (see MonteCarloSchedule). It never touches the program's generator.
+// A Monte-Carlo run over a curve (a list of points, decided in order) on the program's shared
+// worker threads (MonteCarloWorkers), queued by the constructor. A seeded run gives the same
+// results on any number of threads (see MonteCarloSchedule). It never touches the program's
+// generator.
 //
 // Threading contract:
 // - The owner (typically the user-interface thread) constructs the run and returns to its event
@@ -26,27 +27,30 @@ namespace trelvane {
 //   the workers stop at their next block boundary (at most one block, 2^16 pulses, each, about
 //   0.2 ms at one sample per pulse and 15 ms at 100). The points finished before it stay; no
 //   point is added after it returns.
-// - Wait() blocks until the workers have ended; it must not be called from the callback.
-// - The destructor cancels and joins the workers: a run may be destroyed at any time by its owner,
-//   running or not, and leaves no thread behind. It must not be destroyed from the callback.
+// - Wait() blocks until the run has ended; it must not be called from the callback.
+// - The destructor cancels the run and waits until no worker touches it any more (at most the
+//   blocks in hand): a run may be destroyed at any time by its owner, running or not. The shared
+//   workers then sleep until the next run; they end with the program. It must not be destroyed
+//   from the callback.
 // - The progress callback, when given, runs on a worker thread after each block (serialised: never
 //   two at once, with PulsesDone never falling between calls), and once more with Done set when
 //   the run has ended. It must be quick and thread-safe; a window would post an event from it.
 //   Block deciders run concurrently on the workers (see MonteCarloBlockDecider).
-class MonteCarloRun {
+class MonteCarloRun final : private MonteCarloJob {
  public:
   struct Progress {
     std::int64_t PulsesDone = 0;
     std::int64_t TotalPulses = 0;
     std::size_t FinishedPoints = 0;
-    bool Done = false;  // the workers have ended: completed, or cancelled
+    bool Done = false;  // the run has ended: completed, or cancelled
   };
   using ProgressCallback = std::function<void(const Progress&)>;
 
-  // threads <= 0 takes one per hardware thread. No more threads start than the curve has blocks.
+  // Works on at most `threads` threads at once (<= 0: one per hardware thread), and never more
+  // than the curve has blocks.
   explicit MonteCarloRun(std::vector<MonteCarloPoint> curve, int threads = 0,
                          ProgressCallback onProgress = {});
-  ~MonteCarloRun();
+  ~MonteCarloRun() override;
 
   MonteCarloRun(const MonteCarloRun&) = delete;
   MonteCarloRun& operator=(const MonteCarloRun&) = delete;
@@ -68,17 +72,16 @@ class MonteCarloRun {
   std::vector<MonteCarloPointResult> FinishedPoints() const;
 
  private:
-  void Work();
+  void DecideBlocks() override;
+  void Finished() override;
+  int MaxThreads() const override { return threadCount_; }
   void Report(bool done);
 
   MonteCarloSchedule schedule_;
   ProgressCallback onProgress_;
   std::mutex reportMutex_;
   int threadCount_ = 0;
-  std::atomic<int> workersLeft_{0};
   std::atomic<bool> done_{false};
-  // Last member: the threads are joined before anything they use goes away.
-  std::vector<std::jthread> workers_;
 };
 
 // A whole curve on `threads` threads (<= 0: one per hardware thread), blocking the caller until

@@ -281,5 +281,50 @@ TEST(MonteCarloRunTest, DestroyingARunningRunStopsIt) {
   }
 }
 
+// Runs share the program's workers in the order they were started: a run queued behind a busy one
+// waits, gets its own results when the workers come free, and one destroyed before any worker
+// reached it goes at once without ever being decided.
+TEST(MonteCarloRunTest, RunsQueueForTheSharedWorkers) {
+  constexpr int kThreads = 8;
+  std::atomic<int> entered{0};
+  std::atomic<bool> open{false};
+  std::vector<MonteCarloPoint> busyCurve = MixedCurve(0);
+  for (MonteCarloPoint& point : busyCurve) {
+    point.DecideBlock = [&, inner = point.DecideBlock](Xoshiro256PlusPlus& engine,
+                                                       std::int64_t first, std::int64_t count) {
+      ++entered;
+      while (!open.load()) std::this_thread::yield();
+      return inner(engine, first, count);
+    };
+  }
+  MonteCarloRun busy(std::move(busyCurve), kThreads);
+  // Every worker the program has (kThreads, as no test asks for more) now holds a block of it.
+  while (entered.load() < kThreads) std::this_thread::yield();
+
+  std::atomic<int> droppedDecided{0};
+  RecordingDecider decider;
+  MonteCarloPoint dropped = decider.Point(3 * kBlock, 1);
+  dropped.DecideBlock = [&](Xoshiro256PlusPlus&, std::int64_t, std::int64_t count) {
+    ++droppedDecided;
+    return MonteCarloCounts{count, 0, 0, 0};
+  };
+  auto droppedRun = std::make_unique<MonteCarloRun>(std::vector{dropped}, 2);
+  MonteCarloRun queued(MixedCurve(0), 2);
+  EXPECT_EQ(queued.PulsesDone(), 0);
+  droppedRun.reset();  // returns although every worker is held
+
+  open.store(true);
+  busy.Wait();
+  queued.Wait();
+  EXPECT_EQ(droppedDecided.load(), 0);
+  const auto expected = RunMonteCarloCurve(MixedCurve(0), 1);
+  ASSERT_EQ(busy.FinishedPointCount(), expected.size());
+  ASSERT_EQ(queued.FinishedPointCount(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(busy.Result(i).Counts, expected[i].Counts);
+    EXPECT_EQ(queued.Result(i).Counts, expected[i].Counts);
+  }
+}
+
 }  // namespace
 }  // namespace trelvane
