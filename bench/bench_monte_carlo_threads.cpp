@@ -125,6 +125,7 @@ std::vector<MonteCarloPointResult> WithJthreadsPerRun(std::vector<MonteCarloPoin
   MonteCarloSchedule schedule(std::move(curve));
   {
     std::vector<std::jthread> workers;
+    workers.reserve(static_cast<std::size_t>(threads));
     for (int i = 0; i < threads; ++i) {
       workers.emplace_back([&] {
         while (const auto block = schedule.Claim()) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Cold figures: runs each one-iteration "Cold" benchmark as the only benchmark of a fresh process,
-# several times, and prints the median of its wall times (the warm figures come from the usual
-# --benchmark_repetitions run instead). Usage: bench/run_cold.sh [core_bench path] [runs]
+# Cold figures: runs each one-iteration "Cold" benchmark of a benchmark program as the only
+# benchmark of a fresh process, several times, and prints the median of its wall times (the warm
+# figures come from the usual --benchmark_repetitions run instead).
+# Usage: bench/run_cold.sh [program, e.g. build/bench/thread_bench] [runs]
 set -euo pipefail
 bench=${1:-build/bench/core_bench}
 runs=${2:-5}

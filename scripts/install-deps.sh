@@ -3,9 +3,10 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
+  libtbb-dev
   qt6-base-dev qt6-qpa-plugins libqcustomplot-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpcg-cpp-dev libboost-dev libtbb-dev
+  libpcg-cpp-dev libboost-dev
   fonts-dejavu-core
   locales
 )

@@ -20,7 +20,7 @@ void MonteCarloWorkers::Submit(MonteCarloJob& job) {
   const std::lock_guard lock(mutex_);
   const auto wanted = static_cast<std::size_t>(std::max(job.MaxThreads(), 1));
   while (threads_.size() < wanted) {
-    threads_.emplace_back([this](std::stop_token stop) { Work(stop); });
+    threads_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
   }
   queue_.push_back(&job);
   wake_.notify_all();
@@ -52,7 +52,7 @@ MonteCarloJob* MonteCarloWorkers::NextJob() {
   return nullptr;
 }
 
-void MonteCarloWorkers::Work(std::stop_token stop) {
+void MonteCarloWorkers::Work(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
   for (;;) {
     MonteCarloJob* job = nullptr;

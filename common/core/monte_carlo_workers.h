@@ -60,7 +60,7 @@ class MonteCarloWorkers {
   MonteCarloWorkers() = default;
   ~MonteCarloWorkers();
 
-  void Work(std::stop_token stop);
+  void Work(const std::stop_token& stop);
   MonteCarloJob* NextJob();
 
   std::mutex mutex_;
