@@ -36,6 +36,9 @@ namespace trelvane {
 //   two at once, with PulsesDone never falling between calls), and once more with Done set when
 //   the run has ended. It must be quick and thread-safe; a window would post an event from it.
 //   Block deciders run concurrently on the workers (see MonteCarloBlockDecider).
+// - Runs share the workers in the order they were constructed: a run constructed while another
+//   one still has blocks to hand out starts when workers come free, and a cancel of it before
+//   that is Done only then (its destructor, though, does not wait).
 class MonteCarloRun final : private MonteCarloJob {
  public:
   struct Progress {
