@@ -4,9 +4,10 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   dpkg-dev librsvg2-bin desktop-file-utils appstream debootstrap  # icons, install and package checks
+  libtbb-dev  # the thread-library benchmark only
   qt6-base-dev qt6-qpa-plugins libqcustomplot-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpcg-cpp-dev libboost-dev
+  libpcg-cpp-dev libboost-dev  # the generator-candidate benchmark only
   clang-format clang-tidy
   fonts-dejavu-core fonts-liberation2
   locales

@@ -26,14 +26,8 @@ GeneratorState theGenerator;
 
 GeneratorState& State() { return theGenerator; }
 
-// SplitMix64 finaliser: a bijection that spreads every input bit over the whole word, so
-// neighbouring clock readings or counts give unrelated seeds.
-std::uint64_t Mix(std::uint64_t x) {
-  x += 0x9E3779B97F4A7C15ULL;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-  return x ^ (x >> 31);
-}
+// SplitMix64 finaliser: neighbouring clock readings or counts give unrelated seeds.
+constexpr std::uint64_t Mix(std::uint64_t x) { return Engine::SplitMixFinalise(x); }
 
 // The reseed count, which never repeats within a run, goes into the seed with both clocks, so no
 // two reseeds of one run share a seed even when the clocks have not moved.
@@ -51,10 +45,7 @@ std::uint64_t SeedFromClock(GeneratorState& state) {
 }
 
 void SeedFromValue(GeneratorState& state, std::uint64_t seed) {
-  const std::uint64_t a = Mix(seed);
-  const std::uint64_t b = Mix(a);
-  const std::uint64_t c = Mix(b);
-  state.engine.Seed({a, b, c, Mix(c)});
+  state.engine.Seed(Engine::StateFromSeed(seed));
 }
 
 // Lemire's multiply-and-reject on 32 random bits: the product's high word is the result, and

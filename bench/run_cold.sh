@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Cold figures: runs each one-iteration "Cold" benchmark of a benchmark program as the only
+# benchmark of a fresh process, several times, and prints the median of its wall times (the warm
+# figures come from the usual --benchmark_repetitions run instead).
+# Usage: bench/run_cold.sh [program, e.g. build/bench/thread_bench] [runs]
+set -euo pipefail
+bench=${1:-build/bench/core_bench}
+runs=${2:-5}
+names=$("$bench" --benchmark_list_tests --benchmark_filter='Cold')
+for name in $names; do
+  times=()
+  for ((i = 0; i < runs; i++)); do
+    # CSV columns: name,iterations,real_time,cpu_time,time_unit,...
+    times+=("$("$bench" --benchmark_filter="^${name}\$" --benchmark_format=csv 2>/dev/null |
+      awk -F, '$1 ~ /Cold/ {print $3 " " $5}')")
+  done
+  printf '%s\n' "${times[@]}" | sort -g | awk -v name="$name" -v runs="$runs" \
+    '{ t[NR] = $1; unit = $2 } END { printf "%-60s median %.3f %s of %d fresh processes\n", name, t[int((NR + 1) / 2)], unit, runs }'
+done

@@ -1,0 +1,166 @@
+#include "project_one/core/antipodal_monte_carlo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "common/core/monte_carlo_run.h"
+#include "common/core/ziggurat_normal.h"
+
+namespace trelvane {
+namespace {
+
+// The pulses of a point that crosses two block boundaries and ends on an odd count, so that the
+// pulse parity must carry over from block to block.
+constexpr std::int64_t kPulses = 2 * kMonteCarloBlockPulses + 3;
+constexpr std::int64_t kPlusPulses = kPulses / 2 + 1;  // even pulses 0, 2, ..., kPulses - 1
+constexpr std::int64_t kMinusPulses = kPulses / 2;
+
+MonteCarloPointResult RunPoint(const AntipodalMonteCarloSettings& settings, std::int64_t pulses,
+                               std::uint64_t seed = 1) {
+  return RunMonteCarloPoint(AntipodalMonteCarloPoint(settings, pulses, 0, seed), 2);
+}
+
+// Without noise every pulse of a level has the same fate, so the counts follow from the two
+// levels' outcomes.
+struct NoiselessCase {
+  const char* name;
+  double pulseValue;
+  double mean;
+  double g;
+  int samplesPerPulse;
+  bool plusWrong;
+  bool plusResent;
+  bool minusWrong;
+  bool minusResent;
+};
+
+class AntipodalMonteCarloNoiselessTest : public ::testing::TestWithParam<NoiselessCase> {};
+
+TEST_P(AntipodalMonteCarloNoiselessTest, DecidesEachLevelAsTheRulesSay) {
+  const NoiselessCase& c = GetParam();
+  AntipodalMonteCarloSettings settings;
+  settings.PulseValue = c.pulseValue;
+  settings.MeanS = c.mean;
+  settings.StdS = 0;
+  settings.G1S = c.g;
+  settings.SamplesPerPulse = c.samplesPerPulse;
+  const MonteCarloPointResult result = RunPoint(settings, kPulses);
+  EXPECT_EQ(result.Counts.Pulses, kPulses);
+  EXPECT_EQ(result.Counts.Errors, kPlusPulses * c.plusWrong + kMinusPulses * c.minusWrong);
+  EXPECT_EQ(result.Counts.SendAgainRequests,
+            kPlusPulses * c.plusResent + kMinusPulses * c.minusResent);
+  EXPECT_EQ(result.Counts.OnPulses, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AntipodalMonteCarloNoiselessTest,
+    ::testing::Values(
+        // name, A, m, g, samples/pulse, +A wrong, +A resent, -A wrong, -A resent
+        NoiselessCase{"ClearOfTheZone", 2, 0, 1.225, 1, false, false, false, false},
+        NoiselessCase{"ThresholdsAreInclusive", 2, 0, 2, 1, false, false, false, false},
+        NoiselessCase{"BothLevelsInTheZoneResendCorrectly", 2, 0, 2.5, 1, false, true, false, true},
+        // +A pulses land on 0 in the zone and their resend on exactly 0: decided +A.
+        NoiselessCase{"ResendOfZeroDecidesPlus", 2, -2, 10, 1, false, true, false, true},
+        // -A pulses land on 0: the resend of 0 decides +A, wrongly.
+        NoiselessCase{"ResendOfZeroIsWrongForMinus", 2, 2, 10, 1, false, true, true, true},
+        NoiselessCase{"MeanPushesPlusBelowMinusG", 2, -3, 0.5, 1, true, false, false, false},
+        // v = 0 is above a negative g: +A at once, no zone between g and -g.
+        NoiselessCase{"NegativeGHasNoZone", 2, 2, -1, 1, false, false, true, false},
+        NoiselessCase{"ZeroGDecidesZeroAsPlus", 2, 2, 0, 1, false, false, true, false},
+        NoiselessCase{"ZeroGMinusBelowZero", 2, -2, 0, 1, false, false, false, false},
+        // Both levels are 0: every pulse is resent, none is wrong.
+        NoiselessCase{"ZeroAmplitudeIsNeverWrong", 0, 0, 1, 1, false, true, false, true},
+        // 0.7 + 0.7 + 0.7 = 2.0999999999999996, / 3 = 0.6999999999999998 < 0.7: summed in order
+        // and divided, three samples of 0.7 fall into the zone where one does not.
+        NoiselessCase{"MeanOfSamplesIsSummedThenDivided", 0.7, 0, 0.7, 3, false, true, false, true},
+        NoiselessCase{"OneSampleOfTheSameLevelIsDecided", 0.7, 0, 0.7, 1, false, false, false,
+                      false}),
+    [](const ::testing::TestParamInfo<NoiselessCase>& caseInfo) { return caseInfo.param.name; });
+
+// A plain implementation of the documented draw order, one pulse at a time with the resends of each
+// batch kept in a list; the kernel must give exactly its counts.
+MonteCarloCounts PlainAntipodalBlock(const AntipodalMonteCarloSettings& s,
+                                     Xoshiro256PlusPlus engine, std::int64_t firstPulse,
+                                     std::int64_t pulseCount) {
+  const ZigguratNormal normal;
+  MonteCarloCounts counts;
+  counts.Pulses = pulseCount;
+  for (std::int64_t batch = 0; batch < pulseCount; batch += kAntipodalResendBatch) {
+    std::vector<std::int64_t> resends;
+    const std::int64_t end = std::min(pulseCount, batch + kAntipodalResendBatch);
+    for (std::int64_t i = batch; i < end; ++i) {
+      const std::int64_t p = firstPulse + i;
+      const double level = p % 2 == 0 ? s.PulseValue : -s.PulseValue;
+      double sum = 0;
+      for (int j = 0; j < s.SamplesPerPulse; ++j)
+        sum += level + (s.MeanS + s.StdS * normal(engine));
+      const double v = sum / s.SamplesPerPulse;
+      if (v >= s.G1S) {
+        counts.Errors += level != s.PulseValue ? 1 : 0;
+      } else if (v <= -s.G1S) {
+        counts.Errors += level != -s.PulseValue ? 1 : 0;
+      } else {
+        resends.push_back(p);
+      }
+    }
+    for (const std::int64_t p : resends) {
+      const double level = p % 2 == 0 ? s.PulseValue : -s.PulseValue;
+      const double again = level + (s.MeanS + s.StdS * normal(engine));
+      const double decided = again >= 0 ? s.PulseValue : -s.PulseValue;
+      counts.Errors += decided != level ? 1 : 0;
+      ++counts.SendAgainRequests;
+    }
+  }
+  return counts;
+}
+
+TEST(AntipodalMonteCarloTest, BlockMatchesAPlainImplementationOfTheDrawOrder) {
+  struct Case {
+    double a, m, s, g;
+    int samples;
+    std::int64_t first, count;
+  };
+  for (const Case& c :
+       {Case{2, 0, 1.414, 1.225, 1, 0, 10'000},
+        Case{2, 0.3, 2.5, 1.5, 1, 1, 10'001},  // odd first pulse
+        Case{3, -0.2, 4, 0.8, 5, 65536, 3'000}, Case{2, 0, 1, -0.5, 2, 0, 5'000},  // no zone
+        Case{1, 0, 3, 50, 1, 7, 777}}) {  // every pulse resent
+    AntipodalMonteCarloSettings settings{c.a, c.m, c.s, c.g, c.samples};
+    const Xoshiro256PlusPlus start(Xoshiro256PlusPlus::StateFromSeed(99));
+    Xoshiro256PlusPlus engine = start;
+    const MonteCarloCounts fast = DecideAntipodalBlock(settings, engine, c.first, c.count);
+    EXPECT_EQ(fast, PlainAntipodalBlock(settings, start, c.first, c.count))
+        << "A " << c.a << " s " << c.s << " g " << c.g << " samples " << c.samples;
+    EXPECT_GT(fast.Errors, 0);
+  }
+}
+
+double Phi(double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); }
+
+// The error and resend rates of a seeded million pulses against their probabilities for zero mean:
+// an error is v <= -g for +A (by symmetry the same for -A), or a resend that falls below 0;
+// within five standard errors of a binomial count.
+TEST(AntipodalMonteCarloTest, RatesAgreeWithTheirProbabilities) {
+  struct Case {
+    double a, s, g;
+  };
+  for (const Case& c : {Case{2, 1.414, 1.225}, Case{2, 2, 1e9}, Case{1, 0.5, 0.25}}) {
+    AntipodalMonteCarloSettings settings{c.a, 0, c.s, c.g, 1};
+    constexpr std::int64_t kN = 1'000'000;
+    const MonteCarloCounts counts = RunPoint(settings, kN, 7).Counts;
+    const double zone = Phi((c.g - c.a) / c.s) - Phi((-c.g - c.a) / c.s);
+    const double error = Phi((-c.g - c.a) / c.s) + zone * Phi(-c.a / c.s);
+    const auto within = [&](std::int64_t count, double p) {
+      const double tolerance = 5 * std::sqrt(kN * p * (1 - p)) + 1;
+      EXPECT_NEAR(static_cast<double>(count), kN * p, tolerance) << "A " << c.a << " s " << c.s;
+    };
+    within(counts.Errors, error);
+    within(counts.SendAgainRequests, zone);
+  }
+}
+
+}  // namespace
+}  // namespace trelvane
