@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-qpa-plugins libqcustomplot-dev
+  qt6-base-dev qt6-qpa-plugins qt6-svg-dev libqcustomplot-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libpcg-cpp-dev libboost-dev
   fonts-dejavu-core

@@ -9,11 +9,17 @@ namespace {
 constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
 constexpr std::size_t kProgressRows = std::size_t{1} << 16;
 
+// Room for the longest number: a double takes at most 24 characters
+// ("-2.2250738585072014e-308"), a 64-bit integer 20.
+constexpr std::size_t kLongestNumber = 32;
+
+// Converts straight into the output, which the writer has reserved room for: no copy.
 template <class Number>
 void AppendChars(std::string& out, Number value) {
-  char buffer[32];  // the longest double is 24 characters ("-2.2250738585072014e-308")
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, result.ptr);
+  const std::size_t start = out.size();
+  out.resize(start + kLongestNumber);
+  const auto result = std::to_chars(out.data() + start, out.data() + out.size(), value);
+  out.resize(static_cast<std::size_t>(result.ptr - out.data()));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "common/window/system_page.h"
 
+#include "common/ui/chart_export.h"
+#include "common/ui/csv_export.h"
 #include "common/ui/locale_number.h"
 #include "common/ui/widgets.h"
 
@@ -49,10 +51,14 @@ DensityChart MakeDensityChart(QWidget* group, QRect place) {
   chart.Chart2->LeftAxis().SetMinimum(0);
   chart.Chart2->BottomAxis().SetMinimum(-1);
   chart.Chart2->BottomAxis().SetMaximum(1);
-  chart.Series3 = chart.Chart2->AddSeries(SeriesKind::FastLine, kClRed, 2);
-  chart.Series4 = chart.Chart2->AddSeries(SeriesKind::FastLine, kClGreen, 2);
-  chart.Series5 = chart.Chart2->AddSeries(SeriesKind::Bar, kClGray, 2);
-  chart.Series1 = chart.Chart2->AddSeries(SeriesKind::Bar, kClBlack, 2);
+  chart.Series3 = chart.Chart2->AddSeries(SeriesKind::FastLine, kClRed, 2,
+                                          QStringLiteral("Density of the lower pulse"));
+  chart.Series4 = chart.Chart2->AddSeries(SeriesKind::FastLine, kClGreen, 2,
+                                          QStringLiteral("Density of the upper pulse"));
+  chart.Series5 =
+      chart.Chart2->AddSeries(SeriesKind::Bar, kClGray, 2, QStringLiteral("Decision regions"));
+  chart.Series1 =
+      chart.Chart2->AddSeries(SeriesKind::Bar, kClBlack, 2, QStringLiteral("Thresholds"));
 
   chart.TrackBarChartLeftAxisMax = new TrackBar(chart.Chart2, 1, 100, 1);
   chart.TrackBarChartLeftAxisMax->setObjectName(QStringLiteral("TrackBarChartLeftAxisMax"));
@@ -102,12 +108,18 @@ SweepPanel MakeSweepPanel(QWidget* group, int chartWidth, int chartHeight, QRect
   panel.Chart1->LeftAxis().SetMinimum(0);
   panel.Chart1->LeftAxis().SetMaximum(521);
   panel.Chart1->BottomAxis().SetAutomatic(true);
-  panel.Series2 = panel.Chart1->AddSeries(SeriesKind::Bar, kClBlue, 2);
+  panel.Series2 = panel.Chart1->AddSeries(SeriesKind::Bar, kClBlue, 2, QStringLiteral("F(G1)"));
 
   panel.ListBox1 = new QListWidget(group);
   panel.ListBox1->setObjectName(QStringLiteral("ListBox1"));
   panel.ListBox1->setGeometry(listPlace);
   panel.ListBox1->setUniformItemSizes(true);
+  // The list's lines are rounded to 15 digits; the bars hold the sweep's exact numbers.
+  AddSaveAsCsvAction(*panel.ListBox1, QString::fromLatin1(kSaveAsCsvText), QStringLiteral("F(G1)"),
+                     [series = panel.Series2] {
+                       return PointsCsvTable(series->Points(), QStringLiteral("G1"),
+                                             QStringLiteral("F(G1)"));
+                     });
 
   panel.LabelMinValue = MakeLabel(group, "LabelMinValue", QStringLiteral("Min Value = -"),
                                   minLabelPlace.x(), minLabelPlace.y());

@@ -1,6 +1,7 @@
 // CSV writing: field quoting, numbers that read back exactly in any locale, the file layout,
 // progress and cancelling.
 #include "common/core/csv_writer.h"
+#include "scoped_c_locale.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ namespace {
 
 using testing::Entries;
 using testing::ReadAll;
+using testing::ScopedCLocale;
 using testing::TempFolder;
 using testing::WriteText;
 
@@ -89,26 +91,6 @@ std::vector<double> HardValues() {
 }
 
 std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
-
-// Restores the C and C++ global locales on leaving.
-class ScopedCLocale {
- public:
-  explicit ScopedCLocale(const char* name)
-      : previousC_(std::setlocale(LC_ALL, nullptr)), previousCpp_(std::locale()) {
-    active_ = std::setlocale(LC_ALL, name) != nullptr;
-    if (active_) std::locale::global(std::locale(name));
-  }
-  ~ScopedCLocale() {
-    std::setlocale(LC_ALL, previousC_.c_str());
-    std::locale::global(previousCpp_);
-  }
-  bool Active() const { return active_; }
-
- private:
-  std::string previousC_;
-  std::locale previousCpp_;
-  bool active_ = false;
-};
 
 std::vector<std::string> Written(const std::vector<double>& values) {
   std::vector<std::string> texts;
