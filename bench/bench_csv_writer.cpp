@@ -1,7 +1,7 @@
 // Writing a 5,000,000-sample series as CSV ("index","value", every sample in its shortest exact
 // form) to a file in the system's temporary folder, through the temporary-file-and-rename
 // writer. Quote medians:
-//   core_bench --benchmark_filter=BM_CsvWrite --benchmark_repetitions=5
+//   core_bench --benchmark_filter='BM_CsvWrite5MSamples$' --benchmark_repetitions=5
 //              --benchmark_report_aggregates_only=true
 #include "common/core/csv_writer.h"
 
@@ -28,6 +28,7 @@ void BM_CsvWrite5MSamples(benchmark::State& state) {
   const std::vector<double> values = NoiseSamples();
   const std::filesystem::path target =
       std::filesystem::temp_directory_path() / "trelvane-bench-samples.csv";
+  std::filesystem::remove(target);  // the first write creates the file, later ones replace it
   trelvane::CsvTable table;
   table.header = {"Noise index", "Noise value"};
   table.rowCount = values.size();
@@ -45,5 +46,11 @@ void BM_CsvWrite5MSamples(benchmark::State& state) {
   std::filesystem::remove(target);
 }
 BENCHMARK(BM_CsvWrite5MSamples)->Unit(benchmark::kMillisecond);
+// The first write of a fresh process, alone: run it by itself (--benchmark_filter=.*/cold), once
+// per process, and take the median over several processes.
+BENCHMARK(BM_CsvWrite5MSamples)
+    ->Name("BM_CsvWrite5MSamples/cold")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

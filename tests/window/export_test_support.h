@@ -4,6 +4,7 @@
 
 #include "common/ui/chart.h"
 #include "common/ui/file_dialog.h"
+#include "tests/core/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -14,8 +15,8 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -61,53 +62,56 @@ inline QAction* MenuAction(const QWidget& widget, const char* text) {
 
 // Reads an RFC 4180 file row by row: every row must end in CR LF, quoted fields may hold commas,
 // doubled quotes and line breaks. Calls `row` with the row's number (the header is 0) and its
-// fields; a malformed file fails the test and stops. Answers the number of rows read.
+// fields; a malformed file fails the test and stops. Answers the number of rows read. Fields
+// are cut out with the C library's searches, so that millions of rows read quickly even in a
+// sanitizer build.
 inline std::size_t ForEachCsvRow(
     const std::filesystem::path& file,
     const std::function<void(std::size_t, const std::vector<std::string>&)>& row) {
-  std::ifstream in(file, std::ios::binary);
-  EXPECT_TRUE(in.good()) << "cannot open " << file;
+  const std::string content = ReadAll(file);
+  const char* at = content.c_str();  // NUL-terminated: strpbrk and strchr stop at the end
+  const char* const end = at + content.size();
   std::vector<std::string> fields;
-  std::string field;
   std::size_t rows = 0;
-  std::string line;
-  bool quoted = false;
-  while (std::getline(in, line, '\n')) {
-    if (line.empty() || line.back() != '\r') {
-      ADD_FAILURE() << "row " << rows << " does not end in CR LF";
+  while (at < end) {
+    std::size_t used = 0;
+    for (;;) {
+      if (used == fields.size()) fields.emplace_back();
+      std::string& field = fields[used++];
+      field.clear();
+      if (*at == '"') {
+        for (++at;;) {
+          const char* quote = std::strchr(at, '"');
+          if (quote == nullptr) {
+            ADD_FAILURE() << "row " << rows << " ends inside a quoted field";
+            return rows;
+          }
+          field.append(at, quote);
+          at = quote + 1;
+          if (*at != '"') break;
+          field += '"';
+          ++at;
+        }
+      } else {
+        const char* stop = std::strpbrk(at, ",\r\n\"");
+        if (stop == nullptr) stop = end;
+        field.assign(at, stop);
+        at = stop;
+      }
+      if (*at == ',') {
+        ++at;
+        continue;
+      }
+      if (at[0] == '\r' && at[1] == '\n') {
+        at += 2;
+        break;
+      }
+      ADD_FAILURE() << "row " << rows << ": a field is followed by neither a comma nor CR LF";
       return rows;
     }
-    line.pop_back();
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      const char c = line[i];
-      if (quoted) {
-        if (c != '"') {
-          field += c;
-        } else if (i + 1 < line.size() && line[i + 1] == '"') {
-          field += '"';
-          ++i;
-        } else {
-          quoted = false;
-        }
-      } else if (c == '"' && field.empty()) {
-        quoted = true;
-      } else if (c == ',') {
-        fields.push_back(std::move(field));
-        field.clear();
-      } else {
-        field += c;
-      }
-    }
-    if (quoted) {  // a line break inside a quoted field
-      field += "\r\n";
-      continue;
-    }
-    fields.push_back(std::move(field));
-    field.clear();
+    fields.resize(used);
     row(rows++, fields);
-    fields.clear();
   }
-  EXPECT_FALSE(quoted) << "the file ends inside a quoted field";
   return rows;
 }
 
@@ -133,11 +137,19 @@ inline std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(va
 // mismatches and reports the first, so that a large series fails with one readable line.
 inline void ExpectCsvHoldsChart(const std::filesystem::path& file, const Chart& chart,
                                 const std::vector<std::string>& header) {
+  const std::vector<const ChartSeries*> pointSeries = chart.PointSeriesList();
+  const std::vector<const SampleSeries*> sampleSeries = chart.SampleSeriesList();
   std::size_t rowCount = 0;
-  for (const ChartSeries* series : chart.PointSeriesList()) {
+  // Whether each point series has a colour column, as the header (checked whole) says.
+  std::vector<bool> colours;
+  std::size_t column = 0;
+  for (const ChartSeries* series : pointSeries) {
     rowCount = std::max(rowCount, static_cast<std::size_t>(series->Count()));
+    colours.push_back(column + 2 < header.size() &&
+                      header[column + 2] == series->Name().toStdString() + " colour");
+    column += colours.back() ? 3 : 2;
   }
-  for (const SampleSeries* series : chart.SampleSeriesList()) {
+  for (const SampleSeries* series : sampleSeries) {
     rowCount = std::max(rowCount, static_cast<std::size_t>(series->Count()));
   }
   std::size_t mismatches = 0;
@@ -145,8 +157,9 @@ inline void ExpectCsvHoldsChart(const std::filesystem::path& file, const Chart& 
   const auto expectCell = [&](const std::string& text, const std::string& expected,
                               std::size_t row) {
     if (text == expected) return;
-    if (mismatches++ == 0)
+    if (mismatches++ == 0) {
       first = "row " + std::to_string(row) + ": '" + text + "' for '" + expected + "'";
+    }
   };
   const auto expectNumber = [&](const std::string& text, double expected, std::size_t row) {
     const std::optional<double> number = CsvNumber(text);
@@ -164,30 +177,29 @@ inline void ExpectCsvHoldsChart(const std::filesystem::path& file, const Chart& 
           return;
         }
         const std::size_t i = row - 1;
-        std::size_t column = 0;
-        for (const ChartSeries* series : chart.PointSeriesList()) {
-          const bool colours = header[column + 2 < header.size() ? column + 2 : 0] ==
-                               series->Name().toStdString() + " colour";
-          if (i < static_cast<std::size_t>(series->Count())) {
-            const ChartPoint& point = series->Points()[i];
-            expectNumber(fields[column], point.x, row);
-            expectNumber(fields[column + 1], point.y, row);
-            if (colours)
-              expectCell(fields[column + 2], QColor(point.colour).name().toStdString(), row);
+        std::size_t at = 0;
+        for (std::size_t s = 0; s < pointSeries.size(); ++s) {
+          const ChartSeries& series = *pointSeries[s];
+          if (i < static_cast<std::size_t>(series.Count())) {
+            const ChartPoint& point = series.Points()[i];
+            expectNumber(fields[at], point.x, row);
+            expectNumber(fields[at + 1], point.y, row);
+            if (colours[s]) {
+              expectCell(fields[at + 2], QColor(point.colour).name().toStdString(), row);
+            }
           } else {
-            expectCell(fields[column] + fields[column + 1] + (colours ? fields[column + 2] : ""),
-                       "", row);
+            expectCell(fields[at] + fields[at + 1] + (colours[s] ? fields[at + 2] : ""), "", row);
           }
-          column += colours ? 3 : 2;
+          at += colours[s] ? 3 : 2;
         }
-        for (const SampleSeries* series : chart.SampleSeriesList()) {
+        for (const SampleSeries* series : sampleSeries) {
           if (i < static_cast<std::size_t>(series->Count())) {
-            expectCell(fields[column], std::to_string(i), row);
-            expectNumber(fields[column + 1], series->Value(i), row);
+            expectCell(fields[at], std::to_string(i), row);
+            expectNumber(fields[at + 1], series->Value(i), row);
           } else {
-            expectCell(fields[column] + fields[column + 1], "", row);
+            expectCell(fields[at] + fields[at + 1], "", row);
           }
-          column += 2;
+          at += 2;
         }
       });
   EXPECT_EQ(rows, rowCount + 1);
