@@ -188,7 +188,7 @@ std::vector<const SampleSeries*> Chart::SampleSeriesList() const {
 }
 
 QString Chart::DefaultSeriesName(int number) const {
-  const QString title = Title();
+  QString title = Title();
   if (!title.isEmpty() && series_.size() + sampleSeries_.size() == 1) return title;
   return (title.isEmpty() ? QStringLiteral("Series") : title) + QLatin1Char(' ') +
          QString::number(number);

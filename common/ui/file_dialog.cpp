@@ -44,7 +44,7 @@ QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& 
       &dialog, &QFileDialog::filterSelected, &dialog,
       [&dialog](const QString& chosen) { dialog.setDefaultSuffix(FirstSuffix(chosen)); });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  const QString fileName = dialog.selectedFiles().constFirst();
+  QString fileName = dialog.selectedFiles().constFirst();
   LastFolder() = QFileInfo(fileName).absolutePath();
   return fileName;
 }
