@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   dpkg-dev librsvg2-bin desktop-file-utils appstream debootstrap  # icons, install and package checks
   libtbb-dev  # the thread-library benchmark only
-  qt6-base-dev qt6-qpa-plugins libqcustomplot-dev
+  qt6-base-dev qt6-qpa-plugins qt6-svg-dev libqcustomplot-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libpcg-cpp-dev libboost-dev  # the generator-candidate benchmark only
   clang-format clang-tidy

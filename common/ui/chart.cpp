@@ -1,7 +1,10 @@
 #include "common/ui/chart.h"
 
+#include "common/ui/chart_export.h"
 #include "common/ui/plot_library.h"
 #include "common/ui/sample_bars_plottable.h"
+
+#include <QMenu>
 
 #include <algorithm>
 #include <array>
@@ -108,6 +111,13 @@ Chart::Chart(QWidget* parent) : QWidget(parent), plot_(std::make_unique<Plot>())
   plot.xAxis->setRange(0, 1);
   plot.yAxis->setRange(0, 1);
   connect(&plot, &QCustomPlot::beforeReplot, this, [this] { SyncToPlot(); });
+  // The plot keeps mouse events from its parent, a right click included: it shows the chart's
+  // own context menu itself.
+  plot.setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(&plot, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+    QMenu::exec(actions(), plot_->widget->mapToGlobal(position), nullptr, this);
+  });
+  InstallChartExportMenu(*this);
 }
 
 Chart::~Chart() = default;
@@ -123,6 +133,8 @@ void Chart::SetTitle(const QString& title) {
   }
   plot.replot(QCustomPlot::rpQueuedReplot);
 }
+
+QString Chart::Title() const { return plot_->title != nullptr ? plot_->title->text() : QString(); }
 
 void Chart::SetAxisTitles(const QString& left, const QString& bottom) {
   plot_->widget->yAxis->setLabel(left);
@@ -140,17 +152,21 @@ void Chart::SetGridVisible(bool visible) {
   plot_->widget->yAxis->grid()->setVisible(visible);
 }
 
-ChartSeries* Chart::AddSeries(SeriesKind kind, QColor colour, int penWidth) {
+ChartSeries* Chart::AddSeries(SeriesKind kind, QColor colour, int penWidth, QString name) {
   const int index = static_cast<int>(series_.size());
-  series_.push_back(std::unique_ptr<ChartSeries>(new ChartSeries(*this, kind, colour, index)));
+  const int number = static_cast<int>(series_.size() + sampleSeries_.size()) + 1;
+  series_.push_back(std::unique_ptr<ChartSeries>(
+      new ChartSeries(*this, kind, colour, index, number, std::move(name))));
   plot_->pointSeries.push_back({kind, penWidth, plot_->NewSeriesLayer(), {}, true});
   plot_->GraphFor(plot_->pointSeries.back(), colour.rgb());
   return series_.back().get();
 }
 
-SampleSeries* Chart::AddSampleSeries(QColor colour) {
+SampleSeries* Chart::AddSampleSeries(QColor colour, QString name) {
   const int index = static_cast<int>(sampleSeries_.size());
-  sampleSeries_.push_back(std::unique_ptr<SampleSeries>(new SampleSeries(*this, colour, index)));
+  const int number = static_cast<int>(series_.size() + sampleSeries_.size()) + 1;
+  sampleSeries_.push_back(std::unique_ptr<SampleSeries>(
+      new SampleSeries(*this, colour, index, number, std::move(name))));
   QCustomPlot& plot = *plot_->widget;
   auto* bars = new SampleBarsPlottable(plot.xAxis, plot.yAxis);
   bars->setLayer(plot_->NewSeriesLayer());
@@ -159,11 +175,45 @@ SampleSeries* Chart::AddSampleSeries(QColor colour) {
   return sampleSeries_.back().get();
 }
 
+std::vector<const ChartSeries*> Chart::PointSeriesList() const {
+  std::vector<const ChartSeries*> list;
+  for (const auto& series : series_) list.push_back(series.get());
+  return list;
+}
+
+std::vector<const SampleSeries*> Chart::SampleSeriesList() const {
+  std::vector<const SampleSeries*> list;
+  for (const auto& series : sampleSeries_) list.push_back(series.get());
+  return list;
+}
+
+QString Chart::DefaultSeriesName(int number) const {
+  QString title = Title();
+  if (!title.isEmpty() && series_.size() + sampleSeries_.size() == 1) return title;
+  return (title.isEmpty() ? QStringLiteral("Series") : title) + QLatin1Char(' ') +
+         QString::number(number);
+}
+
 void Chart::Replot() { plot_->widget->replot(QCustomPlot::rpImmediateRefresh); }
 
 QPixmap Chart::Render(int width, int height) {
   SyncToPlot();
   return plot_->widget->toPixmap(width, height);
+}
+
+bool Chart::PaintVector(QPaintDevice& device, int width, int height) {
+  SyncToPlot();
+  QCPPainter painter;
+  if (!painter.begin(&device)) return false;
+  // Vectorised and uncached: no pixel-grid corrections and no labels kept as cached pixmaps.
+  painter.setMode(QCPPainter::pmVectorized);
+  painter.setMode(QCPPainter::pmNoCaching);
+  painter.setWindow(0, 0, width, height);
+  plot_->widget->toPainter(&painter, width, height);
+  const bool painted = painter.end();
+  // Drawing at another size moved the layout; the widget lays itself out again for the screen.
+  plot_->widget->replot(QCustomPlot::rpQueuedReplot);
+  return painted;
 }
 
 void Chart::resizeEvent(QResizeEvent* event) {
@@ -241,6 +291,14 @@ void Chart::SyncToPlot() {
                                  ? FittedRange(true)
                                  : std::pair{leftAxis_.minimum_, leftAxis_.maximum_};
   plot_->widget->yAxis->setRange(DrawableRange(bottom, top));
+}
+
+QString ChartSeries::Name() const {
+  return name_.isEmpty() ? owner_.DefaultSeriesName(number_) : name_;
+}
+
+QString SampleSeries::Name() const {
+  return name_.isEmpty() ? owner_.DefaultSeriesName(number_) : name_;
 }
 
 void ChartSeries::Clear() {

@@ -5,8 +5,12 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstddef>
+
 #include <memory>
 #include <vector>
+
+class QPaintDevice;
 
 namespace trelvane {
 
@@ -38,16 +42,25 @@ class ChartSeries {
   int Count() const { return static_cast<int>(points_.size()); }
   // Where the series stands in its chart's drawing order: 0 is drawn first, at the bottom.
   int DrawingOrder() const { return index_; }
+  // The name exported data calls the series by: the one it was created with, or the chart's.
+  QString Name() const;
 
  private:
   friend class Chart;
-  ChartSeries(Chart& owner, SeriesKind kind, QColor colour, int index)
-      : owner_(owner), kind_(kind), seriesColour_(colour), index_(index) {}
+  ChartSeries(Chart& owner, SeriesKind kind, QColor colour, int index, int number, QString name)
+      : owner_(owner),
+        kind_(kind),
+        seriesColour_(colour),
+        index_(index),
+        number_(number),
+        name_(std::move(name)) {}
 
   Chart& owner_;
   SeriesKind kind_;
   QColor seriesColour_;
   int index_;
+  int number_;  // 1 for the chart's first series of either kind
+  QString name_;
   std::vector<ChartPoint> points_;
 };
 
@@ -61,15 +74,25 @@ class SampleSeries {
   QColor SeriesColor() const { return seriesColour_; }
   const std::vector<double>& Values() const { return values_; }
   int Count() const { return static_cast<int>(values_.size()); }
+  // The value of sample i (0 <= i < Count()): the one way readers outside the chart take a sample.
+  double Value(std::size_t i) const { return values_[i]; }
+  // The name exported data calls the series by: the one it was created with, or the chart's.
+  QString Name() const;
 
  private:
   friend class Chart;
-  SampleSeries(Chart& owner, QColor colour, int index)
-      : owner_(owner), seriesColour_(colour), index_(index) {}
+  SampleSeries(Chart& owner, QColor colour, int index, int number, QString name)
+      : owner_(owner),
+        seriesColour_(colour),
+        index_(index),
+        number_(number),
+        name_(std::move(name)) {}
 
   Chart& owner_;
   QColor seriesColour_;
   int index_;
+  int number_;  // 1 for the chart's first series of either kind
+  QString name_;
   std::vector<double> values_;
   // Smallest and largest finite value, with the bars' base 0, fitted by automatic axes.
   double lowest_ = 0;
@@ -103,6 +126,7 @@ class ChartAxis {
 
 // A two-dimensional chart with a left and a bottom axis, drawn by the plot library. The chart
 // collects changes and redraws once per event-loop turn, or at once through Replot/Render.
+// Its context menu saves it as an image or its data as CSV (chart_export.h).
 class Chart : public QWidget {
  public:
   explicit Chart(QWidget* parent);
@@ -113,8 +137,16 @@ class Chart : public QWidget {
   void SetBackground(QColor chartColour, QColor wallColour);
   void SetGridVisible(bool visible);
 
-  ChartSeries* AddSeries(SeriesKind kind, QColor colour, int penWidth);
-  SampleSeries* AddSampleSeries(QColor colour);
+  QString Title() const;
+
+  // A series without a name is called after the chart: its title alone when the chart holds
+  // one series, else the title (or "Series") and the series' number, counted from 1 over both
+  // kinds in the order they were added.
+  ChartSeries* AddSeries(SeriesKind kind, QColor colour, int penWidth, QString name = {});
+  SampleSeries* AddSampleSeries(QColor colour, QString name = {});
+  // The series in the order they were added, each kind apart.
+  std::vector<const ChartSeries*> PointSeriesList() const;
+  std::vector<const SampleSeries*> SampleSeriesList() const;
 
   ChartAxis& LeftAxis() { return leftAxis_; }
   ChartAxis& BottomAxis() { return bottomAxis_; }
@@ -125,6 +157,10 @@ class Chart : public QWidget {
   void Replot();
   // Redraws into an offscreen image of the given size.
   QPixmap Render(int width, int height);
+  // Draws the chart, laid out for width x height, onto a vector device (a PDF writer, an SVG
+  // generator) whose painting area is that size: lines and text stay lines and text, nothing
+  // is rasterised. False when the device cannot be painted on.
+  bool PaintVector(QPaintDevice& device, int width, int height);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -137,6 +173,7 @@ class Chart : public QWidget {
 
   void MarkSeriesChanged(int seriesIndex);
   void MarkAxesChanged();
+  QString DefaultSeriesName(int number) const;
   // The range an automatic axis fits to: all data of all series, bars including their base 0.
   std::pair<double, double> FittedRange(bool vertical) const;
   void SyncToPlot();

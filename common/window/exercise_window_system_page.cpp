@@ -1,5 +1,7 @@
 // The "System" page both exercise windows share: its controls, the value bars' handlers, the
 // density chart's drawing and the threshold sweep.
+#include "common/ui/chart_export.h"
+#include "common/ui/csv_export.h"
 #include "common/ui/locale_number.h"
 #include "common/ui/widgets.h"
 #include "common/window/exercise_window.h"
@@ -40,10 +42,12 @@ void ExerciseWindow::BuildSystemPage() {
   Chart2->BottomAxis().SetMinimum(-1);
   Chart2->BottomAxis().SetMaximum(1);
   // Drawn in this order: the densities under the region bars, the markers on top.
-  Series3 = Chart2->AddSeries(SeriesKind::FastLine, kClRed, 2);
-  Series4 = Chart2->AddSeries(SeriesKind::FastLine, kClGreen, 2);
-  Series5 = Chart2->AddSeries(SeriesKind::Bar, kClGray, 2);
-  Series1 = Chart2->AddSeries(SeriesKind::Bar, kClBlack, 2);
+  Series3 = Chart2->AddSeries(SeriesKind::FastLine, kClRed, 2,
+                              QStringLiteral("Density of the lower pulse"));
+  Series4 = Chart2->AddSeries(SeriesKind::FastLine, kClGreen, 2,
+                              QStringLiteral("Density of the upper pulse"));
+  Series5 = Chart2->AddSeries(SeriesKind::Bar, kClGray, 2, QStringLiteral("Decision regions"));
+  Series1 = Chart2->AddSeries(SeriesKind::Bar, kClBlack, 2, QStringLiteral("Thresholds"));
 
   TrackBarChartLeftAxisMax = new TrackBar(Chart2, 1, 100, 1);
   TrackBarChartLeftAxisMax->setObjectName(QStringLiteral("TrackBarChartLeftAxisMax"));
@@ -82,12 +86,17 @@ void ExerciseWindow::BuildSystemPage() {
   Chart1->LeftAxis().SetMinimum(0);
   Chart1->LeftAxis().SetMaximum(521);
   Chart1->BottomAxis().SetAutomatic(true);
-  Series2 = Chart1->AddSeries(SeriesKind::Bar, kClBlue, 2);
+  Series2 = Chart1->AddSeries(SeriesKind::Bar, kClBlue, 2, QStringLiteral("F(G1)"));
 
   ListBox1 = new QListWidget(GroupBox3);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setGeometry(382, 12, 185, look_.listBox1Height);
   ListBox1->setUniformItemSizes(true);
+  // The list's lines are rounded to 15 digits; the bars hold the sweep's exact numbers.
+  AddSaveAsCsvAction(
+      *ListBox1, QString::fromLatin1(kSaveAsCsvText), QStringLiteral("F(G1)"), [series = Series2] {
+        return PointsCsvTable(series->Points(), QStringLiteral("G1"), QStringLiteral("F(G1)"));
+      });
   LabelMinValue = MakeLabel(GroupBox3, "LabelMinValue", QStringLiteral("Min Value = -"), 384,
                             look_.minValueTop);
 

@@ -1,0 +1,127 @@
+#include "common/core/safe_file_writer.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <random>
+#include <system_error>
+
+namespace trelvane {
+
+namespace {
+
+// The folder a target lives in, as the user should read it in a message: absolute, so that a
+// relative name still tells where the program tried to write.
+std::string FolderOf(const std::filesystem::path& target) {
+  std::filesystem::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code ignored;
+  const std::filesystem::path absolute = std::filesystem::absolute(folder, ignored);
+  return (absolute.empty() ? folder : absolute).lexically_normal().string();
+}
+
+std::string Reason(int errorNumber) {
+  return errorNumber != 0 ? std::generic_category().message(errorNumber) : "unknown error";
+}
+
+// A name no other writer picks: random bits from the system, and a counter for writers of this
+// process that start at the same moment.
+std::string UniqueSuffix() {
+  static std::atomic<std::uint64_t> counter{0};
+  std::random_device device;
+  const std::uint64_t bits = (std::uint64_t{device()} << 32) ^ device() ^ counter.fetch_add(1);
+  constexpr char kHex[] = "0123456789abcdef";
+  std::string suffix;
+  for (int shift = 60; shift >= 0; shift -= 4) suffix += kHex[(bits >> shift) & 0xF];
+  return suffix;
+}
+
+}  // namespace
+
+SafeFileWriter::SafeFileWriter(std::filesystem::path target) : target_(std::move(target)) {
+  if (target_.filename().empty()) {
+    error_ = "Cannot write to " + target_.string() + ": no file name given";
+    return;
+  }
+  // A taken name (EEXIST from the exclusive open) is tried again under another suffix.
+  constexpr int kAttempts = 8;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    // Hidden, and never ending in the target's extension, so nothing takes it for the export.
+    std::string name = ".";
+    name.append(target_.filename().string()).append(".").append(UniqueSuffix()).append(".tmp");
+    temporary_ = target_;
+    temporary_.replace_filename(name);
+    errno = 0;
+    file_ = std::fopen(temporary_.c_str(), "wbx");
+    if (file_ != nullptr || errno != EEXIST) break;
+  }
+  if (file_ == nullptr) {
+    const int errorNumber = errno;
+    temporary_.clear();
+    Fail("Cannot write to " + FolderOf(target_), errorNumber);
+    return;
+  }
+  // Callers hand over large blocks; without a stdio buffer a full disk shows at the Write that
+  // hit it, with its reason still in errno.
+  std::setvbuf(file_, nullptr, _IONBF, 0);
+}
+
+SafeFileWriter::~SafeFileWriter() { Discard(); }
+
+bool SafeFileWriter::Write(std::string_view bytes) {
+  if (!Ok()) return false;
+  errno = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+    Fail("Cannot write to " + FolderOf(target_), errno);
+    return false;
+  }
+  return true;
+}
+
+bool SafeFileWriter::Commit() {
+  if (!Ok()) return false;
+  errno = 0;
+  const bool flushed = std::fflush(file_) == 0;
+  const int flushError = errno;
+  errno = 0;
+  const bool closed = std::fclose(file_) == 0;
+  const int closeError = errno;
+  file_ = nullptr;
+  if (!flushed || !closed) {
+    Fail("Cannot write to " + FolderOf(target_), flushed ? closeError : flushError);
+    return false;
+  }
+  errno = 0;
+  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    Fail("Cannot replace " + std::filesystem::path(target_).lexically_normal().string(), errno);
+    return false;
+  }
+  temporary_.clear();
+  return true;
+}
+
+void SafeFileWriter::Discard() {
+  const bool pending = file_ != nullptr || !temporary_.empty();
+  if (file_ != nullptr) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+  if (!temporary_.empty()) {
+    std::remove(temporary_.c_str());
+    temporary_.clear();
+  }
+  if (pending && error_.empty()) error_ = "The write was abandoned";
+}
+
+void SafeFileWriter::Fail(const std::string& what, int errorNumber) {
+  error_ = what + ": " + Reason(errorNumber);
+  Discard();
+}
+
+FileWriteResult WriteFileSafely(const std::filesystem::path& target, std::string_view bytes) {
+  SafeFileWriter writer(target);
+  if (writer.Write(bytes) && writer.Commit()) return {};
+  return {FileWriteResult::Status::kFailed, writer.Error()};
+}
+
+}  // namespace trelvane

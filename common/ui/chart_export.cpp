@@ -1,0 +1,189 @@
+#include "common/ui/chart_export.h"
+
+#include "common/ui/csv_export.h"
+#include "common/ui/file_dialog.h"
+#include "common/ui/save_file.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <memory>
+
+namespace trelvane {
+
+namespace {
+
+constexpr QSize kFallbackSize(640, 400);
+constexpr int kSmallestReadable = 32;
+// Vector pictures are painted as on a screen of the usual resolution, so that text keeps the
+// size it has next to the lines on the screen.
+constexpr int kVectorDotsPerInch = 96;
+
+QString SuggestedName(const Chart& chart) {
+  const QString fallback =
+      chart.objectName().isEmpty() ? QStringLiteral("chart") : chart.objectName();
+  return SuggestedFileName(chart.Title(), fallback);
+}
+
+bool PaintPdf(Chart& chart, QSize size, QBuffer& buffer) {
+  QPdfWriter writer(&buffer);
+  writer.setCreator(QCoreApplication::applicationName());
+  writer.setTitle(chart.Title());
+  // One point of the page per pixel of the chart (page sizes are whole points), painted at the
+  // screen's resolution so that text and lines keep their proportions.
+  writer.setResolution(kVectorDotsPerInch);
+  writer.setPageLayout(
+      QPageLayout(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                  QPageLayout::Portrait, QMarginsF()));
+  return chart.PaintVector(writer, size.width(), size.height());
+}
+
+bool PaintSvg(Chart& chart, QSize size, QBuffer& buffer) {
+  QSvgGenerator generator;
+  generator.setOutputDevice(&buffer);
+  generator.setSize(size);
+  generator.setViewBox(QRect(QPoint(0, 0), size));
+  generator.setResolution(kVectorDotsPerInch);
+  generator.setTitle(chart.Title());
+  return chart.PaintVector(generator, size.width(), size.height());
+}
+
+// One column group of a point series, copied from the chart.
+struct PointColumns {
+  std::vector<ChartPoint> points;
+  bool colours = false;
+};
+
+}  // namespace
+
+void InstallChartExportMenu(Chart& chart) {
+  auto* saveImage = new QAction(QString::fromLatin1(kSaveImageText), &chart);
+  QObject::connect(saveImage, &QAction::triggered, &chart, [&chart] {
+    const QString fileName = AskSaveFileName(
+        &chart, QStringLiteral("Save image"),
+        QStringLiteral("PNG image (*.png);;PDF document (*.pdf);;SVG image (*.svg)"),
+        SuggestedName(chart));
+    if (!fileName.isEmpty()) ReportWrite(SaveChartImage(chart, fileName));
+  });
+  auto* copyImage = new QAction(QString::fromLatin1(kCopyImageText), &chart);
+  QObject::connect(copyImage, &QAction::triggered, &chart, [&chart] { CopyChartImage(chart); });
+  auto* saveData = new QAction(QString::fromLatin1(kSaveChartDataText), &chart);
+  QObject::connect(saveData, &QAction::triggered, &chart, [&chart] {
+    AskAndSaveCsv(&chart, SuggestedName(chart), [&chart] { return ChartCsvTable(chart); });
+  });
+  chart.addActions({saveImage, copyImage, saveData});
+  chart.setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+QSize ChartExportSize(const Chart& chart) {
+  const QSize size = chart.size();
+  return size.width() >= kSmallestReadable && size.height() >= kSmallestReadable ? size
+                                                                                 : kFallbackSize;
+}
+
+FileWriteResult SaveChartImage(Chart& chart, const QString& fileName) {
+  const QString suffix = QFileInfo(fileName).suffix().toLower();
+  const QSize size = ChartExportSize(chart);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  bool painted = false;
+  if (suffix == QLatin1String("png")) {
+    painted = chart.Render(size.width(), size.height()).save(&buffer, "PNG");
+  } else if (suffix == QLatin1String("pdf")) {
+    painted = PaintPdf(chart, size, buffer);
+  } else if (suffix == QLatin1String("svg")) {
+    painted = PaintSvg(chart, size, buffer);
+  } else {
+    return {FileWriteResult::Status::kFailed, "Cannot save " +
+                                                  QFileInfo(fileName).fileName().toStdString() +
+                                                  ": the name must end in .png, .pdf or .svg"};
+  }
+  buffer.close();
+  if (!painted || bytes.isEmpty()) {
+    return {FileWriteResult::Status::kFailed, "Cannot save " +
+                                                  QFileInfo(fileName).fileName().toStdString() +
+                                                  ": the picture could not be drawn"};
+  }
+  return WriteFileSafely(
+      ToFilePath(fileName),
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void CopyChartImage(Chart& chart) {
+  const QSize size = ChartExportSize(chart);
+  QGuiApplication::clipboard()->setImage(chart.Render(size.width(), size.height()).toImage());
+}
+
+CsvTable ChartCsvTable(const Chart& chart) {
+  CsvTable table;
+  std::vector<PointColumns> pointSeries;
+  for (const ChartSeries* series : chart.PointSeriesList()) {
+    PointColumns columns{series->Points(), false};
+    columns.colours =
+        std::any_of(columns.points.begin(), columns.points.end(),
+                    [&](const ChartPoint& p) { return p.colour != columns.points.front().colour; });
+    const std::string name = series->Name().toStdString();
+    table.header.push_back(name + " x");
+    table.header.push_back(name + " y");
+    if (columns.colours) table.header.push_back(name + " colour");
+    table.rowCount = std::max(table.rowCount, columns.points.size());
+    pointSeries.push_back(std::move(columns));
+  }
+  std::vector<const SampleSeries*> sampleSeries = chart.SampleSeriesList();
+  for (const SampleSeries* series : sampleSeries) {
+    const std::string name = series->Name().toStdString();
+    table.header.push_back(name + " index");
+    table.header.push_back(name + " value");
+    table.rowCount = std::max(table.rowCount, static_cast<std::size_t>(series->Count()));
+  }
+  table.fillRow = [pointSeries = std::move(pointSeries), sampleSeries = std::move(sampleSeries)](
+                      std::size_t row, CsvRow& cells) {
+    for (const PointColumns& columns : pointSeries) {
+      if (row < columns.points.size()) {
+        const ChartPoint& point = columns.points[row];
+        cells.AddNumber(point.x);
+        cells.AddNumber(point.y);
+        if (columns.colours) cells.AddText(QColor::fromRgb(point.colour).name().toStdString());
+      } else {
+        cells.AddEmpty();
+        cells.AddEmpty();
+        if (columns.colours) cells.AddEmpty();
+      }
+    }
+    for (const SampleSeries* series : sampleSeries) {
+      if (row < static_cast<std::size_t>(series->Count())) {
+        cells.AddInteger(static_cast<std::int64_t>(row));
+        cells.AddNumber(series->Value(row));
+      } else {
+        cells.AddEmpty();
+        cells.AddEmpty();
+      }
+    }
+  };
+  return table;
+}
+
+CsvTable PointsCsvTable(std::span<const ChartPoint> points, const QString& xName,
+                        const QString& yName) {
+  CsvTable table;
+  table.header = {xName.toStdString(), yName.toStdString()};
+  table.rowCount = points.size();
+  table.fillRow = [copy = std::vector<ChartPoint>(points.begin(), points.end())](std::size_t row,
+                                                                                 CsvRow& cells) {
+    cells.AddNumber(copy[row].x);
+    cells.AddNumber(copy[row].y);
+  };
+  return table;
+}
+
+}  // namespace trelvane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "common/core/csv_writer.h"
+#include "common/ui/chart.h"
+
+#include <QSize>
+#include <QString>
+
+#include <span>
+
+namespace trelvane {
+
+// The captions of a chart's context-menu actions.
+inline constexpr const char* kSaveImageText = "Save image...";
+inline constexpr const char* kCopyImageText = "Copy image";
+inline constexpr const char* kSaveChartDataText = "Save data as CSV...";
+
+// Gives the chart its context menu: "Save image..." (PNG, or PDF and SVG as vector drawings),
+// "Copy image" (to the clipboard) and "Save data as CSV...". Every Chart does this itself.
+void InstallChartExportMenu(Chart& chart);
+
+// The size images of the chart are made at: the chart's own, or 640 x 400 for a chart too
+// small to read (one never laid out).
+QSize ChartExportSize(const Chart& chart);
+
+// Saves the chart at ChartExportSize as PNG, PDF or SVG, chosen by the file name's extension
+// (any case). PDF and SVG are vector drawings laid out as on a 96 dots-per-inch screen: a PDF
+// page of one point per pixel, an SVG view box of one unit per pixel. Another extension fails
+// with a message naming the three.
+FileWriteResult SaveChartImage(Chart& chart, const QString& fileName);
+
+// Puts the chart's picture at ChartExportSize on the clipboard.
+void CopyChartImage(Chart& chart);
+
+// Every series of the chart side by side, point series first, each in the order it was added:
+// a point series gives the columns "<name> x" and "<name> y", and "<name> colour" ("#rrggbb")
+// when its points are not all of one colour; a sample series gives "<name> index" and
+// "<name> value" for every sample. A series shorter than the longest leaves its cells empty
+// below its end. Point series are copied when the table is made; samples are read while it is
+// written, so the chart must stay alive and unchanged until then.
+CsvTable ChartCsvTable(const Chart& chart);
+
+// Points as a two-column table: x under `xName`, y under `yName`.
+CsvTable PointsCsvTable(std::span<const ChartPoint> points, const QString& xName,
+                        const QString& yName);
+
+}  // namespace trelvane

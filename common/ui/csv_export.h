@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/core/csv_writer.h"
+
+#include <QString>
+
+#include <functional>
+
+class QTableWidget;
+class QWidget;
+
+namespace trelvane {
+
+// The caption of the context-menu action that saves a list or a table.
+inline constexpr const char* kSaveAsCsvText = "Save as CSV...";
+
+// Writes `table` to `fileName`. A table of 100,000 rows or more shows an application-modal
+// progress dialog whose "Cancel" stops the write (nothing is left behind then); events are
+// served while it writes. The dialog has no parent, so it survives whatever the events do to
+// `parent`. Shows nothing on failure: the caller reports the result.
+FileWriteResult WriteCsvWithProgress(QWidget* parent, const QString& fileName,
+                                     const CsvTable& table);
+
+// Asks for a CSV file name (caption "Save as CSV") and writes the table that `makeTable` builds
+// at that moment; a failure is shown with its reason. Nothing happens if the user cancels.
+void AskAndSaveCsv(QWidget* parent, const QString& suggestedName,
+                   const std::function<CsvTable()>& makeTable);
+
+// Gives `widget` a context-menu action captioned `text` that runs AskAndSaveCsv. The widget's
+// context menu then shows its actions (Qt::ActionsContextMenu).
+void AddSaveAsCsvAction(QWidget& widget, const QString& text, const QString& suggestedName,
+                        std::function<CsvTable()> makeTable);
+
+// A table widget's content as CSV: the horizontal header's texts as the header row, then each
+// cell as the exact number it carries in Qt::UserRole (a double, or an integer) or else as its
+// text; a missing cell is empty.
+CsvTable TableWidgetCsvTable(const QTableWidget& table);
+
+// Gives a table widget the context-menu action "Save as CSV..." writing TableWidgetCsvTable.
+void AddSaveTableAsCsvAction(QTableWidget& table, const QString& suggestedName);
+
+}  // namespace trelvane

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace trelvane {
+
+// Asks for the name of a file to save, starting in the folder of the previous answer with
+// `suggestedName` filled in. `filter` lists the file kinds as Qt writes them
+// ("PNG image (*.png);;PDF document (*.pdf)"); a name typed without an extension gets the one of
+// the chosen kind. Answers an empty string when the user cancels. Every save of the program asks
+// through here, so tests can answer instead of blocking on a dialog.
+QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& filter,
+                        const QString& suggestedName = {});
+
+// Replaces the dialog by a function answering (caption, filter, suggestedName) with the file
+// name; an empty function restores the dialog. Tests only.
+void SetSaveFileNameAnswerForTesting(
+    std::function<QString(const QString& caption, const QString& filter,
+                          const QString& suggestedName)>
+        answer);
+
+}  // namespace trelvane

@@ -1,0 +1,168 @@
+// Writing through a temporary file: every failure is reported with its reason and leaves
+// neither a temporary file nor a changed target behind.
+#include "common/core/csv_writer.h"
+#include "common/core/safe_file_writer.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace trelvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Entries;
+using testing::ReadAll;
+using testing::TempFolder;
+using testing::WriteText;
+
+// A table of `rows` rows of about 30 bytes each.
+CsvTable NumberTable(std::size_t rows) {
+  CsvTable table;
+  table.header = {"index", "value"};
+  table.rowCount = rows;
+  table.fillRow = [](std::size_t row, CsvRow& cells) {
+    cells.AddInteger(static_cast<std::int64_t>(row));
+    cells.AddNumber(1.0 / static_cast<double>(row + 3));
+  };
+  return table;
+}
+
+TEST(SafeFileWriter, ReplacesAnExistingFileAndLeavesNoTemporaryFile) {
+  TempFolder folder;
+  const fs::path target = folder.Path() / "out.png";
+  WriteText(target, "an older and longer content");
+  const FileWriteResult result = WriteFileSafely(target, "new");
+  ASSERT_TRUE(result.Written()) << result.error;
+  EXPECT_EQ(ReadAll(target), "new");
+  EXPECT_EQ(Entries(folder.Path()), std::set<std::string>{"out.png"});
+}
+
+TEST(SafeFileWriter, UncommittedWriteLeavesNothing) {
+  TempFolder folder;
+  {
+    SafeFileWriter writer(folder.Path() / "never.csv");
+    ASSERT_TRUE(writer.Ok()) << writer.Error();
+    ASSERT_TRUE(writer.Write("half a file"));
+    EXPECT_EQ(Entries(folder.Path()).size(), 1u);  // the temporary file, under another name
+  }
+  EXPECT_TRUE(Entries(folder.Path()).empty());
+}
+
+// True when this process may write into a folder without write permission (running as root
+// or with CAP_DAC_OVERRIDE), where a read-only folder cannot make a write fail.
+bool PermissionsAreIgnored(const fs::path& readOnlyFolder) {
+  const fs::path probe = readOnlyFolder / "probe";
+  const bool created = std::fopen(probe.c_str(), "wb") != nullptr;
+  if (created) fs::remove(probe);
+  return created;
+}
+
+struct FailureCase {
+  const char* name;
+  // Prepares the folder and answers the target to write.
+  std::function<fs::path(const fs::path& folder)> prepare;
+  // The start of the message, with <F> standing for the temporary folder.
+  std::string message;
+};
+
+class WriteFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(WriteFailure, SaysWhyAndLeavesEverythingAsItWas) {
+  TempFolder folder;
+  const fs::path target = GetParam().prepare(folder.Path());
+  if (target.empty()) GTEST_SKIP() << "permissions do not stop writes for this user";
+  const bool hadFile = fs::is_regular_file(target);
+  const std::string before = hadFile ? ReadAll(target) : std::string();
+  const std::set<std::string> entries = Entries(folder.Path());
+
+  const FileWriteResult result = WriteCsvFile(target, NumberTable(300000));
+
+  EXPECT_EQ(result.status, FileWriteResult::Status::kFailed);
+  std::string expected = GetParam().message;
+  expected.replace(expected.find("<F>"), 3, folder.Path().string());
+  EXPECT_EQ(result.error, expected);
+  EXPECT_EQ(Entries(folder.Path()), entries);
+  if (hadFile) {
+    EXPECT_EQ(ReadAll(target), before);
+  }
+}
+
+// A file size limit makes the write fail half way, after blocks have gone to the disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
+TEST(SafeFileWriter, FailureHalfWayKeepsTheOldFile) {
+  TempFolder folder;
+  const fs::path target = folder.Path() / "values.csv";
+  WriteText(target, "the previous export");
+  FileWriteResult result;
+  {
+    const FileSizeLimit limit(1 << 21);  // two blocks of the CSV writer, of about nine
+    result = WriteCsvFile(target, NumberTable(300000));
+  }
+  EXPECT_EQ(result.status, FileWriteResult::Status::kFailed);
+  EXPECT_EQ(result.error, "Cannot write to " + folder.Path().string() + ": File too large");
+  EXPECT_EQ(ReadAll(target), "the previous export");
+  EXPECT_EQ(Entries(folder.Path()), std::set<std::string>{"values.csv"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, WriteFailure,
+    ::testing::Values(
+        FailureCase{"MissingFolder",
+                    [](const fs::path& folder) { return folder / "missing" / "out.csv"; },
+                    "Cannot write to <F>/missing: No such file or directory"},
+        FailureCase{"FolderIsAFile",
+                    [](const fs::path& folder) {
+                      WriteText(folder / "plain", "a file, not a folder");
+                      return folder / "plain" / "out.csv";
+                    },
+                    "Cannot write to <F>/plain: Not a directory"},
+        // Everything is written, then the rename fails: the temporary file must go too.
+        FailureCase{"TargetIsAFolder",
+                    [](const fs::path& folder) {
+                      fs::create_directory(folder / "taken");
+                      WriteText(folder / "taken" / "inside", "kept");
+                      return folder / "taken";
+                    },
+                    "Cannot replace <F>/taken: Is a directory"},
+        FailureCase{"ReadOnlyFolder",
+                    [](const fs::path& folder) {
+                      const fs::path readOnly = folder / "read-only";
+                      fs::create_directory(readOnly);
+                      WriteText(readOnly / "out.csv", "old");
+                      ::chmod(readOnly.c_str(), 0555);
+                      return PermissionsAreIgnored(readOnly) ? fs::path() : readOnly / "out.csv";
+                    },
+                    "Cannot write to <F>/read-only: Permission denied"},
+        FailureCase{"NoFileName", [](const fs::path& folder) { return folder / ""; },
+                    "Cannot write to <F>/: no file name given"}),
+    [](const ::testing::TestParamInfo<FailureCase>& param) { return param.param.name; });
+
+}  // namespace
+}  // namespace trelvane

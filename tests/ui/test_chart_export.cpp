@@ -1,0 +1,426 @@
+// Exporting charts and tables: every kind of chart saves PNG, PDF and SVG pictures and CSV data
+// that read back exactly, in a point and a comma locale; failures say why and leave nothing.
+#include "common/ui/chart.h"
+#include "common/ui/chart_export.h"
+#include "common/ui/csv_export.h"
+#include "export_test_support.h"
+#include "tests/core/scoped_c_locale.h"
+#include "tests/core/temp_folder.h"
+#include "window_test_support.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProgressDialog>
+#include <QTableWidget>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+#include <bit>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace trelvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::CsvNumber;
+using testing::Entries;
+using testing::ExpectCsvHoldsChart;
+using testing::ForEachCsvRow;
+using testing::MenuAction;
+using testing::MessageRecorder;
+using testing::ReadAll;
+using testing::ReadCsv;
+using testing::SaveFileAnswer;
+using testing::ScopedCLocale;
+using testing::ScopedLocale;
+using testing::TempFolder;
+
+constexpr QSize kChartSize(659, 210);
+
+// Deterministic values using all 17 digits, positive and negative, of many magnitudes.
+double Value(std::size_t i) {
+  std::uint64_t state = (i + 1) * 0x9E3779B97F4A7C15ull;
+  state ^= state >> 31;
+  state *= 0xBF58476D1CE4E5B9ull;
+  const double unit = static_cast<double>(state >> 11) * 0x1p-53;
+  const int exponent = static_cast<int>(i % 21) - 10;
+  return (i % 2 == 0 ? 1 : -1) * unit * std::pow(10.0, exponent);
+}
+
+// One kind of chart the program draws, with the header its data must have.
+struct ChartKind {
+  const char* name;
+  std::function<void(Chart&)> fill;
+  std::vector<std::string> header;
+};
+
+const std::vector<ChartKind>& ChartKinds() {
+  static const std::vector<ChartKind> kinds{
+      {"Lines",
+       [](Chart& chart) {
+         chart.SetTitle(QStringLiteral("P . D . F"));
+         ChartSeries* lower = chart.AddSeries(SeriesKind::FastLine, Qt::red, 2, "Lower");
+         ChartSeries* upper = chart.AddSeries(SeriesKind::FastLine, Qt::darkGreen, 2, "Upper");
+         for (int j = -1000; j <= 1000; ++j) {
+           const double x = j / 100.0;
+           lower->AddPoint(x, std::exp(-(x + 2) * (x + 2) / 2) / std::sqrt(2 * M_PI), Qt::red);
+           upper->AddPoint(x, std::exp(-(x - 2) * (x - 2) / 2) / std::sqrt(2 * M_PI),
+                           Qt::darkGreen);
+         }
+         chart.LeftAxis().SetMaximum(0.41);
+         chart.BottomAxis().SetMinimum(-10);
+         chart.BottomAxis().SetMaximum(10);
+       },
+       {"Lower x", "Lower y", "Upper x", "Upper y"}},
+      // Unnamed series take the title and their number; per-point colours get a column.
+      {"ColouredBars",
+       [](Chart& chart) {
+         chart.SetTitle(QStringLiteral("Regions"));
+         ChartSeries* regions = chart.AddSeries(SeriesKind::Bar, Qt::gray, 2);
+         ChartSeries* markers = chart.AddSeries(SeriesKind::Bar, Qt::black, 2);
+         const QColor colours[] = {Qt::green, Qt::gray, Qt::red};
+         for (std::size_t i = 0; i < 600; ++i) {
+           regions->AddPoint(static_cast<double>(i) / 60 - 5, std::abs(Value(i)), colours[i / 200]);
+         }
+         markers->AddPoint(-1.5, 0.3, Qt::black);
+         markers->AddPoint(1.5, 0.3, Qt::black);
+         chart.LeftAxis().SetAutomatic(true);
+         chart.BottomAxis().SetAutomatic(true);
+       },
+       {"Regions 1 x", "Regions 1 y", "Regions 1 colour", "Regions 2 x", "Regions 2 y"}},
+      {"Samples",
+       [](Chart& chart) {
+         chart.SetTitle(QStringLiteral("Noise"));
+         std::vector<double> values(100000);
+         for (std::size_t i = 0; i < values.size(); ++i) values[i] = Value(i);
+         chart.AddSampleSeries(Qt::red)->AssignSamples(std::move(values));
+         chart.LeftAxis().SetAutomatic(true);
+         chart.BottomAxis().SetMaximum(500);
+         chart.BottomAxis().SetMinimum(-2);
+       },
+       {"Noise index", "Noise value"}},
+      // No title: "Series" and the number; the shorter series leaves its cells empty.
+      {"Mixed",
+       [](Chart& chart) {
+         ChartSeries* marks = chart.AddSeries(SeriesKind::Bar, Qt::blue, 2, "Marks");
+         marks->AddPoint(-0.0, 1e308, Qt::blue);
+         marks->AddPoint(5e-324, -1e-300, Qt::blue);
+         marks->AddPoint(0.1, 0.30000000000000004, Qt::blue);
+         std::vector<double> values(1000);
+         for (std::size_t i = 0; i < values.size(); ++i) values[i] = Value(i + 7);
+         chart.AddSampleSeries(Qt::black)->AssignSamples(std::move(values));
+         chart.LeftAxis().SetAutomatic(true);
+         chart.BottomAxis().SetAutomatic(true);
+       },
+       {"Marks x", "Marks y", "Series 2 index", "Series 2 value"}},
+  };
+  return kinds;
+}
+
+// The decoded content streams of a PDF: Qt compresses each with zlib, which qUncompress reads
+// once it is told an upper bound of the decoded size.
+QByteArray PdfPageContent(const QByteArray& pdf) {
+  QByteArray content;
+  qsizetype at = 0;
+  while ((at = pdf.indexOf("/FlateDecode", at)) >= 0) {
+    const qsizetype begin = pdf.indexOf("stream\n", at) + 7;
+    const qsizetype end = pdf.indexOf("endstream", begin);
+    at = end;
+    if (begin < 7 || end < 0) break;
+    QByteArray packed = pdf.mid(begin, end - begin);
+    const quint32 bound = 64u << 20;
+    packed.prepend(static_cast<char>(bound & 0xFF))
+        .prepend(static_cast<char>((bound >> 8) & 0xFF))
+        .prepend(static_cast<char>((bound >> 16) & 0xFF))
+        .prepend(static_cast<char>(bound >> 24));
+    content += qUncompress(packed);
+  }
+  return content;
+}
+
+// What a vector picture must show: drawing operators, and no embedded raster image.
+void ExpectVectorPdf(const QByteArray& pdf, QSize size) {
+  ASSERT_TRUE(pdf.startsWith("%PDF-"));
+  EXPECT_FALSE(pdf.contains("/Subtype /Image"));
+  const QByteArray box = QStringLiteral("/MediaBox [0 0 %1.000000 %2.000000]")
+                             .arg(size.width())
+                             .arg(size.height())
+                             .toLatin1();
+  EXPECT_TRUE(pdf.contains(box)) << box.constData();
+  const QByteArray content = PdfPageContent(pdf);
+  EXPECT_GT(content.count(" l\n"), 50) << "too few line segments: not drawn as vectors";
+  EXPECT_GT(content.count("Tj"), 2) << "the labels are not text";
+}
+
+struct SvgSummary {
+  bool wellFormed = false;
+  int shapes = 0;  // path, polyline and polygon elements
+  int images = 0;
+  int texts = 0;
+  QString viewBox;
+};
+
+SvgSummary ReadSvg(const QByteArray& svg) {
+  SvgSummary summary;
+  QXmlStreamReader reader(svg);
+  while (!reader.atEnd()) {
+    if (reader.readNext() != QXmlStreamReader::StartElement) continue;
+    const QStringView name = reader.name();
+    if (name == u"svg") summary.viewBox = reader.attributes().value("viewBox").toString();
+    summary.shapes += name == u"path" || name == u"polyline" || name == u"polygon";
+    summary.images += name == u"image";
+    summary.texts += name == u"text";
+  }
+  summary.wellFormed = !reader.hasError();
+  return summary;
+}
+
+class ChartExport : public ::testing::TestWithParam<QLocale> {
+ protected:
+  ChartExport()
+      : locale_(GetParam()),
+        cLocale_(GetParam().decimalPoint() == QStringLiteral(",") ? "de_DE.UTF-8" : "C") {}
+
+  std::unique_ptr<Chart> MakeChart(const ChartKind& kind) const {
+    auto chart = std::make_unique<Chart>(nullptr);
+    chart->resize(kChartSize);
+    kind.fill(*chart);
+    return chart;
+  }
+
+  // Runs a chart's context-menu action with the save dialog answering `fileName`.
+  void Trigger(Chart& chart, const char* action, const fs::path& fileName) {
+    const SaveFileAnswer answer(fileName);
+    QAction* found = MenuAction(chart, action);
+    ASSERT_NE(found, nullptr) << action;
+    found->trigger();
+    ASSERT_EQ(answer.Questions().size(), 1u);
+  }
+
+  ScopedLocale locale_;
+  ScopedCLocale cLocale_;
+  TempFolder folder_;
+  MessageRecorder messages_;
+};
+
+TEST_P(ChartExport, EveryKindOfChartSavesPicturesThatReadBack) {
+  for (const ChartKind& kind : ChartKinds()) {
+    SCOPED_TRACE(kind.name);
+    const auto chart = MakeChart(kind);
+    const fs::path png = folder_.Path() / (std::string(kind.name) + ".png");
+    const fs::path pdf = folder_.Path() / (std::string(kind.name) + ".PDF");
+    const fs::path svg = folder_.Path() / (std::string(kind.name) + ".svg");
+    for (const fs::path& file : {png, pdf, svg}) Trigger(*chart, kSaveImageText, file);
+    EXPECT_TRUE(messages_.Messages().isEmpty()) << messages_.Messages().join('\n').toStdString();
+
+    const QImage image(QString::fromStdString(png.string()));
+    EXPECT_EQ(image.size(), kChartSize);
+    ExpectVectorPdf(QByteArray::fromStdString(ReadAll(pdf)), kChartSize);
+    const SvgSummary summary = ReadSvg(QByteArray::fromStdString(ReadAll(svg)));
+    EXPECT_TRUE(summary.wellFormed);
+    EXPECT_GT(summary.shapes, 5);
+    EXPECT_GT(summary.texts, 2);
+    EXPECT_EQ(summary.images, 0);
+    EXPECT_EQ(summary.viewBox, QStringLiteral("0 0 659 210"));
+  }
+  EXPECT_EQ(Entries(folder_.Path()).size(), 3 * ChartKinds().size());  // no temporary file left
+}
+
+TEST_P(ChartExport, EveryKindOfChartSavesItsDataExactly) {
+  for (const ChartKind& kind : ChartKinds()) {
+    SCOPED_TRACE(kind.name);
+    const auto chart = MakeChart(kind);
+    const fs::path csv = folder_.Path() / (std::string(kind.name) + ".csv");
+    Trigger(*chart, kSaveChartDataText, csv);
+    EXPECT_TRUE(messages_.Messages().isEmpty()) << messages_.Messages().join('\n').toStdString();
+    ExpectCsvHoldsChart(csv, *chart, kind.header);
+  }
+}
+
+// The picture of the plot's vector output, as a control for ExpectVectorPdf: a raster image in
+// a PDF shows as an image object, which the chart's PDF never holds.
+TEST(PdfCheck, ARasterImageIsSeen) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    QPainter painter(&writer);
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    painter.drawImage(0, 0, image);
+  }
+  EXPECT_TRUE(bytes.contains("/Subtype /Image"));
+}
+
+// The largest series once, in the comma locale: the locale cases are the small charts' affair.
+class LargeChartExport : public ChartExport {};
+
+TEST_P(LargeChartExport, FiveMillionSamplesAreAllWrittenWithAProgressDialog) {
+  Chart chart(nullptr);
+  chart.SetTitle(QStringLiteral("Signal + Noise"));
+  std::vector<double> values(5000000);
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = Value(i);
+  chart.AddSampleSeries(Qt::black)->AssignSamples(std::move(values));
+
+  // The dialog is looked at whenever the write serves events.
+  QString label;
+  bool visible = false;
+  QTimer watcher;
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* dialog = qobject_cast<QProgressDialog*>(widget); dialog && dialog->isVisible()) {
+        visible = true;
+        label = dialog->labelText();
+      }
+    }
+  });
+  watcher.start(0);
+  const fs::path csv = folder_.Path() / "all.csv";
+  Trigger(chart, kSaveChartDataText, csv);
+  watcher.stop();
+
+  EXPECT_TRUE(visible);
+  EXPECT_EQ(label, QStringLiteral("Saving all.csv..."));
+  EXPECT_TRUE(messages_.Messages().isEmpty());
+  ExpectCsvHoldsChart(csv, chart, {"Signal + Noise index", "Signal + Noise value"});
+}
+
+TEST_P(ChartExport, CancelInTheProgressDialogLeavesNothing) {
+  Chart chart(nullptr);
+  chart.AddSampleSeries(Qt::black)->AssignSamples(std::vector<double>(2000000, 0.25));
+  QTimer canceller;
+  QObject::connect(&canceller, &QTimer::timeout, [] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* dialog = qobject_cast<QProgressDialog*>(widget)) dialog->cancel();
+    }
+  });
+  canceller.start(0);
+  Trigger(chart, kSaveChartDataText, folder_.Path() / "cancelled.csv");
+  canceller.stop();
+  EXPECT_TRUE(messages_.Messages().isEmpty());  // the user asked for it: no message
+  EXPECT_TRUE(Entries(folder_.Path()).empty());
+}
+
+TEST_P(ChartExport, AWriteThatCannotHappenSaysWhyAndLeavesNothing) {
+  const auto chart = MakeChart(ChartKinds()[0]);
+  const fs::path missing = folder_.Path() / "missing";
+  Trigger(*chart, kSaveImageText, missing / "chart.png");
+  Trigger(*chart, kSaveImageText, missing / "chart.svg");
+  Trigger(*chart, kSaveChartDataText, missing / "chart.csv");
+  Trigger(*chart, kSaveImageText, folder_.Path() / "chart.jpg");
+  // The system's reason, in the language of the C library's locale.
+  const QString reason =
+      QStringLiteral("Cannot write to %1: %2")
+          .arg(missing.c_str(), QString::fromStdString(std::generic_category().message(ENOENT)));
+  EXPECT_EQ(messages_.Messages().join('\n').toStdString(),
+            QStringList(
+                {reason, reason, reason,
+                 QStringLiteral("Cannot save chart.jpg: the name must end in .png, .pdf or .svg")})
+                .join('\n')
+                .toStdString());
+  EXPECT_TRUE(Entries(folder_.Path()).empty());
+}
+
+TEST_P(ChartExport, CopyImagePutsThePictureOnTheClipboard) {
+  const auto chart = MakeChart(ChartKinds()[1]);
+  QGuiApplication::clipboard()->clear();
+  QAction* copy = MenuAction(*chart, kCopyImageText);
+  ASSERT_NE(copy, nullptr);
+  copy->trigger();
+  const QImage image = QGuiApplication::clipboard()->image();
+  EXPECT_EQ(image.size(), kChartSize);
+  EXPECT_EQ(image, chart->Render(kChartSize.width(), kChartSize.height()).toImage());
+}
+
+TEST_P(ChartExport, RightClickOnThePlotOpensTheMenu) {
+  const auto chart = MakeChart(ChartKinds()[2]);
+  chart->show();
+  QStringList shown;
+  QTimer::singleShot(0, chart.get(), [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      for (const QAction* action : menu->actions()) shown << action->text();
+      menu->close();
+    }
+  });
+  // The plot fills the chart and gets the click; the chart behind it answers.
+  QWidget* plot = chart->findChild<QWidget*>();
+  ASSERT_NE(plot, nullptr);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 50),
+                          plot->mapToGlobal(QPoint(100, 50)));
+  QApplication::sendEvent(plot, &event);
+  EXPECT_EQ(shown.join('|').toStdString(), "Save image...|Copy image|Save data as CSV...");
+}
+
+TEST_P(ChartExport, TableWritesEachCellsNumberOrText) {
+  QTableWidget table(3, 3);
+  table.setHorizontalHeaderLabels({"G1", "F(G1)", "Note, quoted"});
+  const double numbers[] = {0.1, 1.0 / 3.0, -0.0};
+  for (int row = 0; row < 3; ++row) {
+    auto* item = new QTableWidgetItem(QLocale().toString(numbers[row], 'g', 15));
+    item->setData(Qt::UserRole, numbers[row]);
+    table.setItem(row, 0, item);
+    auto* count = new QTableWidgetItem(QString::number(row * 1000));
+    count->setData(Qt::UserRole, row * 1000);
+    table.setItem(row, 1, count);
+  }
+  table.setItem(0, 2, new QTableWidgetItem(QStringLiteral("say \"hi\", twice")));
+  table.setItem(1, 2,
+                new QTableWidgetItem(QStringLiteral("1,5")));  // text that looks like a number
+  AddSaveTableAsCsvAction(table, QStringLiteral("Theory"));
+
+  const fs::path csv = folder_.Path() / "table.csv";
+  const SaveFileAnswer answer(csv);
+  QAction* save = MenuAction(table, kSaveAsCsvText);
+  ASSERT_NE(save, nullptr);
+  save->trigger();
+  ASSERT_EQ(answer.Questions().size(), 1u);
+  EXPECT_EQ(answer.Questions()[0].suggestedName, QStringLiteral("Theory"));
+  EXPECT_EQ(answer.Questions()[0].filter, QStringLiteral("CSV file (*.csv)"));
+  EXPECT_EQ(ReadAll(csv),
+            "G1,F(G1),\"Note, quoted\"\r\n"
+            "0.1,0,\"say \"\"hi\"\", twice\"\r\n"
+            "0.3333333333333333,1000,\"1,5\"\r\n"
+            "-0,2000,\r\n");
+  EXPECT_EQ(table.contextMenuPolicy(), Qt::ActionsContextMenu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ChartExport,
+                         ::testing::Values(testing::PointLocale(), testing::CommaLocale()),
+                         [](const ::testing::TestParamInfo<QLocale>& param) {
+                           return param.param.decimalPoint() == QStringLiteral(",") ? "Comma"
+                                                                                    : "Point";
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Locales, LargeChartExport, ::testing::Values(testing::CommaLocale()),
+                         [](const ::testing::TestParamInfo<QLocale>&) { return "Comma"; });
+
+TEST(ChartSeriesName, GivenOrFromTheChart) {
+  Chart chart(nullptr);
+  ChartSeries* first = chart.AddSeries(SeriesKind::Bar, Qt::blue, 2);
+  EXPECT_EQ(first->Name(), QStringLiteral("Series 1"));
+  chart.SetTitle(QStringLiteral("Signal"));
+  EXPECT_EQ(first->Name(), QStringLiteral("Signal"));  // the only series: the title alone
+  SampleSeries* second = chart.AddSampleSeries(Qt::red);
+  ChartSeries* named = chart.AddSeries(SeriesKind::FastLine, Qt::red, 1, QStringLiteral("Density"));
+  EXPECT_EQ(first->Name(), QStringLiteral("Signal 1"));
+  EXPECT_EQ(second->Name(), QStringLiteral("Signal 2"));
+  EXPECT_EQ(named->Name(), QStringLiteral("Density"));
+}
+
+}  // namespace
+}  // namespace trelvane
