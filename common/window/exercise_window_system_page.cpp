@@ -1,5 +1,6 @@
 // The "System" page both exercise windows share: its controls, the value bars' handlers, the
 // density chart's drawing and the threshold sweep.
+#include "common/core/threshold_sweep.h"
 #include "common/ui/chart_export.h"
 #include "common/ui/csv_export.h"
 #include "common/ui/locale_number.h"
@@ -202,30 +203,27 @@ void ExerciseWindow::DrawDensities(const PdfGrid& lower, const PdfGrid& upper,
 void ExerciseWindow::PeBtnClick() {
   ListBox1->clear();
   Series2->Clear();
-  const auto count = static_cast<std::size_t>(look_.lastSweepStep - look_.firstSweepStep + 1);
-  std::vector<double> FG1Values(count);
-  std::vector<double> thresholds(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    G1 = (look_.firstSweepStep + static_cast<int>(i)) / 10.0;
-    CalculateErrors(false, Mean, Std);
-    FG1Values[i] = Pe;
-    thresholds[i] = G1;
-  }
+  // One analysis without drawing per threshold: the result labels follow every step.
+  const ThresholdSweep sweep =
+      SweepThresholds(look_.firstSweepStep, look_.lastSweepStep, [this](double g1) {
+        G1 = g1;
+        CalculateErrors(false, Mean, Std);
+        return Pe;
+      });
+  const std::vector<double>& FG1Values = sweep.values;
+  const std::vector<double>& thresholds = sweep.thresholds;
 
-  const auto [lowest, highest] = std::minmax_element(FG1Values.begin(), FG1Values.end());
-  const double min = *lowest;
-  Chart1->LeftAxis().SetMaximum(*highest + min);
+  const ThresholdPe lowest = LowestOfSweep(FG1Values, thresholds);
+  Chart1->LeftAxis().SetMaximum(*std::max_element(FG1Values.begin(), FG1Values.end()) + lowest.pe);
   QStringList lines;
-  lines.reserve(static_cast<qsizetype>(count));
-  for (std::size_t i = 0; i < count; ++i) {
+  lines.reserve(static_cast<qsizetype>(FG1Values.size()));
+  for (std::size_t i = 0; i < FG1Values.size(); ++i) {
     lines.append(FloatToStr(FG1Values[i]) + QStringLiteral(" | ") + FloatToStr(thresholds[i]));
     Series2->AddPoint(thresholds[i], FG1Values[i], Series2->SeriesColor());
   }
   ListBox1->addItems(lines);
-  // minmax_element finds the first of equal minima: the lowest threshold.
-  const auto first = static_cast<std::size_t>(lowest - FG1Values.begin());
-  LabelMinValue->setText(QStringLiteral("Min Value = ") + FloatToStr(min) + QStringLiteral(" (") +
-                         FloatToStr(thresholds[first]) + QStringLiteral(")"));
+  LabelMinValue->setText(QStringLiteral("Min Value = ") + FloatToStr(lowest.pe) +
+                         QStringLiteral(" (") + FloatToStr(lowest.threshold) + QStringLiteral(")"));
   LabelMinValue->adjustSize();
 
   G1 = TrackBarG1->Position() / 10.0;

@@ -11,6 +11,28 @@ IndexRange Mirror(IndexRange range) {
   return IndexRange{kGridSize - 1 - range.last, kGridSize - 1 - range.first};
 }
 
+// The index ranges of PdfMinusA that PKError, PAError and PQError add up for threshold g1 of
+// step k, clipped to the grid and to the range outside which the grid holds only +0 (skipping
+// those additions changes no bit).
+struct ErrorRanges {
+  IndexRange k, a, q;
+};
+
+ErrorRanges ErrorRangesOf(double g1, int k, IndexRange support) {
+  return ErrorRanges{
+      Intersect(IndexRange{kGridCentre, kGridSize - 1}, support),
+      k > kGridLastStep ? kEmpty : Intersect(IndexRange{kGridCentre + k, kGridSize - 1}, support),
+      (g1 == 0.0 || k < 0) ? kEmpty
+                           : Intersect(IndexRange{kGridCentre - k, kGridCentre + k}, support)};
+}
+
+// An area as the analysis accumulates it: from 0, each tenth of the range in ascending order.
+double AscendingSum(const PdfGrid& tenths, IndexRange range) {
+  double sum = 0.0;
+  for (int i = range.first; i <= range.last; ++i) sum += tenths[i];
+  return sum;
+}
+
 }  // namespace
 
 void AnalyseAntipodal(double mean, double std, double g1, AntipodalAnalysis& out) {
@@ -25,14 +47,7 @@ void AnalyseAntipodal(double mean, double std, double g1, AntipodalAnalysis& out
   const int k = ThresholdStep(g1);
   out.ThresholdStep = k;
 
-  // Index ranges of every area, clipped to the grid and to the range outside which the grid
-  // holds only +0 (skipping those additions changes no bit).
-  const IndexRange kRange = Intersect(IndexRange{kGridCentre, kGridSize - 1}, support);
-  const IndexRange aRange =
-      k > kGridLastStep ? kEmpty : Intersect(IndexRange{kGridCentre + k, kGridSize - 1}, support);
-  const IndexRange qRange = (g1 == 0.0 || k < 0)
-                                ? kEmpty
-                                : Intersect(IndexRange{kGridCentre - k, kGridCentre + k}, support);
+  const auto [kRange, aRange, qRange] = ErrorRangesOf(g1, k, support);
   // OverlapArea runs over PdfPlusA up to the centre, then over PdfMinusA past it; the first
   // part ends before the second begins, so one ascending pass keeps its order.
   const IndexRange overlapPlus = Intersect(IndexRange{0, kGridCentre}, Mirror(support));
@@ -78,6 +93,19 @@ std::array<RegionRun, 4> AntipodalRegionRuns(const AntipodalAnalysis& analysis) 
           run(1 - k, 0, analysis.PdfPlusA, RegionColour::Gray),
           run(1, k, analysis.PdfMinusA, RegionColour::Gray),
           run(k + 1, kGridLastStep, analysis.PdfMinusA, RegionColour::Red)};
+}
+
+ThresholdSweep SweepAntipodal(double mean, double std, int firstStep, int lastStep) {
+  // The density does not depend on G1: filled and divided once, it serves every threshold, and
+  // each area is still its own ascending accumulation over the ranges AnalyseAntipodal uses.
+  PdfGrid minusA, tenths;
+  const IndexRange support = FillNormalDensityReportingSupport(minusA, -mean, std);
+  FillTenths(minusA, support, tenths);
+  const double kError = AscendingSum(tenths, ErrorRangesOf(0.0, 0, support).k);
+  return SweepThresholds(firstStep, lastStep, [&](double g1) {
+    const ErrorRanges ranges = ErrorRangesOf(g1, ThresholdStep(g1), support);
+    return kError * AscendingSum(tenths, ranges.q) + AscendingSum(tenths, ranges.a);
+  });
 }
 
 }  // namespace trelvane

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/core/pdf_grid.h"
+#include "common/core/threshold_sweep.h"
 
 namespace trelvane {
 
@@ -37,5 +38,16 @@ void AnalyseAntipodal(double mean, double std, double g1, AntipodalAnalysis& out
 // |k| > 1000 they stay on it; a run with fromStep > toStep adds nothing. The runs point into
 // `analysis`.
 std::array<RegionRun, 4> AntipodalRegionRuns(const AntipodalAnalysis& analysis);
+
+// The steps of the "System" page's F(G1) sweep: G1 = 0.0, 0.1, ..., 30.0.
+inline constexpr int kAntipodalSweepFirstStep = 0;
+inline constexpr int kAntipodalSweepLastStep = 300;
+
+// The F(G1) sweep without the window: for G1 = step / 10.0, step = firstStep..lastStep, the Pe of
+// AnalyseAntipodal(mean, std, G1) with exactly those inputs, so every value has the bits of the
+// window's sweep. The density is filled once for all thresholds, which makes it some 30 times
+// faster than an analysis per threshold.
+ThresholdSweep SweepAntipodal(double mean, double std, int firstStep = kAntipodalSweepFirstStep,
+                              int lastStep = kAntipodalSweepLastStep);
 
 }  // namespace trelvane

@@ -8,6 +8,16 @@ constexpr IndexRange kEmpty{kGridSize, -1};
 
 int Length(IndexRange range) { return range.first > range.last ? 0 : range.last - range.first + 1; }
 
+// The index ranges that PE0Error (of Pdf0) and PE1Error (of Pdf1) add up for step k, clipped to
+// the grid and to the ranges outside which the grids hold only +0.
+IndexRange ErrorRange0(int k, IndexRange support0) {
+  return k > kGridLastStep ? kEmpty
+                           : Intersect(IndexRange{kGridCentre + k, kGridSize - 1}, support0);
+}
+IndexRange ErrorRange1(int k, IndexRange support1) {
+  return k < -kGridLastStep ? kEmpty : Intersect(IndexRange{0, kGridCentre + k}, support1);
+}
+
 }  // namespace
 
 void AnalyseOnOff(double mean, double std, double g1, double p1, double p2, OnOffAnalysis& out) {
@@ -23,11 +33,8 @@ void AnalyseOnOff(double mean, double std, double g1, double p1, double p2, OnOf
   const int k = ThresholdStep(g1);
   out.ThresholdStep = k;
 
-  // Both areas clipped to the grid and to the ranges outside which the grids hold only +0.
-  const IndexRange range0 =
-      k > kGridLastStep ? kEmpty : Intersect(IndexRange{kGridCentre + k, kGridSize - 1}, support0);
-  const IndexRange range1 =
-      k < -kGridLastStep ? kEmpty : Intersect(IndexRange{0, kGridCentre + k}, support1);
+  const IndexRange range0 = ErrorRange0(k, support0);
+  const IndexRange range1 = ErrorRange1(k, support1);
 
   // Each element's tenth, divided once per grid.
   PdfGrid tenths0, tenths1;  // only the two ranges are written and read
@@ -61,6 +68,34 @@ std::array<RegionRun, 2> OnOffRegionRuns(const OnOffAnalysis& analysis) {
                     RegionColour::Green},
           RegionRun{k < -kGridLastStep ? -kGridLastStep : k, kGridLastStep, &analysis.Pdf0,
                     RegionColour::Red}};
+}
+
+ThresholdSweep SweepOnOff(double mean, double std, double p1, double p2, int firstStep,
+                          int lastStep) {
+  // The densities do not depend on G1: filled and divided once, they serve every threshold.
+  // PE1Error's range always starts at the same index, so its ascending accumulation for step k
+  // is the running sum of one pass up to index 1000 + k, bit for bit; PE0Error's start moves
+  // with k, so it is accumulated afresh for each threshold, as AnalyseOnOff does.
+  PdfGrid pdf0, pdf1, tenths0, tenths1;
+  const IndexRange support0 = FillNormalDensityReportingSupport(pdf0, 0.0, std);
+  const IndexRange support1 = FillNormalDensityReportingSupport(pdf1, mean, std);
+  FillTenths(pdf0, support0, tenths0);
+  FillTenths(pdf1, support1, tenths1);
+  PdfGrid runningSum1;  // runningSum1[i]: PE1Error for the range ErrorRange1 ending at i
+  double sum = 0.0;
+  for (int i = support1.first; i <= support1.last; ++i) {
+    sum += tenths1[i];
+    runningSum1[i] = sum;
+  }
+  return SweepThresholds(firstStep, lastStep, [&](double g1) {
+    const int k = ThresholdStep(g1);
+    const IndexRange range0 = ErrorRange0(k, support0);
+    const IndexRange range1 = ErrorRange1(k, support1);
+    double error0 = 0.0;
+    for (int i = range0.first; i <= range0.last; ++i) error0 += tenths0[i];
+    const double error1 = range1.first > range1.last ? 0.0 : runningSum1[range1.last];
+    return p2 * error0 + p1 * error1;
+  });
 }
 
 }  // namespace trelvane

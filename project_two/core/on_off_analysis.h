@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/core/pdf_grid.h"
+#include "common/core/threshold_sweep.h"
 
 namespace trelvane {
 
@@ -28,5 +29,16 @@ void AnalyseOnOff(double mean, double std, double g1, double p1, double p2, OnOf
 // k < -1000 and the red one when k > 1000; the other bound is clipped to the grid. The runs
 // point into `analysis`.
 std::array<RegionRun, 2> OnOffRegionRuns(const OnOffAnalysis& analysis);
+
+// The steps of the "System" page's F(G1) sweep: G1 = -14.0, -13.9, ..., 30.0.
+inline constexpr int kOnOffSweepFirstStep = -140;
+inline constexpr int kOnOffSweepLastStep = 300;
+
+// The F(G1) sweep without the window: for G1 = step / 10.0, step = firstStep..lastStep, the Pe of
+// AnalyseOnOff(mean, std, G1, p1, p2) with exactly those inputs, so every value has the bits of
+// the window's sweep. The densities are filled once for all thresholds, which makes it some 30
+// times faster than an analysis per threshold.
+ThresholdSweep SweepOnOff(double mean, double std, double p1, double p2,
+                          int firstStep = kOnOffSweepFirstStep, int lastStep = kOnOffSweepLastStep);
 
 }  // namespace trelvane

@@ -1,0 +1,42 @@
+#include "common/core/decision_value.h"
+
+#include <cassert>
+#include <cmath>
+
+#include "common/core/gaussian_tail.h"
+
+namespace trelvane {
+
+DecisionValueLaw DecisionValueOf(double signal, double meanS, double stdS, int samples) {
+  assert(samples >= 1);
+  const double sample = signal + meanS;
+  if (stdS == 0.0) {
+    // The run's own arithmetic on equal samples: a double sum, then one division.
+    double sum = 0.0;
+    for (int j = 0; j < samples; ++j) sum += sample;
+    return DecisionValueLaw{sum / static_cast<double>(samples), 0.0};
+  }
+  return DecisionValueLaw{sample, std::abs(stdS) / std::sqrt(static_cast<double>(samples))};
+}
+
+double ProbabilityAtLeast(const DecisionValueLaw& law, double threshold) {
+  if (law.deviation == 0.0) return law.centre >= threshold ? 1.0 : 0.0;
+  return GaussianQ((threshold - law.centre) / law.deviation);
+}
+
+double ProbabilityBelow(const DecisionValueLaw& law, double threshold) {
+  if (law.deviation == 0.0) return law.centre < threshold ? 1.0 : 0.0;
+  return GaussianPhi((threshold - law.centre) / law.deviation);
+}
+
+double ProbabilityAtMost(const DecisionValueLaw& law, double threshold) {
+  if (law.deviation == 0.0) return law.centre <= threshold ? 1.0 : 0.0;
+  return GaussianPhi((threshold - law.centre) / law.deviation);
+}
+
+double ProbabilityStrictlyBetween(const DecisionValueLaw& law, double low, double high) {
+  if (law.deviation == 0.0) return low < law.centre && law.centre < high ? 1.0 : 0.0;
+  return GaussianInterval((low - law.centre) / law.deviation, (high - law.centre) / law.deviation);
+}
+
+}  // namespace trelvane

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace trelvane {
+
+// The standard normal upper tail Q(x) = P(Z > x) = erfc(x / sqrt 2) / 2. Its relative error is
+// a few ulp near 0 and grows to about x^2 ulp deep in the tail, mostly from rounding x / sqrt 2
+// (some 5e-14 at x = 24): the same as a one-ulp change of x itself causes there. Q(-inf) = 1,
+// Q(+inf) = 0, NaN gives NaN.
+double GaussianQ(double x);
+
+// The standard normal distribution function Phi(x) = P(Z <= x) = 1 - Q(x), computed as Q(-x) so
+// that the lower tail keeps its relative accuracy (1 - Q(x) would round Phi(-10) to 0).
+double GaussianPhi(double x);
+
+// ln Q(x), finite wherever Q(x) is positive in exact arithmetic, also past the point where the
+// double Q(x) underflows to 0 (ln Q(60) = -1805.01...). For x below 0 it is ln(1 - Q(-x)),
+// tending to 0 from below.
+double LogGaussianQ(double x);
+
+// P(low < Z < high) = Phi(high) - Phi(low) for a standard normal Z; 0 unless low < high. Taken as
+// a difference of the two tails on the side where both are small, so that it keeps its relative
+// accuracy when the interval lies far out in a tail.
+double GaussianInterval(double low, double high);
+
+// The peak of the normal density of deviation s, 1 / (|s| sqrt(2 pi)): the exact "Max Value".
+// s = 0 gives +inf.
+double GaussianPeakDensity(double deviation);
+
+}  // namespace trelvane

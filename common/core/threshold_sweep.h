@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "common/core/pdf_grid.h"
+
+namespace trelvane {
+
+// A threshold G1 and the error probability Pe there.
+struct ThresholdPe {
+  double threshold = 0;
+  double pe = 0;
+};
+
+// The lowest value of a sweep and its threshold: values[i] belongs to thresholds[i]. Among equal
+// lowest values the lowest threshold wins: for ascending thresholds the first of them, the
+// element std::min_element finds. Preconditions: the spans have the same size,
+// at least 1.
+ThresholdPe LowestOfSweep(std::span<const double> values, std::span<const double> thresholds);
+
+// An F(G1) sweep: values[i] is Pe at thresholds[i].
+struct ThresholdSweep {
+  std::vector<double> thresholds;
+  std::vector<double> values;
+};
+
+// Sweeps G1 = step / 10.0 (GridX(step)) for step = firstStep, firstStep + 1, ..., lastStep in
+// that order, calling peAt(G1) once per threshold; empty when firstStep > lastStep.
+template <class PeAt>
+ThresholdSweep SweepThresholds(int firstStep, int lastStep, PeAt&& peAt) {
+  ThresholdSweep sweep;
+  const int count = lastStep >= firstStep ? lastStep - firstStep + 1 : 0;
+  sweep.thresholds.reserve(static_cast<std::size_t>(count));
+  sweep.values.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const double g1 = GridX(firstStep + i);
+    sweep.thresholds.push_back(g1);
+    sweep.values.push_back(peAt(g1));
+  }
+  return sweep;
+}
+
+}  // namespace trelvane

@@ -1,0 +1,80 @@
+#include "project_one/core/antipodal_theory.h"
+
+#include <cmath>
+
+#include "common/core/gaussian_tail.h"
+
+namespace trelvane {
+
+namespace {
+
+// How a pulse of value `signal` is decided, as probabilities.
+struct PulseDecision {
+  double plus = 0;       // decided +A, at once or after a request
+  double minus = 0;      // decided -A, at once or after a request
+  double sendAgain = 0;  // a request was made
+};
+
+PulseDecision DecideAntipodalPulse(const SimulationSettings& settings, double signal) {
+  const double g = settings.G1S;
+  const DecisionValueLaw value =
+      DecisionValueOf(signal, settings.MeanS, settings.StdS, settings.SamplesPerPulse);
+  PulseDecision decision;
+  if (!(g > 0.0)) {
+    // -g >= g: every value below g is also at most -g, so there is no zone.
+    decision.plus = ProbabilityAtLeast(value, g);
+    decision.minus = ProbabilityBelow(value, g);
+    return decision;
+  }
+  const DecisionValueLaw resent = DecisionValueOf(signal, settings.MeanS, settings.StdS, 1);
+  decision.sendAgain = ProbabilityStrictlyBetween(value, -g, g);
+  decision.plus =
+      ProbabilityAtLeast(value, g) + decision.sendAgain * ProbabilityAtLeast(resent, 0.0);
+  decision.minus =
+      ProbabilityAtMost(value, -g) + decision.sendAgain * ProbabilityBelow(resent, 0.0);
+  return decision;
+}
+
+}  // namespace
+
+AntipodalTheory ExactAntipodal(double mean, double std, double g1) {
+  AntipodalTheory theory;
+  theory.MaxDistrValue = GaussianPeakDensity(std);
+  const double q = GaussianQ(mean / std);
+  theory.OverlapArea = 2.0 * q;
+  theory.PKError = q;
+  theory.PAError = GaussianQ((g1 + mean) / std);
+  // Phi((G1 + A) / s) - Phi((A - G1) / s) is the standard normal mass between the two.
+  theory.PQError = g1 > 0.0 ? GaussianInterval((mean - g1) / std, (g1 + mean) / std) : 0.0;
+  theory.Pe = theory.PKError * theory.PQError + theory.PAError;
+  return theory;
+}
+
+std::optional<ThresholdPe> BestAntipodalThreshold(double mean, double std) {
+  if (!(mean > 0.0)) return std::nullopt;
+  const double x = mean / std;
+  // ln((1 - q) / q) = ln(1 - q) - ln q; q < 1/2 here, so the logarithm is positive.
+  const double logOdds = std::log1p(-GaussianQ(x)) - LogGaussianQ(x);
+  const double g1 = std * std / (2.0 * mean) * logOdds;
+  return ThresholdPe{g1, ExactAntipodal(mean, std, g1).Pe};
+}
+
+AntipodalRunExpectation ExpectedAntipodalRun(const SimulationSettings& settings, int pulseCount) {
+  if (pulseCount <= 0) return AntipodalRunExpectation{};
+  const double amplitude = settings.PulseValue;
+  const PulseDecision plusPulse = DecideAntipodalPulse(settings, amplitude);
+  const PulseDecision minusPulse = DecideAntipodalPulse(settings, -amplitude);
+  // Whole pulses of each kind: ceil(N / 2) even p from 0, floor(N / 2) odd p.
+  const int plusCount = (pulseCount + 1) / 2;
+  const int minusCount = pulseCount / 2;
+  // +A and -A are the same number when A = 0: every decision is then right.
+  const double plusWrong = amplitude != 0.0 ? plusPulse.minus : 0.0;
+  const double minusWrong = amplitude != 0.0 ? minusPulse.plus : 0.0;
+  AntipodalRunExpectation expectation;
+  expectation.ErrorRatio = (plusCount * plusWrong + minusCount * minusWrong) / pulseCount;
+  expectation.SendAgainRatio =
+      (plusCount * plusPulse.sendAgain + minusCount * minusPulse.sendAgain) / pulseCount;
+  return expectation;
+}
+
+}  // namespace trelvane
