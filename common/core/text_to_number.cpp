@@ -14,11 +14,28 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Saturates far beyond any double's exponent so that long exponents cannot overflow.
 constexpr long long kExponentCap = 1'000'000'000;
 
-}  // namespace
-
-std::optional<double> ParseDecimal(std::string_view text, std::string_view decimalSeparator) {
+std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> ParseSeed(std::string_view text) {
+  text = TrimBlanks(text);
+  if (text.empty()) return std::nullopt;
+  for (const char c : text) {
+    if (!IsDigit(c)) return std::nullopt;  // from_chars alone would take a leading part
+  }
+  std::uint64_t seed = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return seed;
+}
+
+std::optional<double> ParseDecimal(std::string_view text, std::string_view decimalSeparator) {
+  text = TrimBlanks(text);
 
   // Rebuild the number in from_chars' own syntax: '-'? digits ('.' digits)? ('e' '-'? digits)?
   std::string normal;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -15,5 +16,11 @@ namespace trelvane {
 // character, and values too large for a double (overflow). decimalSeparator is matched as given
 // (it may be several bytes); it should not be a digit, sign, blank or 'e'.
 std::optional<double> ParseDecimal(std::string_view text, std::string_view decimalSeparator);
+
+// Converts a seed typed by the user: a whole number from 0 to 18446744073709551615 in plain
+// decimal digits, optionally surrounded by blanks (spaces and tabs). Rejected (std::nullopt):
+// empty or blank text, a sign, group separators, any other character, and numbers above the
+// largest 64-bit unsigned value.
+std::optional<std::uint64_t> ParseSeed(std::string_view text);
 
 }  // namespace trelvane

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace trelvane {
 namespace {
@@ -97,6 +98,28 @@ TEST(ParseDecimal, IgnoresTheCLocale) {
   EXPECT_EQ(ParseDecimal("1,5", ","), 1.5);
   EXPECT_FALSE(ParseDecimal("1,5", ".").has_value());
   std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(ParseSeed, TakesEveryWholeNumberOfSixtyFourBitsAndNothingElse) {
+  const std::pair<const char*, std::optional<std::uint64_t>> cases[] = {
+      {"0", 0},
+      {"  42\t", 42},
+      {"007", 7},
+      {"18446744073709551615", 18446744073709551615ULL},
+      {"18446744073709551616", std::nullopt},  // one above the largest
+      {"99999999999999999999999", std::nullopt},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"-1", std::nullopt},
+      {"+1", std::nullopt},
+      {"1,000", std::nullopt},
+      {"1.000", std::nullopt},
+      {"1e3", std::nullopt},
+      {"12 34", std::nullopt},
+      {"0x10", std::nullopt},
+      {"seed", std::nullopt},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(ParseSeed(text), expected) << text;
 }
 
 }  // namespace
