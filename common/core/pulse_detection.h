@@ -13,6 +13,9 @@
 
 namespace trelvane {
 
+// One 32-bit integer per pulse (Decisions) or per sample (Reconstructed).
+using DecisionArray = LargeVector<std::int32_t>;
+
 // Receives the progress gauge's percentage, 0..100. An empty callback reports nothing.
 using ProgressCallback = std::function<void(int)>;
 
@@ -157,8 +160,8 @@ template <typename Sample>
 class DetectionRun {
  public:
   DetectionRun(std::span<const double> signal, std::span<Sample> received, int pulseLength,
-               int samplesPerPulse, std::vector<std::int32_t>& decisions,
-               std::vector<std::int32_t>& reconstructed, const ProgressCallback& progress)
+               int samplesPerPulse, DecisionArray& decisions, DecisionArray& reconstructed,
+               const ProgressCallback& progress)
       : pulseCount_(PulseCountOf(static_cast<int>(received.size()), pulseLength)),
         pulseLength_(pulseLength),
         signal_(signal.data()),
@@ -216,10 +219,9 @@ class DetectionRun {
 // can overwrite it. Sizes and preconditions as for DetectionRun.
 template <typename Sample, typename Decide>
 DetectionResult DecideEveryPulse(std::span<const double> signal, std::span<Sample> received,
-                                 int pulseLength, int samplesPerPulse,
-                                 std::vector<std::int32_t>& decisions,
-                                 std::vector<std::int32_t>& reconstructed,
-                                 const ProgressCallback& progress, Decide&& decide) {
+                                 int pulseLength, int samplesPerPulse, DecisionArray& decisions,
+                                 DecisionArray& reconstructed, const ProgressCallback& progress,
+                                 Decide&& decide) {
   DetectionRun<Sample> run(signal, received, pulseLength, samplesPerPulse, decisions, reconstructed,
                            progress);
   const int pulseCount = run.PulseCount();

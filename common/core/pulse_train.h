@@ -7,9 +7,13 @@
 #include <span>
 #include <vector>
 
+#include "common/core/large_buffer.h"
 #include "common/core/random_generator.h"
 
 namespace trelvane {
+
+// One double per sample: the trains Signal and Received, and the noise a drawing keeps.
+using SampleArray = LargeVector<double>;
 
 // True when numberOfSamples splits into whole pulses (numberOfSamples % pulseLength == 0).
 // A pulse length below 1 never fits.
@@ -42,12 +46,14 @@ using PulseBlockDone = std::function<void(int firstPulse, int endPulse)>;
 // and received = signal + noise. The vectors are resized to numberOfSamples, keeping their
 // capacity. When noise is null the noise is not kept: it is drawn into received, which then
 // receives the signal in place, so signal and received come out exactly the same while a whole
-// array of writes is saved. blockDone, unless empty, follows every block. pulseLength must be >= 1;
-// a last partial pulse, which callers exclude with SampleCountFits, is cut at the end of the train.
+// array of writes is saved. Unless null, perPulse receives one value per pulse (pulse p's value at
+// index p), resized to the pulse count. blockDone, unless empty, follows every block. pulseLength
+// must be >= 1; a last partial pulse, which callers exclude with SampleCountFits, is cut at the end
+// of the train.
 template <PulseDraws draws, typename PulseValues>
 void BuildNoisyPulseTrain(int numberOfSamples, int pulseLength, double mean, double deviation,
-                          std::vector<double>& signal, std::vector<double>& received,
-                          std::vector<double>* noise, PulseValues&& pulseValues,
+                          SampleArray& signal, SampleArray& received, SampleArray* noise,
+                          SampleArray* perPulse, PulseValues&& pulseValues,
                           const PulseBlockDone& blockDone) {
   Randomize();
   const auto count = static_cast<std::size_t>(std::max(numberOfSamples, 0));
@@ -56,6 +62,9 @@ void BuildNoisyPulseTrain(int numberOfSamples, int pulseLength, double mean, dou
   received.resize(count);
   if (noise != nullptr) {
     noise->resize(count);
+  }
+  if (perPulse != nullptr) {
+    perPulse->resize((count + length - 1) / length);
   }
   const std::span<double> drawn(noise != nullptr ? *noise : received);
   if constexpr (draws == PulseDraws::kAfterNoise) {
@@ -72,6 +81,9 @@ void BuildNoisyPulseTrain(int numberOfSamples, int pulseLength, double mean, dou
       FillGauss(drawn.subspan(blockStart, blockEnd - blockStart), mean, deviation);
     }
     pulseValues(firstPulse, std::span<double>(values).first(pulses));
+    if (perPulse != nullptr) {
+      std::copy_n(values.begin(), pulses, perPulse->begin() + firstPulse);
+    }
     for (std::size_t j = 0; j < pulses; ++j) {
       const std::size_t start = blockStart + j * length;
       std::fill(signal.begin() + static_cast<std::ptrdiff_t>(start),

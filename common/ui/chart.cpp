@@ -1,7 +1,11 @@
 #include "common/ui/chart.h"
 
+#include "common/ui/chart_group.h"
 #include "common/ui/plot_library.h"
+#include "common/ui/readable_ticker.h"
 #include "common/ui/sample_bars_plottable.h"
+
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <array>
@@ -29,13 +33,14 @@ QCPRange DrawableRange(double lower, double upper) {
   return QCPRange(lower, upper);
 }
 
-// The range of the finite values together with the bars' base 0. Four independent minima and
-// maxima chosen without branches let the compiler vectorise the scan, which with a branch per
-// value and one dependency chain took about 3 ns per sample. A non-finite value counts as 0,
-// which the range holds anyway.
-std::pair<double, double> FiniteRangeWithZero(const std::vector<double>& values) {
+// The range of the finite values of a source together with the bars' base 0, read in chunks. Four
+// independent minima and maxima chosen without branches let the compiler vectorise the scan, which
+// with a branch per value and one dependency chain took about 3 ns per sample. A non-finite value
+// counts as 0, which the range holds anyway.
+std::pair<double, double> FiniteRangeWithZero(const SampleSource& source) {
   constexpr double kLargest = std::numeric_limits<double>::max();
   constexpr std::size_t kLanes = 4;
+  constexpr std::size_t kChunk = 2048;
   std::array<double, kLanes> lowest{};
   std::array<double, kLanes> highest{};
   const auto take = [&](std::size_t lane, double value) {
@@ -43,13 +48,39 @@ std::pair<double, double> FiniteRangeWithZero(const std::vector<double>& values)
     lowest[lane] = x < lowest[lane] ? x : lowest[lane];
     highest[lane] = x > highest[lane] ? x : highest[lane];
   };
-  const std::size_t whole = values.size() - values.size() % kLanes;
-  for (std::size_t i = 0; i < whole; i += kLanes) {
-    for (std::size_t lane = 0; lane < kLanes; ++lane) take(lane, values[i + lane]);
+  std::array<double, kChunk> chunk;
+  const std::size_t count = source.Count();
+  for (std::size_t first = 0; first < count; first += kChunk) {
+    const std::size_t size = std::min(kChunk, count - first);
+    source.Read(first, std::span<double>(chunk).first(size));
+    const std::size_t whole = size - size % kLanes;
+    for (std::size_t i = 0; i < whole; i += kLanes) {
+      for (std::size_t lane = 0; lane < kLanes; ++lane) take(lane, chunk[i + lane]);
+    }
+    for (std::size_t i = whole; i < size; ++i) take(0, chunk[i]);
   }
-  for (std::size_t i = whole; i < values.size(); ++i) take(0, values[i]);
   return {*std::min_element(lowest.begin(), lowest.end()),
           *std::max_element(highest.begin(), highest.end())};
+}
+
+// The samples a series holds itself, for the few that are given as a copy.
+class StoredSamples final : public SampleSource {
+ public:
+  explicit StoredSamples(std::vector<double> values) : values_(std::move(values)) {}
+  std::size_t Count() const override { return values_.size(); }
+  double Value(std::size_t i) const override { return values_[i]; }
+  void Read(std::size_t first, std::span<double> out) const override {
+    std::copy_n(values_.begin() + static_cast<std::ptrdiff_t>(first), out.size(), out.begin());
+  }
+
+ private:
+  std::vector<double> values_;
+};
+
+const std::shared_ptr<const SampleSource>& NoSamples() {
+  static const std::shared_ptr<const SampleSource> empty =
+      std::make_shared<StoredSamples>(std::vector<double>());
+  return empty;
 }
 
 }  // namespace
@@ -63,6 +94,7 @@ struct Chart::Plot {
     QCPLayer* layer;
     std::vector<std::pair<QRgb, QCPGraph*>> byColour;
     bool dirty = true;
+    double solidStep = 0;  // see ChartSeries::SetSolidBarStep
   };
 
   QCustomPlot* widget = nullptr;
@@ -70,11 +102,19 @@ struct Chart::Plot {
   std::vector<PointGraphs> pointSeries;
   std::vector<SampleBarsPlottable*> sampleSeries;
   int layerCount = 0;
+  // The viewport size of the last layout, which the tick marks and solid bars were sized for.
+  QSize laidOutSize;
+  // NeededLeftMargin's last answer and what it depended on.
+  struct MarginMeasure {
+    QCPRange range;
+    QSize size;
+    int pixels = -1;
+  } marginMeasure;
 
   QCPLayer* NewSeriesLayer() {
     const QString name = QStringLiteral("series%1").arg(layerCount++);
-    QCPLayer* below = widget->layer(layerCount == 1 ? QStringLiteral("main")
-                                                    : QStringLiteral("series%1").arg(layerCount - 2));
+    QCPLayer* below = widget->layer(
+        layerCount == 1 ? QStringLiteral("main") : QStringLiteral("series%1").arg(layerCount - 2));
     widget->addLayer(name, below, QCustomPlot::limAbove);
     return widget->layer(name);
   }
@@ -95,6 +135,24 @@ struct Chart::Plot {
     series.byColour.emplace_back(colour, graph);
     return graph;
   }
+
+  // Solid bars as wide as their step is in pixels (rounded up), never narrower than the pen they
+  // were created with. Impulses are drawn with flat caps, so a wide bar does not reach beyond its
+  // value.
+  void SizeSolidBars() {
+    for (PointGraphs& series : pointSeries) {
+      if (series.solidStep <= 0) continue;
+      const double step =
+          std::abs(widget->xAxis->coordToPixel(series.solidStep) - widget->xAxis->coordToPixel(0));
+      const int width = std::max(series.penWidth, static_cast<int>(std::ceil(step)));
+      for (auto& [colour, graph] : series.byColour) {
+        if (graph->pen().width() == width) continue;
+        QPen pen = graph->pen();
+        pen.setWidth(width);
+        graph->setPen(pen);
+      }
+    }
+  }
 };
 
 Chart::Chart(QWidget* parent) : QWidget(parent), plot_(std::make_unique<Plot>()) {
@@ -105,12 +163,18 @@ Chart::Chart(QWidget* parent) : QWidget(parent), plot_(std::make_unique<Plot>())
   locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
   plot.setLocale(locale);
   plot.setNoAntialiasingOnDrag(true);
+  plot.yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new ReadableTicker(plot.yAxis)));
   plot.xAxis->setRange(0, 1);
   plot.yAxis->setRange(0, 1);
-  connect(&plot, &QCustomPlot::beforeReplot, this, [this] { SyncToPlot(); });
+  connect(&plot, &QCustomPlot::beforeReplot, this,
+          [this] { SyncToPlot(plot_->widget->viewport().size()); });
+  connect(&plot, &QCustomPlot::afterLayout, this,
+          [this] { plot_->laidOutSize = plot_->widget->viewport().size(); });
 }
 
-Chart::~Chart() = default;
+Chart::~Chart() {
+  if (group_) group_->Leave(this);
+}
 
 void Chart::SetTitle(const QString& title) {
   QCustomPlot& plot = *plot_->widget;
@@ -162,8 +226,21 @@ SampleSeries* Chart::AddSampleSeries(QColor colour) {
 void Chart::Replot() { plot_->widget->replot(QCustomPlot::rpImmediateRefresh); }
 
 QPixmap Chart::Render(int width, int height) {
-  SyncToPlot();
+  SyncToPlot(QSize(width, height));
   return plot_->widget->toPixmap(width, height);
+}
+
+QRect Chart::PlotArea() const { return plot_->widget->axisRect()->rect(); }
+
+std::vector<double> Chart::LeftTickPixels() const {
+  const QCPAxis& axis = *plot_->widget->yAxis;
+  std::vector<double> pixels;
+  for (const double tick : axis.tickVector()) pixels.push_back(axis.coordToPixel(tick));
+  return pixels;
+}
+
+int Chart::TickLabelHeight() const {
+  return QFontMetrics(plot_->widget->yAxis->tickLabelFont()).height();
 }
 
 void Chart::resizeEvent(QResizeEvent* event) {
@@ -206,14 +283,15 @@ std::pair<double, double> Chart::FittedRange(bool vertical) const {
   return {lowest, highest};
 }
 
-void Chart::SyncToPlot() {
+void Chart::SyncData() {
   for (std::size_t s = 0; s < series_.size(); ++s) {
     Plot::PointGraphs& graphs = plot_->pointSeries[s];
     if (!graphs.dirty) continue;
     graphs.dirty = false;
     // One graph per colour; a colour that no point uses any more keeps an empty graph.
     std::vector<std::pair<QRgb, QVector<QCPGraphData>>> byColour;
-    for (const auto& [colour, graph] : graphs.byColour) byColour.emplace_back(colour, QVector<QCPGraphData>());
+    for (const auto& [colour, graph] : graphs.byColour)
+      byColour.emplace_back(colour, QVector<QCPGraphData>());
     for (const ChartPoint& point : series_[s]->Points()) {
       auto group = std::find_if(byColour.begin(), byColour.end(),
                                 [&](const auto& entry) { return entry.first == point.colour; });
@@ -225,23 +303,77 @@ void Chart::SyncToPlot() {
       group->second.append(QCPGraphData(point.x, point.y));
     }
     for (auto& [colour, points] : byColour) {
-      const bool sorted = std::is_sorted(points.begin(), points.end(), qcpLessThanSortKey<QCPGraphData>);
+      const bool sorted =
+          std::is_sorted(points.begin(), points.end(), qcpLessThanSortKey<QCPGraphData>);
       plot_->GraphFor(graphs, colour)->data()->set(points, sorted);
     }
   }
   for (std::size_t s = 0; s < sampleSeries_.size(); ++s) {
     const SampleSeries& series = *sampleSeries_[s];
-    plot_->sampleSeries[s]->SetSamples(&series.Values(), series.lowest_, series.highest_);
+    plot_->sampleSeries[s]->SetSamples(series.source_.get(), series.lowest_, series.highest_);
   }
   const auto [left, right] = bottomAxis_.automatic_
                                  ? FittedRange(false)
                                  : std::pair{bottomAxis_.minimum_, bottomAxis_.maximum_};
   plot_->widget->xAxis->setRange(DrawableRange(left, right));
-  const auto [bottom, top] = leftAxis_.automatic_
-                                 ? FittedRange(true)
-                                 : std::pair{leftAxis_.minimum_, leftAxis_.maximum_};
+  const auto [bottom, top] =
+      leftAxis_.automatic_ ? FittedRange(true) : std::pair{leftAxis_.minimum_, leftAxis_.maximum_};
   plot_->widget->yAxis->setRange(DrawableRange(bottom, top));
 }
+
+void Chart::SyncToPlot(QSize drawingSize) {
+  SyncData();
+  if (group_) group_->Align(this);
+  // The drawing lays the plot out again, but chooses its tick marks from the height of the layout
+  // before: lay it out first where that was at another size. Solid bars are sized from the plot
+  // area, which the new ranges' tick labels may have moved.
+  const bool solidBars = std::any_of(plot_->pointSeries.begin(), plot_->pointSeries.end(),
+                                     [](const Plot::PointGraphs& s) { return s.solidStep > 0; });
+  if (solidBars || plot_->laidOutSize != drawingSize) LayOut(drawingSize);
+  plot_->SizeSolidBars();
+}
+
+void Chart::LayOut(QSize size) {
+  QCustomPlot& plot = *plot_->widget;
+  const QRect viewport = plot.viewport();
+  plot.setViewport(QRect(QPoint(0, 0), size));
+  // Through the base class, where update is public.
+  QCPLayoutElement* layout = plot.plotLayout();
+  for (const auto phase :
+       {QCPLayoutElement::upPreparation, QCPLayoutElement::upMargins, QCPLayoutElement::upLayout}) {
+    layout->update(phase);
+  }
+  plot.setViewport(viewport);
+  plot_->laidOutSize = size;
+}
+
+int Chart::NeededLeftMargin() {
+  Plot::MarginMeasure& measure = plot_->marginMeasure;
+  const QCPRange range = plot_->widget->yAxis->range();
+  if (measure.pixels >= 0 && measure.range == range && measure.size == size()) {
+    return measure.pixels;
+  }
+  QCPAxisRect& rect = *plot_->widget->axisRect();
+  const QMargins minimum = rect.minimumMargins();
+  rect.setMinimumMargins(QMargins(0, minimum.top(), minimum.right(), minimum.bottom()));
+  // Twice: the first layout settles the plot's height, from which the tick marks are chosen.
+  LayOut(size());
+  LayOut(size());
+  measure = {range, size(), rect.margins().left()};
+  rect.setMinimumMargins(minimum);
+  return measure.pixels;
+}
+
+bool Chart::SetLeftMarginAtLeast(int pixels) {
+  QCPAxisRect& rect = *plot_->widget->axisRect();
+  QMargins minimum = rect.minimumMargins();
+  if (minimum.left() == pixels) return false;
+  minimum.setLeft(pixels);
+  rect.setMinimumMargins(minimum);
+  return true;
+}
+
+void Chart::QueueReplot() { plot_->widget->replot(QCustomPlot::rpQueuedReplot); }
 
 void ChartSeries::Clear() {
   points_.clear();
@@ -253,11 +385,23 @@ void ChartSeries::AddPoint(double x, double y, QColor colour) {
   owner_.MarkSeriesChanged(index_);
 }
 
-void SampleSeries::Clear() { AssignSamples({}); }
+void ChartSeries::SetSolidBarStep(double keyStep) {
+  owner_.plot_->pointSeries[static_cast<std::size_t>(index_)].solidStep = keyStep;
+  owner_.MarkAxesChanged();
+}
+
+SampleSeries::SampleSeries(Chart& owner, QColor colour, int index)
+    : owner_(owner), seriesColour_(colour), index_(index), source_(NoSamples()) {}
+
+void SampleSeries::Clear() { ShowSource(NoSamples()); }
 
 void SampleSeries::AssignSamples(std::vector<double> values) {
-  values_ = std::move(values);
-  std::tie(lowest_, highest_) = FiniteRangeWithZero(values_);
+  ShowSource(std::make_shared<StoredSamples>(std::move(values)));
+}
+
+void SampleSeries::ShowSource(std::shared_ptr<const SampleSource> source) {
+  source_ = std::move(source);
+  std::tie(lowest_, highest_) = FiniteRangeWithZero(*source_);
   owner_.MarkAxesChanged();
 }
 

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "common/core/sample_source.h"
+
 #include <QColor>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
 namespace trelvane {
 
 class Chart;
+class ChartGroup;
 
 // One point of a chart series: position and the colour it was added in.
 struct ChartPoint {
@@ -35,6 +40,11 @@ class ChartSeries {
   QColor SeriesColor() const { return seriesColour_; }
   const std::vector<ChartPoint>& Points() const { return points_; }
   int Count() const { return static_cast<int>(points_.size()); }
+  // Bars whose points stand keyStep apart along x are drawn at least as wide as that step is in
+  // pixels at every redraw, so that a run of neighbouring bars is one solid area at any zoom
+  // instead of thin bars with background between them. Bars only; 0 (the default) keeps the pen
+  // width the series was created with.
+  void SetSolidBarStep(double keyStep);
 
  private:
   friend class Chart;
@@ -48,26 +58,31 @@ class ChartSeries {
   std::vector<ChartPoint> points_;
 };
 
-// One value per sample index (point i stands at x = i), loaded whole: millions of samples.
-// Drawn as thin bars from 0 in the series' colour; a repaint reads only the visible index
-// range and draws at most two strokes per pixel column.
+// One value per sample index (point i stands at x = i), millions of them, read from a
+// SampleSource: the series keeps no copy. Drawn as thin bars from 0 in the series' colour; a
+// repaint reads only the visible index range and draws at most two strokes per pixel column.
 class SampleSeries {
  public:
   void Clear();
+  // Shows a copy of `values`.
   void AssignSamples(std::vector<double> values);
+  // Shows the samples of `source`, which the series keeps and reads at every repaint. The range an
+  // automatic axis fits is taken from the source here, once: a source whose values change must be
+  // shown again.
+  void ShowSource(std::shared_ptr<const SampleSource> source);
   QColor SeriesColor() const { return seriesColour_; }
-  const std::vector<double>& Values() const { return values_; }
-  int Count() const { return static_cast<int>(values_.size()); }
+  int Count() const { return static_cast<int>(source_->Count()); }
+  // Sample i, for i < Count().
+  double Value(std::size_t i) const { return source_->Value(i); }
 
  private:
   friend class Chart;
-  SampleSeries(Chart& owner, QColor colour, int index)
-      : owner_(owner), seriesColour_(colour), index_(index) {}
+  SampleSeries(Chart& owner, QColor colour, int index);
 
   Chart& owner_;
   QColor seriesColour_;
   int index_;
-  std::vector<double> values_;
+  std::shared_ptr<const SampleSource> source_;
   // Smallest and largest finite value, with the bars' base 0, fitted by automatic axes.
   double lowest_ = 0;
   double highest_ = 0;
@@ -123,6 +138,13 @@ class Chart : public QWidget {
   // Redraws into an offscreen image of the given size.
   QPixmap Render(int width, int height);
 
+  // Where the last drawing put the plot area (inside the axes), in the chart's pixels.
+  QRect PlotArea() const;
+  // The left axis' tick marks of the last drawing: their heights in the chart's pixels, and the
+  // height of a tick label's line.
+  std::vector<double> LeftTickPixels() const;
+  int TickLabelHeight() const;
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
@@ -130,19 +152,38 @@ class Chart : public QWidget {
   friend class ChartSeries;
   friend class SampleSeries;
   friend class ChartAxis;
+  friend class ChartGroup;
+  friend void ShareLeftMargin(std::initializer_list<Chart*> charts);
   struct Plot;
 
   void MarkSeriesChanged(int seriesIndex);
   void MarkAxesChanged();
   // The range an automatic axis fits to: all data of all series, bars including their base 0.
   std::pair<double, double> FittedRange(bool vertical) const;
-  void SyncToPlot();
+  // Hands the series and the axes' ranges to the plot library.
+  void SyncData();
+  // Everything a drawing at `drawingSize` needs: the data, the layout, the group's margin.
+  void SyncToPlot(QSize drawingSize);
+  // The layout of the plot at `size` (tick marks, margins, plot area) worked out without drawing.
+  void LayOut(QSize size);
+  // The left margin the vertical axis needs at the chart's size for its current range.
+  int NeededLeftMargin();
+  // Sets the least left margin; true when it changed.
+  bool SetLeftMarginAtLeast(int pixels);
+  void QueueReplot();
 
   ChartAxis leftAxis_{*this, true};
   ChartAxis bottomAxis_{*this, false};
   std::vector<std::unique_ptr<ChartSeries>> series_;
   std::vector<std::unique_ptr<SampleSeries>> sampleSeries_;
   std::unique_ptr<Plot> plot_;
+  std::shared_ptr<ChartGroup> group_;
 };
+
+// Charts stacked one above the other whose plot areas start at the same x, so that a sample
+// lines up across them: before any member is drawn, every member's left margin becomes the widest
+// that any member's vertical axis needs for its current range and size. Each chart joins at most
+// one group; a chart leaves its group when it is destroyed.
+void ShareLeftMargin(std::initializer_list<Chart*> charts);
 
 }  // namespace trelvane

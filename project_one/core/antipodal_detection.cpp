@@ -32,11 +32,10 @@ std::int32_t SendAgain(int p, std::span<const double> signal, int pulseLength, i
   return resent >= 0 ? pulseValue : -pulseValue;
 }
 
-AntipodalOutcome DecideAntipodal(const std::vector<double>& signal, std::vector<double>& received,
-                                 int pulseLength, int samplesPerPulse, int pulseValue, double g1s,
-                                 double meanS, double stdS, std::vector<std::int32_t>& decisions,
-                                 std::vector<std::int32_t>& reconstructed,
-                                 const ProgressCallback& progress) {
+AntipodalOutcome DecideAntipodal(const SampleArray& signal, SampleArray& received, int pulseLength,
+                                 int samplesPerPulse, int pulseValue, double g1s, double meanS,
+                                 double stdS, DecisionArray& decisions,
+                                 DecisionArray& reconstructed, const ProgressCallback& progress) {
   AntipodalOutcome outcome;
   const std::span<const double> clean(signal);
   outcome.Result =
@@ -53,9 +52,8 @@ AntipodalOutcome DecideAntipodal(const std::vector<double>& signal, std::vector<
 
 AntipodalOutcome SimulateAntipodal(int numberOfSamples, int pulseLength, int pulseValue,
                                    double meanS, double stdS, int samplesPerPulse, double g1s,
-                                   std::vector<double>& signal, std::vector<double>& received,
-                                   std::vector<std::int32_t>& decisions,
-                                   std::vector<std::int32_t>& reconstructed,
+                                   SampleArray& signal, SampleArray& received,
+                                   DecisionArray& decisions, DecisionArray& reconstructed,
                                    const ProgressCallback& progress) {
   // The run needs the arrays at their final size; the generation then keeps them in place.
   const auto count = static_cast<std::size_t>(std::max(numberOfSamples, 0));

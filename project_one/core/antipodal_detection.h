@@ -30,11 +30,10 @@ std::int32_t SendAgain(int p, std::span<const double> signal, int pulseLength, i
 // percentage as described for ProgressReporter.
 // Preconditions: SampleCountFits(received.size(), pulseLength), signal.size() == received.size()
 // and 1 <= samplesPerPulse <= pulseLength.
-AntipodalOutcome DecideAntipodal(const std::vector<double>& signal, std::vector<double>& received,
-                                 int pulseLength, int samplesPerPulse, int pulseValue, double g1s,
-                                 double meanS, double stdS, std::vector<std::int32_t>& decisions,
-                                 std::vector<std::int32_t>& reconstructed,
-                                 const ProgressCallback& progress);
+AntipodalOutcome DecideAntipodal(const SampleArray& signal, SampleArray& received, int pulseLength,
+                                 int samplesPerPulse, int pulseValue, double g1s, double meanS,
+                                 double stdS, DecisionArray& decisions,
+                                 DecisionArray& reconstructed, const ProgressCallback& progress);
 
 // A whole "Simulate" run, generation and detection, in one pass over memory: each block of pulses
 // is decided while it is still in the cache. It is CreateAntipodalSignals(numberOfSamples,
@@ -48,9 +47,8 @@ AntipodalOutcome DecideAntipodal(const std::vector<double>& signal, std::vector<
 // 1 <= samplesPerPulse <= pulseLength.
 AntipodalOutcome SimulateAntipodal(int numberOfSamples, int pulseLength, int pulseValue,
                                    double meanS, double stdS, int samplesPerPulse, double g1s,
-                                   std::vector<double>& signal, std::vector<double>& received,
-                                   std::vector<std::int32_t>& decisions,
-                                   std::vector<std::int32_t>& reconstructed,
+                                   SampleArray& signal, SampleArray& received,
+                                   DecisionArray& decisions, DecisionArray& reconstructed,
                                    const ProgressCallback& progress);
 
 }  // namespace trelvane

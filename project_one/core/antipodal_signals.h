@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "common/core/drawn_train.h"
 #include "common/core/pulse_train.h"
 
 namespace trelvane {
@@ -14,20 +13,25 @@ namespace trelvane {
 // makes received exactly signal + mean; a negative one is used as given.
 // Precondition: SampleCountFits(numberOfSamples, pulseLength).
 void CreateAntipodalSignals(int numberOfSamples, int pulseLength, int pulseValue, double mean,
-                            double deviation, std::vector<double>& signal,
-                            std::vector<double>& received, std::vector<double>& noise);
+                            double deviation, SampleArray& signal, SampleArray& received,
+                            SampleArray& noise);
+
+// The same train, kept for the charts as a drawing: the noise into drawn.noise, one value per pulse
+// into drawn.pulseValues, and drawn.pulseLength set.
+void CreateAntipodalSignals(int numberOfSamples, int pulseLength, int pulseValue, double mean,
+                            double deviation, SampleArray& signal, SampleArray& received,
+                            DrawnTrain& drawn);
 
 // The same without keeping the noise, for runs that do not show it: from the same generator state
-// it gives exactly the signal and received of the overload above, and it is faster since the noise
+// it gives exactly the signal and received of the overloads above, and it is faster since the noise
 // is never stored on its own.
 void CreateAntipodalSignals(int numberOfSamples, int pulseLength, int pulseValue, double mean,
-                            double deviation, std::vector<double>& signal,
-                            std::vector<double>& received);
+                            double deviation, SampleArray& signal, SampleArray& received);
 
 // The same train without the noise kept, calling blockDone as each block of pulses is complete
 // (see PulseBlockDone); blockDone must not draw from the program's generator.
 void CreateAntipodalSignals(int numberOfSamples, int pulseLength, int pulseValue, double mean,
-                            double deviation, std::vector<double>& signal,
-                            std::vector<double>& received, const PulseBlockDone& blockDone);
+                            double deviation, SampleArray& signal, SampleArray& received,
+                            const PulseBlockDone& blockDone);
 
 }  // namespace trelvane
