@@ -43,6 +43,8 @@ void ExerciseWindow::BuildSystemPage() {
   Series3 = Chart2->AddSeries(SeriesKind::FastLine, kClRed, 2);
   Series4 = Chart2->AddSeries(SeriesKind::FastLine, kClGreen, 2);
   Series5 = Chart2->AddSeries(SeriesKind::Bar, kClGray, 2);
+  // The region bars stand one grid step apart: as wide as a step, a region is solid at any zoom.
+  Series5->SetSolidBarStep(GridX(1));
   Series1 = Chart2->AddSeries(SeriesKind::Bar, kClBlack, 2);
 
   TrackBarChartLeftAxisMax = new TrackBar(Chart2, 1, 100, 1);
