@@ -16,7 +16,7 @@ printf '%-32s %12s %12s %14s\n' benchmark "wall ms" "cpu ms" "cpu ns/sample"
 for name in BM_Form1DrawSignalsCold BM_Form2DrawSignalsCold BM_Form1SimulateCold/1 \
             BM_Form1SimulateCold/5 BM_Form2SimulateCold/1 BM_Form2SimulateCold/5; do
   results=$(for _ in $(seq "$runs"); do
-    "$bench" --benchmark_filter="^${name}\$" --benchmark_format=csv 2>/dev/null | tail -n 1
+    "$bench" --benchmark_filter="^${name}(/iterations:1)?\$" --benchmark_format=csv 2>/dev/null | tail -n 1
   done)
   # CSV: name,iterations,real_time,cpu_time,time_unit,...
   wall=$(cut -d, -f3 <<<"$results" | median)
@@ -27,7 +27,7 @@ done
 printf '\n%-32s %12s\n' benchmark "peak MB"
 for name in BM_Form1DrawThenSimulateOnce BM_Form2DrawThenSimulateOnce; do
   peak=$(for _ in $(seq "$runs"); do
-    /usr/bin/time -v "$bench" --benchmark_filter="^${name}\$" 2>&1 >/dev/null |
+    /usr/bin/time -v "$bench" --benchmark_filter="^${name}(/iterations:1)?\$" 2>&1 >/dev/null |
       awk -F: '/Maximum resident set size/ {print $2}'
   done | median)
   printf '%-32s %12.1f\n' "$name" "$(awk -v k="$peak" 'BEGIN {print k * 1024 / 1e6}')"

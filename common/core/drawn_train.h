@@ -9,26 +9,18 @@
 
 namespace trelvane {
 
-// What a drawing keeps of the train it drew, for the charts to show after the window's Signal and
-// Received have moved on to later runs: the noise, one double per sample, and the signal as one
-// value per pulse. The signal and the received train are computed from these on demand: sample i
-// of the signal is pulseValues[i / pulseLength], and of the received train that value plus
-// noise[i], the very addition the generation makes, so both come out exactly as generated while
-// the drawing stores 1 + 1 / pulseLength doubles per sample instead of 3.
-struct DrawnTrain {
-  SampleArray noise;
-  SampleArray pulseValues;
-  int pulseLength = 1;
-};
-
-// The three views of a drawn train. Each keeps the train alive and reads it when asked, so it
-// shows whatever the train holds at that moment.
+// The three views of a DrawnTrain: the signal and the received train are computed from the pulse
+// values and the noise on demand, sample i of the received train as pulseValues[i / pulseLength] +
+// noise[i], the very addition the generation makes, so both come out exactly as generated while a
+// drawing stores 1 + 1 / pulseLength doubles per sample instead of 3. Each view keeps the train
+// alive and reads it when asked, so it shows whatever the train holds at that moment.
 class DrawnSignal final : public SampleSource {
  public:
   explicit DrawnSignal(std::shared_ptr<const DrawnTrain> train) : train_(std::move(train)) {}
   std::size_t Count() const override { return train_->noise.size(); }
   double Value(std::size_t i) const override;
   void Read(std::size_t first, std::span<double> out) const override;
+  const FiniteRange* KnownRange() const override { return &train_->signalRange; }
 
  private:
   std::shared_ptr<const DrawnTrain> train_;
@@ -40,6 +32,7 @@ class DrawnNoise final : public SampleSource {
   std::size_t Count() const override { return train_->noise.size(); }
   double Value(std::size_t i) const override { return train_->noise[i]; }
   void Read(std::size_t first, std::span<double> out) const override;
+  const FiniteRange* KnownRange() const override { return &train_->noiseRange; }
 
  private:
   std::shared_ptr<const DrawnTrain> train_;
@@ -51,6 +44,7 @@ class DrawnReceived final : public SampleSource {
   std::size_t Count() const override { return train_->noise.size(); }
   double Value(std::size_t i) const override;
   void Read(std::size_t first, std::span<double> out) const override;
+  const FiniteRange* KnownRange() const override { return &train_->receivedRange; }
 
  private:
   std::shared_ptr<const DrawnTrain> train_;

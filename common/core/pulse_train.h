@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "common/core/finite_range.h"
 #include "common/core/large_buffer.h"
 #include "common/core/random_generator.h"
 
@@ -33,6 +34,19 @@ inline constexpr std::size_t kTrainBlockSamples = 1024;
 // The most pulses a block can hold (pulses of one sample).
 inline constexpr std::size_t kTrainBlockPulses = kTrainBlockSamples;
 
+// What a drawing keeps of the train it drew, for the charts to show after the window's Signal and
+// Received have moved on to later runs: the noise, one double per sample, and the signal as one
+// value per pulse (sample i of the signal is pulseValues[i / pulseLength]), with the FiniteRange of
+// the signal, the noise and the received train taken while they were generated.
+struct DrawnTrain {
+  SampleArray noise;
+  SampleArray pulseValues;
+  int pulseLength = 1;
+  FiniteRange signalRange;
+  FiniteRange noiseRange;
+  FiniteRange receivedRange;
+};
+
 // Called once a block of whole pulses, firstPulse..endPulse-1, is complete in signal and received,
 // so that work on them can follow while they are still in the cache. May be empty.
 using PulseBlockDone = std::function<void(int firstPulse, int endPulse)>;
@@ -44,16 +58,16 @@ using PulseBlockDone = std::function<void(int firstPulse, int endPulse)>;
 // and it may draw from the generator only when draws is kAfterNoise. Every sample of pulse p
 // (samples p * pulseLength .. p * pulseLength + pulseLength - 1) of signal gets the pulse's value,
 // and received = signal + noise. The vectors are resized to numberOfSamples, keeping their
-// capacity. When noise is null the noise is not kept: it is drawn into received, which then
+// capacity. Unless null, noise keeps the noise. When kept is given the whole drawing is kept in it
+// (noise then must be &kept->noise): the pulses' values, resized to the pulse count, the pulse
+// length and the three ranges. When no noise is kept it is drawn into received, which then
 // receives the signal in place, so signal and received come out exactly the same while a whole
-// array of writes is saved. Unless null, perPulse receives one value per pulse (pulse p's value at
-// index p), resized to the pulse count. blockDone, unless empty, follows every block. pulseLength
-// must be >= 1; a last partial pulse, which callers exclude with SampleCountFits, is cut at the end
-// of the train.
+// array of writes is saved. blockDone, unless empty, follows every block. pulseLength must be >= 1;
+// a last partial pulse, which callers exclude with SampleCountFits, is cut at the end of the train.
 template <PulseDraws draws, typename PulseValues>
 void BuildNoisyPulseTrain(int numberOfSamples, int pulseLength, double mean, double deviation,
                           SampleArray& signal, SampleArray& received, SampleArray* noise,
-                          SampleArray* perPulse, PulseValues&& pulseValues,
+                          DrawnTrain* kept, PulseValues&& pulseValues,
                           const PulseBlockDone& blockDone) {
   Randomize();
   const auto count = static_cast<std::size_t>(std::max(numberOfSamples, 0));
@@ -63,8 +77,10 @@ void BuildNoisyPulseTrain(int numberOfSamples, int pulseLength, double mean, dou
   if (noise != nullptr) {
     noise->resize(count);
   }
-  if (perPulse != nullptr) {
-    perPulse->resize((count + length - 1) / length);
+  if (kept != nullptr) {
+    kept->pulseValues.resize((count + length - 1) / length);
+    kept->pulseLength = pulseLength;
+    kept->signalRange = kept->noiseRange = kept->receivedRange = FiniteRange();
   }
   const std::span<double> drawn(noise != nullptr ? *noise : received);
   if constexpr (draws == PulseDraws::kAfterNoise) {
@@ -81,9 +97,6 @@ void BuildNoisyPulseTrain(int numberOfSamples, int pulseLength, double mean, dou
       FillGauss(drawn.subspan(blockStart, blockEnd - blockStart), mean, deviation);
     }
     pulseValues(firstPulse, std::span<double>(values).first(pulses));
-    if (perPulse != nullptr) {
-      std::copy_n(values.begin(), pulses, perPulse->begin() + firstPulse);
-    }
     for (std::size_t j = 0; j < pulses; ++j) {
       const std::size_t start = blockStart + j * length;
       std::fill(signal.begin() + static_cast<std::ptrdiff_t>(start),
@@ -92,6 +105,15 @@ void BuildNoisyPulseTrain(int numberOfSamples, int pulseLength, double mean, dou
     }
     for (std::size_t i = blockStart; i < blockEnd; ++i) {
       received[i] = signal[i] + drawn[i];
+    }
+    if (kept != nullptr) {
+      // While the block is in the cache.
+      const std::span<const double> blockValues = std::span<const double>(values).first(pulses);
+      std::copy(blockValues.begin(), blockValues.end(), kept->pulseValues.begin() + firstPulse);
+      kept->signalRange.Take(blockValues);
+      kept->noiseRange.Take(drawn.subspan(blockStart, blockEnd - blockStart));
+      kept->receivedRange.Take(
+          std::span<const double>(received).subspan(blockStart, blockEnd - blockStart));
     }
     const int endPulse = firstPulse + static_cast<int>(pulses);
     if (blockDone) {

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <span>
 
+#include "common/core/finite_range.h"
+
 namespace trelvane {
 
 // The values a chart's sample series shows: Count() samples, sample i standing at x = i. A source
@@ -18,6 +20,8 @@ class SampleSource {
   // out[j] = Value(first + j) for every j; first + out.size() <= Count(). The bulk form, for scans
   // over millions of samples.
   virtual void Read(std::size_t first, std::span<double> out) const;
+  // The FiniteRange of all samples when the source knows it without reading them; null otherwise.
+  virtual const FiniteRange* KnownRange() const { return nullptr; }
 };
 
 }  // namespace trelvane

@@ -33,34 +33,19 @@ QCPRange DrawableRange(double lower, double upper) {
   return QCPRange(lower, upper);
 }
 
-// The range of the finite values of a source together with the bars' base 0, read in chunks. Four
-// independent minima and maxima chosen without branches let the compiler vectorise the scan, which
-// with a branch per value and one dependency chain took about 3 ns per sample. A non-finite value
-// counts as 0, which the range holds anyway.
+// The FiniteRange of a source: known to it, or read in chunks.
 std::pair<double, double> FiniteRangeWithZero(const SampleSource& source) {
-  constexpr double kLargest = std::numeric_limits<double>::max();
-  constexpr std::size_t kLanes = 4;
+  if (const FiniteRange* known = source.KnownRange()) return {known->Lowest(), known->Highest()};
   constexpr std::size_t kChunk = 2048;
-  std::array<double, kLanes> lowest{};
-  std::array<double, kLanes> highest{};
-  const auto take = [&](std::size_t lane, double value) {
-    const double x = std::abs(value) <= kLargest ? value : 0.0;
-    lowest[lane] = x < lowest[lane] ? x : lowest[lane];
-    highest[lane] = x > highest[lane] ? x : highest[lane];
-  };
   std::array<double, kChunk> chunk;
+  FiniteRange range;
   const std::size_t count = source.Count();
   for (std::size_t first = 0; first < count; first += kChunk) {
     const std::size_t size = std::min(kChunk, count - first);
     source.Read(first, std::span<double>(chunk).first(size));
-    const std::size_t whole = size - size % kLanes;
-    for (std::size_t i = 0; i < whole; i += kLanes) {
-      for (std::size_t lane = 0; lane < kLanes; ++lane) take(lane, chunk[i + lane]);
-    }
-    for (std::size_t i = whole; i < size; ++i) take(0, chunk[i]);
+    range.Take(std::span<const double>(chunk).first(size));
   }
-  return {*std::min_element(lowest.begin(), lowest.end()),
-          *std::max_element(highest.begin(), highest.end())};
+  return {range.Lowest(), range.Highest()};
 }
 
 // The samples a series holds itself, for the few that are given as a copy.

@@ -7,11 +7,10 @@ namespace {
 
 void BuildAntipodalTrain(int numberOfSamples, int pulseLength, int pulseValue, double mean,
                          double deviation, SampleArray& signal, SampleArray& received,
-                         SampleArray* noise, SampleArray* perPulse,
-                         const PulseBlockDone& blockDone) {
+                         SampleArray* noise, DrawnTrain* kept, const PulseBlockDone& blockDone) {
   const double positive = pulseValue;
   BuildNoisyPulseTrain<PulseDraws::kNone>(
-      numberOfSamples, pulseLength, mean, deviation, signal, received, noise, perPulse,
+      numberOfSamples, pulseLength, mean, deviation, signal, received, noise, kept,
       [&](int firstPulse, std::span<double> values) {
         for (std::size_t j = 0; j < values.size(); ++j) {
           const bool even = (static_cast<std::size_t>(firstPulse) + j) % 2 == 0;
@@ -33,9 +32,8 @@ void CreateAntipodalSignals(int numberOfSamples, int pulseLength, int pulseValue
 void CreateAntipodalSignals(int numberOfSamples, int pulseLength, int pulseValue, double mean,
                             double deviation, SampleArray& signal, SampleArray& received,
                             DrawnTrain& drawn) {
-  drawn.pulseLength = pulseLength;
   BuildAntipodalTrain(numberOfSamples, pulseLength, pulseValue, mean, deviation, signal, received,
-                      &drawn.noise, &drawn.pulseValues, {});
+                      &drawn.noise, &drawn, {});
 }
 
 void CreateAntipodalSignals(int numberOfSamples, int pulseLength, int pulseValue, double mean,

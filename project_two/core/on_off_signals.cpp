@@ -14,12 +14,12 @@ namespace {
 
 PulseCounts BuildOnOffTrain(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
                             double mean, double deviation, SampleArray& signal,
-                            SampleArray& received, SampleArray* noise, SampleArray* perPulse,
+                            SampleArray& received, SampleArray* noise, DrawnTrain* kept,
                             const PulseBlockDone& blockDone) {
   PulseCounts counts;
   if (p1s == 0) {
     BuildNoisyPulseTrain<PulseDraws::kAfterNoise>(
-        numberOfSamples, pulseLength, mean, deviation, signal, received, noise, perPulse,
+        numberOfSamples, pulseLength, mean, deviation, signal, received, noise, kept,
         [&](int, std::span<double> values) {
           std::fill(values.begin(), values.end(), 0.0);
           counts.Zeros += static_cast<int>(values.size());
@@ -30,7 +30,7 @@ PulseCounts BuildOnOffTrain(int numberOfSamples, int pulseLength, int pulseValue
   const int range = DrawRange(p1s);
   const double on = pulseValue;
   BuildNoisyPulseTrain<PulseDraws::kAfterNoise>(
-      numberOfSamples, pulseLength, mean, deviation, signal, received, noise, perPulse,
+      numberOfSamples, pulseLength, mean, deviation, signal, received, noise, kept,
       [&](int, std::span<double> values) {
         std::array<int, kTrainBlockPulses> draws;
         const std::span<int> drawn = std::span<int>(draws).first(values.size());
@@ -71,9 +71,8 @@ PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseVa
 PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
                                double mean, double deviation, SampleArray& signal,
                                SampleArray& received, DrawnTrain& drawn) {
-  drawn.pulseLength = pulseLength;
   return BuildOnOffTrain(numberOfSamples, pulseLength, pulseValue, p1s, mean, deviation, signal,
-                         received, &drawn.noise, &drawn.pulseValues, {});
+                         received, &drawn.noise, &drawn, {});
 }
 
 PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
