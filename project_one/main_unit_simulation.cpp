@@ -36,8 +36,9 @@ void TForm1::SimulationBtnClick() {
   if (!AcceptSampleCount(NumberOfSamples, PulseLength)) return;
   RunUnlessOutOfMemory([this] {
     MakeRoomForRun();
-    // Generation without drawing and the decisions in one pass over memory, each block of pulses
-    // decided while it is in the cache; a resend draws right after its block's noise.
+    // Generation without drawing and the decisions in one pass over memory: the same train,
+    // resends and decisions as generating first and deciding afterwards, with the gauge up
+    // throughout.
     AntipodalOutcome outcome;
     RunWithGauge(*Gauge1, [&](const ProgressCallback& progress) {
       outcome = SimulateAntipodal(NumberOfSamples, PulseLength, PulseValue, MeanS, StdS,

@@ -22,12 +22,6 @@ inline bool SampleCountFits(int numberOfSamples, int pulseLength) {
   return pulseLength >= 1 && numberOfSamples % pulseLength == 0;
 }
 
-// Whether choosing the pulses' values draws from the program's generator.
-enum class PulseDraws {
-  kNone,        // the train is fixed; noise can be drawn block by block with the pulses
-  kAfterNoise,  // every noise deviate must be drawn before the first pulse
-};
-
 // Trains are built in blocks of whole pulses of at most this many samples (at least one pulse), so
 // that a block's signal and noise are still in the first-level cache when received is formed.
 inline constexpr std::size_t kTrainBlockSamples = 1024;
@@ -51,11 +45,12 @@ struct DrawnTrain {
 // so that work on them can follow while they are still in the cache. May be empty.
 using PulseBlockDone = std::function<void(int firstPulse, int endPulse)>;
 
-// Builds a noisy pulse train in the order of random draws both projects share: reseed the program's
-// generator, draw noise[i] = mean + deviation * z for i = 0, 1, ... (one deviate per sample), then
-// choose the pulses' values in order: pulseValues(firstPulse, values) sets values[j] to the value
-// of pulse firstPulse + j for a block of consecutive pulses (values.size() <= kTrainBlockPulses),
-// and it may draw from the generator only when draws is kAfterNoise. Every sample of pulse p
+// Builds a noisy pulse train as both projects do: reseed the program's generator, draw
+// noise[i] = mean + deviation * z for i = 0, 1, ... (one deviate per sample, FillGauss), and choose
+// the pulses' values in order: pulseValues(firstPulse, values) sets values[j] to the value of
+// pulse firstPulse + j for a block of consecutive pulses (values.size() <= kTrainBlockPulses); it
+// may draw uniform integers, a stream the noise does not share, so the train is the one that
+// drawing all noise first and the pulses after would give. Every sample of pulse p
 // (samples p * pulseLength .. p * pulseLength + pulseLength - 1) of signal gets the pulse's value,
 // and received = signal + noise. The vectors are resized to numberOfSamples, keeping their
 // capacity. Unless null, noise keeps the noise. When kept is given the whole drawing is kept in it
@@ -64,7 +59,7 @@ using PulseBlockDone = std::function<void(int firstPulse, int endPulse)>;
 // receives the signal in place, so signal and received come out exactly the same while a whole
 // array of writes is saved. blockDone, unless empty, follows every block. pulseLength must be >= 1;
 // a last partial pulse, which callers exclude with SampleCountFits, is cut at the end of the train.
-template <PulseDraws draws, typename PulseValues>
+template <typename PulseValues>
 void BuildNoisyPulseTrain(int numberOfSamples, int pulseLength, double mean, double deviation,
                           SampleArray& signal, SampleArray& received, SampleArray* noise,
                           DrawnTrain* kept, PulseValues&& pulseValues,
@@ -83,9 +78,6 @@ void BuildNoisyPulseTrain(int numberOfSamples, int pulseLength, double mean, dou
     kept->signalRange = kept->noiseRange = kept->receivedRange = FiniteRange();
   }
   const std::span<double> drawn(noise != nullptr ? *noise : received);
-  if constexpr (draws == PulseDraws::kAfterNoise) {
-    FillGauss(drawn, mean, deviation);
-  }
 
   const std::size_t blockPulses = std::max<std::size_t>(1, kTrainBlockSamples / length);
   std::array<double, kTrainBlockPulses> values;
@@ -93,9 +85,7 @@ void BuildNoisyPulseTrain(int numberOfSamples, int pulseLength, double mean, dou
   for (std::size_t blockStart = 0; blockStart < count;) {
     const std::size_t blockEnd = std::min(blockStart + blockPulses * length, count);
     const std::size_t pulses = (blockEnd - blockStart + length - 1) / length;
-    if constexpr (draws == PulseDraws::kNone) {
-      FillGauss(drawn.subspan(blockStart, blockEnd - blockStart), mean, deviation);
-    }
+    FillGauss(drawn.subspan(blockStart, blockEnd - blockStart), mean, deviation);
     pulseValues(firstPulse, std::span<double>(values).first(pulses));
     for (std::size_t j = 0; j < pulses; ++j) {
       const std::size_t start = blockStart + j * length;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -29,6 +30,8 @@ class Xoshiro256PlusPlus {
     }
   }
 
+  const State& GetState() const { return s_; }
+
   result_type operator()() {
     const std::uint64_t result = RotateLeft(s_[0] + s_[3], 23) + s_[0];
     const std::uint64_t shifted = s_[1] << 17;
@@ -39,6 +42,24 @@ class Xoshiro256PlusPlus {
     s_[2] ^= shifted;
     s_[3] = RotateLeft(s_[3], 45);
     return result;
+  }
+
+  // The state 2^128 outputs ahead (the reference implementation's jump()), in 256 steps: seeding
+  // further streams by successive jumps gives 2^128 outputs to each before one could reach the
+  // next.
+  void Jump() {
+    static constexpr State kJump = {0x180ec6d33cfd0abaULL, 0xd5a61266f0c9392cULL,
+                                    0xa9582618e03fc9aaULL, 0x39abdc4529b1661cULL};
+    State jumped{};
+    for (const std::uint64_t word : kJump) {
+      for (int bit = 0; bit < 64; ++bit) {
+        if ((word >> bit) & 1) {
+          for (std::size_t i = 0; i < 4; ++i) jumped[i] ^= s_[i];
+        }
+        (*this)();
+      }
+    }
+    s_ = jumped;
   }
 
  private:

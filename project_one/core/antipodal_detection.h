@@ -36,13 +36,12 @@ AntipodalOutcome DecideAntipodal(const SampleArray& signal, SampleArray& receive
                                  DecisionArray& reconstructed, const ProgressCallback& progress);
 
 // A whole "Simulate" run, generation and detection, in one pass over memory: each block of pulses
-// is decided while it is still in the cache. It is CreateAntipodalSignals(numberOfSamples,
+// is decided while it is still in the cache. It is exactly CreateAntipodalSignals(numberOfSamples,
 // pulseLength, pulseValue, meanS, stdS, signal, received) followed by DecideAntipodal(signal,
 // received, pulseLength, samplesPerPulse, pulseValue, g1s, meanS, stdS, decisions, reconstructed,
-// progress) - with the same arrays, outcome and progress reports whenever no pulse is sent again or
-// the deviation is 0 - except for the order of the draws: a resend is drawn right after the noise
-// of its block instead of after the whole train. Every noise value and every resend is still one
-// fresh deviate of its own, so the runs are alike in distribution. The noise is not kept.
+// progress) - the same draws, arrays, outcome and progress reports: a resend takes its deviate from
+// the generator's single deviates, which the noise does not move, so it is the same deviate
+// whether it is drawn right after its block or after the whole train. The noise is not kept.
 // Preconditions: SampleCountFits(numberOfSamples, pulseLength) and
 // 1 <= samplesPerPulse <= pulseLength.
 AntipodalOutcome SimulateAntipodal(int numberOfSamples, int pulseLength, int pulseValue,

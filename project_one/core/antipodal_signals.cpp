@@ -9,7 +9,7 @@ void BuildAntipodalTrain(int numberOfSamples, int pulseLength, int pulseValue, d
                          double deviation, SampleArray& signal, SampleArray& received,
                          SampleArray* noise, DrawnTrain* kept, const PulseBlockDone& blockDone) {
   const double positive = pulseValue;
-  BuildNoisyPulseTrain<PulseDraws::kNone>(
+  BuildNoisyPulseTrain(
       numberOfSamples, pulseLength, mean, deviation, signal, received, noise, kept,
       [&](int firstPulse, std::span<double> values) {
         for (std::size_t j = 0; j < values.size(); ++j) {

@@ -18,7 +18,7 @@ PulseCounts BuildOnOffTrain(int numberOfSamples, int pulseLength, int pulseValue
                             const PulseBlockDone& blockDone) {
   PulseCounts counts;
   if (p1s == 0) {
-    BuildNoisyPulseTrain<PulseDraws::kAfterNoise>(
+    BuildNoisyPulseTrain(
         numberOfSamples, pulseLength, mean, deviation, signal, received, noise, kept,
         [&](int, std::span<double> values) {
           std::fill(values.begin(), values.end(), 0.0);
@@ -29,7 +29,7 @@ PulseCounts BuildOnOffTrain(int numberOfSamples, int pulseLength, int pulseValue
   }
   const int range = DrawRange(p1s);
   const double on = pulseValue;
-  BuildNoisyPulseTrain<PulseDraws::kAfterNoise>(
+  BuildNoisyPulseTrain(
       numberOfSamples, pulseLength, mean, deviation, signal, received, noise, kept,
       [&](int, std::span<double> values) {
         std::array<int, kTrainBlockPulses> draws;

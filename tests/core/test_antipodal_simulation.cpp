@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -321,10 +322,9 @@ struct SimulateCase {
 class AntipodalSimulateTest : public AntipodalTest,
                               public ::testing::WithParamInterface<SimulateCase> {};
 
-// Where the order of the draws cannot matter - no pulse sent again, or no randomness in the noise -
-// the one-pass run must be indistinguishable from generation followed by detection: the same
-// arrays, outcome and progress reports (and, without resends, the generator left in the same
-// state).
+// The one-pass run must be indistinguishable from generation followed by detection: the same
+// arrays, outcome and progress reports, and the generator left in the same state, also where
+// many pulses are sent again (a resend draws from a stream the noise does not move).
 TEST_P(AntipodalSimulateTest, EqualsGenerationFollowedByDetection) {
   const SimulateCase& c = GetParam();
   SetRandomizeSeedForTesting(8080);
@@ -334,6 +334,8 @@ TEST_P(AntipodalSimulateTest, EqualsGenerationFollowedByDetection) {
       signal, received, c.length, c.samplesPerPulse, 2, c.g1s, c.mean, c.deviation, decisions,
       reconstructed, [&](int percent) { expectedReports.push_back(percent); });
   const double expectedNext = RandomGauss(0.0, 1.0);
+  double expectedNextBulk = 0;
+  FillGauss(std::span<double>(&expectedNextBulk, 1), 0.0, 1.0);
 
   SampleArray oneSignal = {1, 2, 3};
   SampleArray oneReceived;
@@ -343,9 +345,10 @@ TEST_P(AntipodalSimulateTest, EqualsGenerationFollowedByDetection) {
   const AntipodalOutcome outcome = SimulateAntipodal(
       c.samples, c.length, 2, c.mean, c.deviation, c.samplesPerPulse, c.g1s, oneSignal, oneReceived,
       oneDecisions, oneReconstructed, [&](int percent) { reports.push_back(percent); });
-  if (expected.SendAgainRequests == 0) {
-    EXPECT_EQ(RandomGauss(0.0, 1.0), expectedNext);
-  }
+  EXPECT_EQ(RandomGauss(0.0, 1.0), expectedNext);
+  double nextBulk = 0;
+  FillGauss(std::span<double>(&nextBulk, 1), 0.0, 1.0);
+  EXPECT_EQ(nextBulk, expectedNextBulk);
   EXPECT_EQ(outcome.Result.PulseCount, expected.Result.PulseCount);
   EXPECT_EQ(outcome.Result.TotalErrors, expected.Result.TotalErrors);
   EXPECT_EQ(outcome.Result.MeanError, expected.Result.MeanError);
@@ -365,96 +368,12 @@ INSTANTIATE_TEST_SUITE_P(
                       SimulateCase{"NoiselessEveryPulseResent", 10000, 5, 1, 2.5, 0.0, 0.0},
                       SimulateCase{"NoiselessOddPulsesResent", 10000, 5, 2, 2.0, 0.5, 0.0},
                       SimulateCase{"OnePulse", 10, 10, 10, 0.0, 0.0, 1.414},
-                      SimulateCase{"ManyBlocks", 1'000'000, 5, 1, -0.1, -0.5, 1.0}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
-
-// The one-pass run in a plain loop, drawing in its order: a block of whole pulses
-// (kTrainBlockSamples / pulseLength of them, at least one) gets one deviate per sample, then the
-// block's pulses are decided in order, each resend drawing its deviate at once, then the next
-// block.
-AntipodalOutcome PlainOnePass(const SimulateCase& c, int pulseValue, SampleArray& signal,
-                              SampleArray& received, DecisionArray& decisions,
-                              DecisionArray& reconstructed) {
-  Randomize();
-  const int pulses = c.samples / c.length;
-  const int blockPulses = std::max(1, static_cast<int>(kTrainBlockSamples) / c.length);
-  const auto at = [&](int pulse, int j) {
-    return static_cast<std::size_t>(pulse) * static_cast<std::size_t>(c.length) +
-           static_cast<std::size_t>(j);
-  };
-  signal.assign(static_cast<std::size_t>(c.samples), 0.0);
-  received.assign(signal.size(), 0.0);
-  decisions.assign(static_cast<std::size_t>(pulses), 0);
-  reconstructed.assign(signal.size(), 0);
-  AntipodalOutcome outcome;
-  int wrong = 0;
-  for (int first = 0; first < pulses; first += blockPulses) {
-    const int end = std::min(pulses, first + blockPulses);
-    for (int p = first; p < end; ++p) {
-      for (int j = 0; j < c.length; ++j) {
-        signal[at(p, j)] = p % 2 == 0 ? pulseValue : -pulseValue;
-        received[at(p, j)] = signal[at(p, j)] + RandomGauss(c.mean, c.deviation);
-      }
-    }
-    for (int p = first; p < end; ++p) {
-      double sum = 0;
-      for (int j = 0; j < c.samplesPerPulse; ++j) sum += received[at(p, j)];
-      const double v = sum / c.samplesPerPulse;
-      std::int32_t decision = 0;
-      if (v >= c.g1s) {
-        decision = pulseValue;
-      } else if (v <= -c.g1s) {
-        decision = -pulseValue;
-      } else {
-        ++outcome.SendAgainRequests;
-        const double resent = signal[at(p, 0)] + RandomGauss(c.mean, c.deviation);
-        if (c.samplesPerPulse == 1) received[at(p, 0)] = resent;
-        decision = resent >= 0 ? pulseValue : -pulseValue;
-      }
-      decisions[static_cast<std::size_t>(p)] = decision;
-      for (int j = 0; j < c.length; ++j) reconstructed[at(p, j)] = decision;
-      wrong += decision != signal[at(p, 0)] ? 1 : 0;
-    }
-  }
-  outcome.Result = {pulses, wrong, static_cast<double>(wrong) / pulses};
-  return outcome;
-}
-
-class AntipodalOnePassOrderTest : public AntipodalTest,
-                                  public ::testing::WithParamInterface<SimulateCase> {};
-
-// With noise and resends, where the order of the draws shows, the one-pass run (which "Simulate"
-// uses) draws each resend right after the noise of its block: the plain loop above gives the same
-// arrays and outcome from the same seed.
-TEST_P(AntipodalOnePassOrderTest, DrawsEachResendRightAfterTheNoiseOfItsBlock) {
-  const SimulateCase& c = GetParam();
-  SetRandomizeSeedForTesting(4711);
-  const AntipodalOutcome expected = PlainOnePass(c, 2, signal, received, decisions, reconstructed);
-  ASSERT_GT(expected.SendAgainRequests, 100);
-
-  SampleArray oneSignal;
-  SampleArray oneReceived;
-  DecisionArray oneDecisions;
-  DecisionArray oneReconstructed;
-  const AntipodalOutcome outcome =
-      SimulateAntipodal(c.samples, c.length, 2, c.mean, c.deviation, c.samplesPerPulse, c.g1s,
-                        oneSignal, oneReceived, oneDecisions, oneReconstructed, {});
-  EXPECT_EQ(outcome.SendAgainRequests, expected.SendAgainRequests);
-  EXPECT_EQ(outcome.Result.PulseCount, expected.Result.PulseCount);
-  EXPECT_EQ(outcome.Result.TotalErrors, expected.Result.TotalErrors);
-  EXPECT_EQ(outcome.Result.MeanError, expected.Result.MeanError);
-  EXPECT_EQ(oneSignal, signal);
-  EXPECT_EQ(oneReceived, received);
-  EXPECT_EQ(oneDecisions, decisions);
-  EXPECT_EQ(oneReconstructed, reconstructed);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Runs, AntipodalOnePassOrderTest,
-    ::testing::Values(SimulateCase{"Defaults", 10000, 5, 1, 1.225, 0.0, 1.414},
-                      SimulateCase{"OddLengthPartlyAveraged", 70000, 7, 3, 1.0, 0.3, 2.0},
-                      SimulateCase{"LongPulsesWholeAveraged", 50000, 100, 100, 2.0, 0.0, 1.414},
-                      SimulateCase{"ManyBlocks", 1'000'000, 5, 1, 0.5, -0.1, 1.0}),
+                      SimulateCase{"ManyBlocks", 1'000'000, 5, 1, -0.1, -0.5, 1.0},
+                      SimulateCase{"DefaultsResending", 10000, 5, 1, 1.225, 0.0, 1.414},
+                      SimulateCase{"OddLengthPartlyAveragedResending", 70000, 7, 3, 1.0, 0.3, 2.0},
+                      SimulateCase{"LongPulsesWholeAveragedResending", 50000, 100, 100, 2.0, 0.0,
+                                   1.414},
+                      SimulateCase{"ManyBlocksResending", 1'000'000, 5, 1, 0.5, -0.1, 1.0}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct ExtremeCase {

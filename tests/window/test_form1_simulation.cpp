@@ -1,7 +1,6 @@
 // The Project #1 window's Simulation page: the alternating train, the send-again decisions, the
 // largest and extreme trains and the page's own controls. What both windows' pages share is
 // tested for this window too, through simulation_page_cases.h.
-#include "project_one/core/antipodal_detection.h"
 #include "project_one/main_unit.h"
 #include "simulation_page_cases.h"
 #include "simulation_test_support.h"
@@ -53,9 +52,7 @@ using Form1Simulation = SimulationPageTest<TForm1>;
 using Form1SimulationLocale = SimulationPageLocaleTest<TForm1>;
 
 // The reading of the initial options and the charts are checked by the shared cases; here the
-// alternating train and the send-again decisions. "Simulate" generates and decides in one pass,
-// each resend drawn right after the noise of its block: from the test's seed the window's run is
-// exactly the core's SimulateAntipodal, whose order of draws the core tests pin.
+// alternating train and the send-again decisions.
 TEST_P(Form1SimulationLocale, DefaultsDrawTheTrainAndDecideTwoThousandPulses) {
   TForm1& form = *form_;
   EXPECT_EQ(ReportTexts(), (QStringList{"Number Of Pulses = -", "Total Errors = -",
@@ -68,51 +65,43 @@ TEST_P(Form1SimulationLocale, DefaultsDrawTheTrainAndDecideTwoThousandPulses) {
     ASSERT_EQ(form.Signal[i], (i / 5) % 2 == 0 ? 2.0 : -2.0) << i;
   }
   EXPECT_EQ(form.Signal[9995], -2.0);  // pulse 1999
-  const std::vector<double> drawn = Plain(form.Received);
 
+  // The seed makes "Simulate" decide the very train that was drawn.
+  const std::vector<double> drawn = Plain(form.Received);
   form.SimulationBtn->click();
   ASSERT_TRUE(messages_.Messages().isEmpty());
-  trelvane::SampleArray signal;
-  trelvane::SampleArray received;
-  trelvane::DecisionArray decisions;
-  trelvane::DecisionArray reconstructed;
-  const trelvane::AntipodalOutcome expected = trelvane::SimulateAntipodal(
-      10000, 5, 2, 0.0, 1.414, 1, 1.225, signal, received, decisions, reconstructed, {});
-  EXPECT_EQ(form.Signal, signal);
-  EXPECT_EQ(form.Received, received);
-  EXPECT_EQ(form.Decisions, decisions);
-  EXPECT_EQ(form.Reconstructed, reconstructed);
-
-  // Whatever the draws: a first sample left in the send-again zone was resent, and every decision
-  // is the sign of the first sample left in Received (outside the zone the thresholds agree with
-  // the sign).
   ASSERT_EQ(form.Decisions.size(), 2000u);
   ASSERT_EQ(form.Reconstructed.size(), 10000u);
+  int requests = 0;
   int errors = 0;
-  int leftInZone = 0;
   for (std::size_t p = 0; p < 2000; ++p) {
-    const double first = form.Received[5 * p];
-    ASSERT_EQ(form.Decisions[p], first >= 0 ? 2 : -2) << p;
-    leftInZone += first > -1.225 && first < 1.225;
-    errors += form.Decisions[p] != form.Signal[5 * p];
+    const double v = drawn[5 * p];
+    std::int32_t expected = v >= 1.225 ? 2 : -2;
+    if (v > -1.225 && v < 1.225) {
+      ++requests;
+      expected = form.Received[5 * p] >= 0 ? 2 : -2;  // the resent sample replaced the first
+    } else {
+      ASSERT_EQ(form.Received[5 * p], v) << p;
+    }
+    ASSERT_EQ(form.Decisions[p], expected) << p;
+    errors += expected != form.Signal[5 * p];
   }
   for (std::size_t k = 0; k < 10000; ++k) {
     ASSERT_EQ(form.Reconstructed[k], form.Decisions[k / 5]) << k;
+    if (k % 5 != 0) {
+      ASSERT_EQ(form.Received[k], drawn[k]) << k;
+    }
   }
-  const int requests = expected.SendAgainRequests;
-  EXPECT_GE(requests, leftInZone);
   EXPECT_GT(requests, 0);
   EXPECT_EQ(form.TotalErrors, errors);
-  EXPECT_EQ(expected.Result.TotalErrors, errors);
   EXPECT_EQ(form.MeanError, errors / 2000.0);
   EXPECT_EQ(ReportTexts(),
             (QStringList{"Number Of Pulses = 2000", QStringLiteral("Total Errors = %1").arg(errors),
                          L("Mean Error = " + QString::number(errors / 2000.0, 'g', 15)),
                          QStringLiteral("Send Again Requests = %1").arg(requests)}));
   EXPECT_TRUE(form.Gauge1->isHidden());
-  // The charts keep the drawn train, which the run has replaced.
+  // The charts keep the drawn train although the run resent some of its samples.
   EXPECT_EQ(SeriesValues(*form.BarSeries2), drawn);
-  EXPECT_NE(Plain(form.Received), drawn);
 }
 
 // Without noise a threshold up to the amplitude decides every pulse at once and correctly; one
