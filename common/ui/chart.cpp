@@ -153,8 +153,11 @@ Chart::Chart(QWidget* parent) : QWidget(parent), plot_(std::make_unique<Plot>())
   plot.yAxis->setRange(0, 1);
   connect(&plot, &QCustomPlot::beforeReplot, this,
           [this] { SyncToPlot(plot_->widget->viewport().size()); });
-  connect(&plot, &QCustomPlot::afterLayout, this,
-          [this] { plot_->laidOutSize = plot_->widget->viewport().size(); });
+  // Solid bars are sized from the plot area just laid out for the drawing that follows.
+  connect(&plot, &QCustomPlot::afterLayout, this, [this] {
+    plot_->laidOutSize = plot_->widget->viewport().size();
+    plot_->SizeSolidBars();
+  });
 }
 
 Chart::~Chart() {
@@ -310,12 +313,8 @@ void Chart::SyncToPlot(QSize drawingSize) {
   SyncData();
   if (group_) group_->Align(this);
   // The drawing lays the plot out again, but chooses its tick marks from the height of the layout
-  // before: lay it out first where that was at another size. Solid bars are sized from the plot
-  // area, which the new ranges' tick labels may have moved.
-  const bool solidBars = std::any_of(plot_->pointSeries.begin(), plot_->pointSeries.end(),
-                                     [](const Plot::PointGraphs& s) { return s.solidStep > 0; });
-  if (solidBars || plot_->laidOutSize != drawingSize) LayOut(drawingSize);
-  plot_->SizeSolidBars();
+  // before: lay it out first where that was at another size.
+  if (plot_->laidOutSize != drawingSize) LayOut(drawingSize);
 }
 
 void Chart::LayOut(QSize size) {
