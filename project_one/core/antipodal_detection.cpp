@@ -55,26 +55,26 @@ AntipodalOutcome SimulateAntipodal(int numberOfSamples, int pulseLength, int pul
                                    SampleArray& signal, SampleArray& received,
                                    DecisionArray& decisions, DecisionArray& reconstructed,
                                    const ProgressCallback& progress) {
-  // The run needs the arrays at their final size; the generation then keeps them in place.
   const auto count = static_cast<std::size_t>(std::max(numberOfSamples, 0));
-  signal.resize(count);
-  received.resize(count);
-  const std::span<const double> clean(signal);
-  DetectionRun<double> run(clean, std::span<double>(received), pulseLength, samplesPerPulse,
-                           decisions, reconstructed, progress);
+  const auto length = static_cast<std::size_t>(pulseLength);
+  DetectionRun<double> run(count, pulseLength, samplesPerPulse, decisions, reconstructed, progress);
   AntipodalOutcome outcome;
   CreateAntipodalSignals(
       numberOfSamples, pulseLength, pulseValue, meanS, stdS, signal, received,
-      [&](int firstPulse, int endPulse) {
-        run.BuildValues(firstPulse, endPulse);
-        for (int p = firstPulse; p < endPulse; ++p) {
+      [&](const TrainBlock& block) {
+        run.BuildValues(block.firstPulse, block.endPulse, block.received);
+        for (int p = block.firstPulse; p < block.endPulse; ++p) {
+          const int inBlock = p - block.firstPulse;
           double& value = run.Value(p);
-          if (const auto decision = DecisionAtOnce(value, g1s, pulseValue)) {
-            run.Decide(p, *decision);
+          std::int32_t decision = 0;
+          if (const auto atOnce = DecisionAtOnce(value, g1s, pulseValue)) {
+            decision = *atOnce;
           } else {
             ++outcome.SendAgainRequests;
-            run.Decide(p, SendAgain(p, clean, pulseLength, pulseValue, meanS, stdS, value));
+            decision =
+                SendAgain(inBlock, block.signal, pulseLength, pulseValue, meanS, stdS, value);
           }
+          run.Decide(p, decision, block.signal.data() + static_cast<std::size_t>(inBlock) * length);
           run.PulseDone(p);
         }
       });

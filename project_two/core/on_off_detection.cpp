@@ -27,19 +27,19 @@ OnOffOutcome SimulateOnOff(int numberOfSamples, int pulseLength, int pulseValue,
                            double meanS, double stdS, int samplesPerPulse, double g1s,
                            SampleArray& signal, SampleArray& received, DecisionArray& decisions,
                            DecisionArray& reconstructed, const ProgressCallback& progress) {
-  // The run needs the arrays at their final size; the generation then keeps them in place.
   const auto count = static_cast<std::size_t>(std::max(numberOfSamples, 0));
-  signal.resize(count);
-  received.resize(count);
-  DetectionRun<const double> run(std::span<const double>(signal), std::span<const double>(received),
-                                 pulseLength, samplesPerPulse, decisions, reconstructed, progress);
+  const auto length = static_cast<std::size_t>(pulseLength);
+  DetectionRun<const double> run(count, pulseLength, samplesPerPulse, decisions, reconstructed,
+                                 progress);
   OnOffOutcome outcome;
   outcome.Counts =
       CreateOnOffSignals(numberOfSamples, pulseLength, pulseValue, p1s, meanS, stdS, signal,
-                         received, [&](int firstPulse, int endPulse) {
-                           run.BuildValues(firstPulse, endPulse);
-                           for (int p = firstPulse; p < endPulse; ++p) {
-                             run.Decide(p, OnOffDecision(run.Value(p), g1s, pulseValue));
+                         received, [&](const TrainBlock& block) {
+                           run.BuildValues(block.firstPulse, block.endPulse, block.received);
+                           for (int p = block.firstPulse; p < block.endPulse; ++p) {
+                             const auto inBlock = static_cast<std::size_t>(p - block.firstPulse);
+                             run.Decide(p, OnOffDecision(run.Value(p), g1s, pulseValue),
+                                        block.signal.data() + inBlock * length);
                              run.PulseDone(p);
                            }
                          });
