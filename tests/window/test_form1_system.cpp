@@ -4,12 +4,12 @@
 #include "project_one/main_unit.h"
 #include "window_test_support.h"
 
-#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QPointer>
+#include <QListWidget>
+#include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
@@ -241,11 +241,9 @@ TEST_F(Form1Chart, SweepOfVanishingErrorsDrawsAZeroWidthAxis) {
 }
 
 TEST_F(Form1Chart, ControlsCarryTheirNamesForTestsAndScreenReaders) {
-  const std::pair<const char*, const char*> named[] = {{"TrackBarStd", "Std"},
-                                                       {"TrackBarMean", "Mean"},
-                                                       {"TrackBarG1", "G1"},
-                                                       {"TrackBarPith", "P(1)/P(2)"},
-                                                       {"TrackBarChartLeftAxisMax", "Zoom"}};
+  const std::pair<const char*, const char*> named[] = {
+      {"TrackBarStd", "Std"}, {"TrackBarMean", "Mean"}, {"TrackBarG1", "G1"},
+      {"TrackBarPith", "P(1)/P(2)"}, {"TrackBarChartLeftAxisMax", "Zoom"}};
   for (const auto& [name, accessible] : named) {
     const auto* bar = form_->findChild<QWidget*>(QString::fromLatin1(name));
     ASSERT_NE(bar, nullptr) << name;
