@@ -89,11 +89,11 @@ void SetSimulateCounters(benchmark::State& state) {
 void BM_SimulateAntipodal(benchmark::State& state) {
   const int samplesPerPulse = static_cast<int>(state.range(0));
   const auto kind = static_cast<RunKind>(state.range(1));
-  std::vector<double> signal;
-  std::vector<double> received;
-  std::vector<double> noise;
-  std::vector<std::int32_t> decisions;
-  std::vector<std::int32_t> reconstructed;
+  SampleArray signal;
+  SampleArray received;
+  SampleArray noise;
+  DecisionArray decisions;
+  DecisionArray reconstructed;
   int lastPercent = 0;
   const ProgressCallback progress = [&](int percent) { lastPercent = percent; };
   for (auto _ : state) {
@@ -123,11 +123,11 @@ BENCHMARK(BM_SimulateAntipodal)
 void BM_SimulateOnOff(benchmark::State& state) {
   const int samplesPerPulse = static_cast<int>(state.range(0));
   const auto kind = static_cast<RunKind>(state.range(1));
-  std::vector<double> signal;
-  std::vector<double> received;
-  std::vector<double> noise;
-  std::vector<std::int32_t> decisions;
-  std::vector<std::int32_t> reconstructed;
+  SampleArray signal;
+  SampleArray received;
+  SampleArray noise;
+  DecisionArray decisions;
+  DecisionArray reconstructed;
   int lastPercent = 0;
   const ProgressCallback progress = [&](int percent) { lastPercent = percent; };
   for (auto _ : state) {
@@ -158,9 +158,9 @@ BENCHMARK(BM_SimulateOnOff)
 
 // The two halves of a run separately, to see where the time goes.
 void BM_GenerateAntipodal(benchmark::State& state) {
-  std::vector<double> signal;
-  std::vector<double> received;
-  std::vector<double> noise;
+  SampleArray signal;
+  SampleArray received;
+  SampleArray noise;
   for (auto _ : state) {
     CreateAntipodalSignals(kSamples, kPulseLength, 2, 0.0, 1.414, signal, received, noise);
     benchmark::DoNotOptimize(received.data());
@@ -172,12 +172,12 @@ BENCHMARK(BM_GenerateAntipodal)->Unit(benchmark::kMillisecond);
 
 void BM_DecideAntipodal(benchmark::State& state) {
   const int samplesPerPulse = static_cast<int>(state.range(0));
-  std::vector<double> signal;
-  std::vector<double> received;
-  std::vector<double> noise;
+  SampleArray signal;
+  SampleArray received;
+  SampleArray noise;
   CreateAntipodalSignals(kSamples, kPulseLength, 2, 0.0, 1.414, signal, received, noise);
-  std::vector<std::int32_t> decisions;
-  std::vector<std::int32_t> reconstructed;
+  DecisionArray decisions;
+  DecisionArray reconstructed;
   for (auto _ : state) {
     // Resends rewrite first samples; start every iteration from the same train.
     state.PauseTiming();

@@ -1,5 +1,9 @@
 // The Simulation pages of both windows at their largest train, 5,000,000 samples in pulses of 5:
-// "Simulate", "Draw Signals" with the first drawing of the three charts, and a zoom-bar change.
+// "Simulate", "Draw Signals" with the first drawing of the three charts, and a zoom-bar change,
+// each repeated in one window (warm: the window's arrays are in place from the run before) and,
+// as a user meets them first, once in a freshly opened window (cold: every array is fresh memory,
+// which the run faults in). A cold figure means something only as the first and only benchmark of
+// a fresh process: bench/cold_runs.sh runs each so, several times, and reports the medians.
 // Everything runs offscreen (window_bench_main.cpp).
 #include "project_one/main_unit.h"
 #include "project_two/unit2.h"
@@ -60,6 +64,28 @@ BENCHMARK(BM_Simulate<TForm2>)
     ->Arg(5)
     ->Unit(benchmark::kMillisecond);
 
+// The first "Simulate" of a freshly opened window. Run alone in a fresh process (cold_runs.sh).
+template <class Form>
+void BM_SimulateCold(benchmark::State& state) {
+  const auto form = LargestTrainWindow<Form>(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    form->SimulationBtnClick();
+  }
+  state.counters["ns_per_sample"] = NsPerSample();
+}
+BENCHMARK(BM_SimulateCold<TForm1>)
+    ->Name("BM_Form1SimulateCold")
+    ->Arg(1)
+    ->Arg(5)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimulateCold<TForm2>)
+    ->Name("BM_Form2SimulateCold")
+    ->Arg(1)
+    ->Arg(5)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 // "Draw Signals": generation, the three series loaded and each chart drawn for the first time.
 template <class Form>
 void BM_DrawSignals(benchmark::State& state) {
@@ -72,6 +98,15 @@ void BM_DrawSignals(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawSignals<TForm1>)->Name("BM_Form1DrawSignals")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawSignals<TForm2>)->Name("BM_Form2DrawSignals")->Unit(benchmark::kMillisecond);
+// The same once, in a freshly opened window. Run alone in a fresh process (cold_runs.sh).
+BENCHMARK(BM_DrawSignals<TForm1>)
+    ->Name("BM_Form1DrawSignalsCold")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawSignals<TForm2>)
+    ->Name("BM_Form2DrawSignalsCold")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // One step of the zoom bar and the three charts redrawn. Argument: the bar's position, which the
 // step alternates with the one below it; at 10000 the most samples are in view.

@@ -7,12 +7,15 @@
 #include "project_one/core/antipodal_signals.h"
 #include "project_one/main_unit.h"
 
-#include <utility>
-
 using namespace trelvane;
 
 void TForm1::CreateSignals(bool draw, double mean, double deviation) {
   if (!AcceptSampleCount(NumberOfSamples, PulseLength)) return;
+  if (draw) {
+    MakeRoomForDrawing();
+  } else {
+    MakeRoomForTrain();
+  }
   // A dirty upper AVX state, which GUI code may leave, slows the noise generator several times.
   ClearUpperVectorState();
   if (!draw) {
@@ -21,24 +24,28 @@ void TForm1::CreateSignals(bool draw, double mean, double deviation) {
                            Received);
     return;
   }
-  std::vector<double> noise;
   CreateAntipodalSignals(NumberOfSamples, PulseLength, PulseValue, mean, deviation, Signal,
-                         Received, noise);
+                         Received, Drawing());
   const double top = PulseValue + 1.0;
-  DrawSignals(-top, top, std::move(noise));
+  DrawSignals(-top, top);
 }
 
 void TForm1::SimulationBtnClick() {
   if (!ReadSimulationOptions()) return;
   if (!AcceptSampleCount(NumberOfSamples, PulseLength)) return;
-  CreateSignals(false, MeanS, StdS);
-
-  AntipodalOutcome outcome;
-  RunWithGauge(*Gauge1, [&](const ProgressCallback& progress) {
-    outcome = DecideAntipodal(Signal, Received, PulseLength, SamplesPerPulse, PulseValue, G1S,
-                              MeanS, StdS, Decisions, Reconstructed, progress);
+  RunUnlessOutOfMemory([this] {
+    MakeRoomForRun();
+    // Generation without drawing and the decisions in one pass over memory: the same train,
+    // resends and decisions as generating first and deciding afterwards, with the gauge up
+    // throughout.
+    AntipodalOutcome outcome;
+    RunWithGauge(*Gauge1, [&](const ProgressCallback& progress) {
+      outcome = SimulateAntipodal(NumberOfSamples, PulseLength, PulseValue, MeanS, StdS,
+                                  SamplesPerPulse, G1S, Signal, Received, Decisions,
+                                  Reconstructed, progress);
+    });
+    ApplyDetectionResult(outcome.Result);
+    SetCaption(Label12, QStringLiteral("Send Again Requests = ") +
+                            QString::number(outcome.SendAgainRequests));
   });
-  ApplyDetectionResult(outcome.Result);
-  SetCaption(Label12,
-             QStringLiteral("Send Again Requests = ") + QString::number(outcome.SendAgainRequests));
 }

@@ -7,8 +7,6 @@
 #include "project_two/core/on_off_detection.h"
 #include "project_two/unit2.h"
 
-#include <utility>
-
 using namespace trelvane;
 
 void TForm2::TrackBarPithSChange() {
@@ -21,6 +19,11 @@ void TForm2::ReadOwnOptions() { P1S = TrackBarPithS->Position() / 100.0; }
 
 void TForm2::CreateSignals(bool draw, double mean, double deviation) {
   if (!AcceptSampleCount(NumberOfSamples, PulseLength)) return;
+  if (draw) {
+    MakeRoomForDrawing();
+  } else {
+    MakeRoomForTrain();
+  }
   // A dirty upper AVX state, which GUI code may leave, slows the noise generator several times.
   ClearUpperVectorState();
   if (!draw) {
@@ -29,10 +32,9 @@ void TForm2::CreateSignals(bool draw, double mean, double deviation) {
                                        deviation, Signal, Received));
     return;
   }
-  std::vector<double> noise;
   WriteRealPriors(CreateOnOffSignals(NumberOfSamples, PulseLength, PulseValue, P1S, mean, deviation,
-                                     Signal, Received, noise));
-  DrawSignals(-1, PulseValue + 1.0, std::move(noise));
+                                     Signal, Received, Drawing()));
+  DrawSignals(-1, PulseValue + 1.0);
 }
 
 void TForm2::WriteRealPriors(const PulseCounts& counts) {
@@ -46,14 +48,18 @@ void TForm2::SimulationBtnClick() {
   if (!ReadSimulationOptions()) return;
   if (!AcceptSampleCount(NumberOfSamples, PulseLength)) return;
 
-  // Generation without drawing and the decisions in one pass over memory: the same train, counts
-  // and decisions as generating first and deciding afterwards, with the gauge up throughout.
-  OnOffOutcome outcome;
-  RunWithGauge(*Gauge1, [&](const ProgressCallback& progress) {
-    outcome =
-        SimulateOnOff(NumberOfSamples, PulseLength, PulseValue, P1S, MeanS, StdS, SamplesPerPulse,
-                      G1S, Signal, Received, Decisions, Reconstructed, progress);
+  RunUnlessOutOfMemory([this] {
+    MakeRoomForRun();
+    // Generation without drawing and the decisions in one pass over memory: the same train,
+    // counts and decisions as generating first and deciding afterwards, with the gauge up
+    // throughout.
+    OnOffOutcome outcome;
+    RunWithGauge(*Gauge1, [&](const ProgressCallback& progress) {
+      outcome = SimulateOnOff(NumberOfSamples, PulseLength, PulseValue, P1S, MeanS, StdS,
+                              SamplesPerPulse, G1S, Signal, Received, Decisions, Reconstructed,
+                              progress);
+    });
+    WriteRealPriors(outcome.Counts);
+    ApplyDetectionResult(outcome.Result);
   });
-  WriteRealPriors(outcome.Counts);
-  ApplyDetectionResult(outcome.Result);
 }

@@ -10,8 +10,12 @@
 #include <vector>
 
 #include "common/core/pulse_train.h"
+#include "common/core/stream_store.h"
 
 namespace trelvane {
+
+// One 32-bit integer per pulse (Decisions) or per sample (Reconstructed).
+using DecisionArray = LargeVector<std::int32_t>;
 
 // Receives the progress gauge's percentage, 0..100. An empty callback reports nothing.
 using ProgressCallback = std::function<void(int)>;
@@ -71,18 +75,12 @@ inline constexpr int kDecisionBlockPulses = static_cast<int>(kTrainBlockPulses);
 template <typename Sample>
 class PulseDecisionValues {
  public:
+  // `received` is the whole train, which Build(first, end) reads; it may be empty when every block
+  // is given to Build.
   PulseDecisionValues(std::span<Sample> received, int pulseLength, int samplesPerPulse)
-      : received_(received.data()),
+      : received_(received),
         pulseLength_(pulseLength),
-        averaged_(std::clamp(samplesPerPulse, 1, pulseLength)) {
-    if (averaged_ == 1) {
-      first_ = received_;
-      stride_ = pulseLength;
-    } else {
-      first_ = pulseMeans_.data();
-      stride_ = 1;
-    }
-  }
+        averaged_(std::clamp(samplesPerPulse, 1, pulseLength)) {}
 
   // Not copyable: first_ may point into pulseMeans_.
   PulseDecisionValues(const PulseDecisionValues&) = delete;
@@ -91,20 +89,34 @@ class PulseDecisionValues {
   // Builds v(p) for the block of pulses first..end-1 (at most kDecisionBlockPulses of them), whose
   // received samples must be final. The values of earlier blocks may be gone afterwards.
   void Build(int first, int end) {
+    const auto length = static_cast<std::size_t>(pulseLength_);
+    Build(first, end,
+          received_.subspan(static_cast<std::size_t>(first) * length,
+                            static_cast<std::size_t>(end - first) * length));
+  }
+
+  // The same from `block`, the received samples of the block's pulses from pulse first's first
+  // sample on: a block of a train being built, before it is stored. A resend of one sample deciding
+  // writes into `block`, which must outlive the use of these values.
+  void Build(int first, int end, std::span<Sample> block) {
     assert(end - first <= kDecisionBlockPulses);
+    base_ = first;
     if (averaged_ == 1) {
+      first_ = block.data();
+      stride_ = pulseLength_;
       return;
     }
-    base_ = first;
     built_ = end - first;
     for (int p = first; p < end; ++p) {
-      const Sample* samples = received_ + static_cast<std::ptrdiff_t>(p) * pulseLength_;
+      const Sample* samples = block.data() + static_cast<std::ptrdiff_t>(p - first) * pulseLength_;
       double sum = 0;
       for (int j = 0; j < averaged_; ++j) {
         sum += samples[j];
       }
       pulseMeans_[static_cast<std::size_t>(p - first)] = sum / static_cast<double>(averaged_);
     }
+    first_ = pulseMeans_.data();
+    stride_ = 1;
   }
 
   // v(p) of a pulse of the block last built, writable through a non-const Sample.
@@ -118,24 +130,25 @@ class PulseDecisionValues {
   }
 
  private:
-  Sample* received_;
+  std::span<Sample> received_;
   int pulseLength_;
   int averaged_;
   std::array<double, kDecisionBlockPulses> pulseMeans_;
-  int base_ = 0;   // the pulse whose value pulseMeans_[0] holds
+  int base_ = 0;   // the first pulse of the block last built
   int built_ = 0;  // means in the block last built
   Sample* first_ = nullptr;
   std::ptrdiff_t stride_ = 1;
 };
 
 // Reconstruction of one pulse: sets its pulseLength samples of reconstructed to the decision and
-// returns how many of them are wrong, that is have double(decision) - signal[k] != 0.
+// returns how many of them are wrong, that is have double(decision) - signal[k] != 0. The
+// reconstruction is streamed (StreamStore): nothing reads it during the run.
 inline int ReconstructPulse(std::int32_t decision, const double* signal,
                             std::int32_t* reconstructed, int pulseLength) {
   const double decided = decision;
   int wrong = 0;
   for (int j = 0; j < pulseLength; ++j) {
-    reconstructed[j] = decision;
+    StreamStore(reconstructed + j, decision);
     wrong += decided - signal[j] != 0.0 ? 1 : 0;
   }
   return wrong;
@@ -146,49 +159,52 @@ inline int ReconstructPulse(std::int32_t decision, const double* signal,
 // and MeanError = TotalErrors / pulseCount (0 without pulses).
 DetectionResult DetectionResultOf(int pulseCount, int wrongSamples, int pulseLength);
 
-// What both projects' detection shares, for one run over a train: the decision values, the
-// decisions, the reconstruction (Reconstructed[k] = decisions[k / pulseLength]) with its count of
-// wrong samples, and the progress. Reconstructing a pulse as soon as it is decided gives the same
-// arrays as a pass after all decisions, since a decision is final once made, and it saves a second
-// pass over memory. The constructor sizes decisions to the pulse count and reconstructed to the
-// sample count, keeping their capacity; signal and received must already have their final size,
-// equal and a whole number of pulses (SampleCountFits), and must outlive the run.
+// What both projects' detection shares, for one run over a train of `samples` samples (a whole
+// number of pulses, SampleCountFits): the decision values, the decisions, the reconstruction
+// (Reconstructed[k] = decisions[k / pulseLength]) with its count of wrong samples, and the
+// progress. Reconstructing a pulse as soon as it is decided gives the same arrays as a pass after
+// all decisions, since a decision is final once made, and it saves a second pass over memory. The
+// constructor sizes decisions to the pulse count and reconstructed to the sample count, keeping
+// their capacity. Blocks of pulses are decided in order, each from its received samples and its
+// signal, which may be a block of the train being built (TrainBlock) or part of a whole train.
 template <typename Sample>
 class DetectionRun {
  public:
-  DetectionRun(std::span<const double> signal, std::span<Sample> received, int pulseLength,
-               int samplesPerPulse, std::vector<std::int32_t>& decisions,
-               std::vector<std::int32_t>& reconstructed, const ProgressCallback& progress)
-      : pulseCount_(PulseCountOf(static_cast<int>(received.size()), pulseLength)),
+  DetectionRun(std::size_t samples, int pulseLength, int samplesPerPulse, DecisionArray& decisions,
+               DecisionArray& reconstructed, const ProgressCallback& progress)
+      : pulseCount_(PulseCountOf(static_cast<int>(samples), pulseLength)),
         pulseLength_(pulseLength),
-        signal_(signal.data()),
-        values_(received, pulseLength, samplesPerPulse),
+        values_(std::span<Sample>(), pulseLength, samplesPerPulse),
         reporter_(pulseCount_, progress) {
-    assert(signal.size() == received.size());
-    assert(SampleCountFits(static_cast<int>(received.size()), pulseLength));
+    assert(SampleCountFits(static_cast<int>(samples), pulseLength));
     decisions.resize(static_cast<std::size_t>(pulseCount_));
-    reconstructed.resize(received.size());
+    reconstructed.resize(samples);
     // Plain pointers, so that the rare progress call does not force the vectors to be re-read.
     decisions_ = decisions.data();
     reconstructed_ = reconstructed.data();
   }
 
+  ~DetectionRun() { StreamFence(); }
+  DetectionRun(const DetectionRun&) = delete;
+  DetectionRun& operator=(const DetectionRun&) = delete;
+
   int PulseCount() const { return pulseCount_; }
 
-  // Builds v(p) for the block of pulses first..end-1 (at most kDecisionBlockPulses), whose
-  // received samples must be final; to be decided next.
-  void BuildValues(int first, int end) { values_.Build(first, end); }
+  // Builds v(p) for the block of pulses first..end-1 (at most kDecisionBlockPulses) from their
+  // received samples, `received` starting at pulse first's first sample; to be decided next.
+  void BuildValues(int first, int end, std::span<Sample> received) {
+    values_.Build(first, end, received);
+  }
 
   // v(p) of a pulse of the block last built; a resend may overwrite it when Sample is double.
   Sample& Value(int p) const { return values_[p]; }
 
   // Records the decision of pulse p (once per pulse), reconstructs the pulse and counts its wrong
-  // samples.
-  void Decide(int p, std::int32_t decision) {
-    decisions_[p] = decision;
+  // samples against its signal, pulseLength values from `signal` on.
+  void Decide(int p, std::int32_t decision, const double* signal) {
+    StreamStore(decisions_ + p, decision);
     const std::size_t first = static_cast<std::size_t>(p) * static_cast<std::size_t>(pulseLength_);
-    wrongSamples_ +=
-        ReconstructPulse(decision, signal_ + first, reconstructed_ + first, pulseLength_);
+    wrongSamples_ += ReconstructPulse(decision, signal, reconstructed_ + first, pulseLength_);
   }
 
   // Reports the progress once pulse p has been handled; pulses in increasing order.
@@ -202,7 +218,6 @@ class DetectionRun {
  private:
   int pulseCount_;
   int pulseLength_;
-  const double* signal_;
   PulseDecisionValues<Sample> values_;
   ProgressReporter reporter_;
   std::int32_t* decisions_ = nullptr;
@@ -212,22 +227,25 @@ class DetectionRun {
 
 // The detection loop both projects share, over a train already in memory: for p = 0, 1, ... in
 // order decides the pulse with decide(p, v(p)), reconstructs it and reports progress, and returns
-// the statistics. decide receives v(p) as Sample&, so a resend
-// can overwrite it. Sizes and preconditions as for DetectionRun.
+// the statistics. decide receives v(p) as Sample&, so a resend can overwrite it. signal and
+// received must have the same size, a whole number of pulses (SampleCountFits).
 template <typename Sample, typename Decide>
 DetectionResult DecideEveryPulse(std::span<const double> signal, std::span<Sample> received,
-                                 int pulseLength, int samplesPerPulse,
-                                 std::vector<std::int32_t>& decisions,
-                                 std::vector<std::int32_t>& reconstructed,
-                                 const ProgressCallback& progress, Decide&& decide) {
-  DetectionRun<Sample> run(signal, received, pulseLength, samplesPerPulse, decisions, reconstructed,
+                                 int pulseLength, int samplesPerPulse, DecisionArray& decisions,
+                                 DecisionArray& reconstructed, const ProgressCallback& progress,
+                                 Decide&& decide) {
+  assert(signal.size() == received.size());
+  DetectionRun<Sample> run(received.size(), pulseLength, samplesPerPulse, decisions, reconstructed,
                            progress);
   const int pulseCount = run.PulseCount();
+  const auto length = static_cast<std::size_t>(pulseLength);
   for (int first = 0; first < pulseCount; first += kDecisionBlockPulses) {
     const int end = std::min(first + kDecisionBlockPulses, pulseCount);
-    run.BuildValues(first, end);
+    const auto firstSample = static_cast<std::size_t>(first) * length;
+    run.BuildValues(first, end,
+                    received.subspan(firstSample, static_cast<std::size_t>(end - first) * length));
     for (int p = first; p < end; ++p) {
-      run.Decide(p, decide(p, run.Value(p)));
+      run.Decide(p, decide(p, run.Value(p)), signal.data() + static_cast<std::size_t>(p) * length);
       run.PulseDone(p);
     }
   }

@@ -7,9 +7,15 @@
 #include <span>
 #include <vector>
 
+#include "common/core/finite_range.h"
+#include "common/core/large_buffer.h"
 #include "common/core/random_generator.h"
+#include "common/core/stream_store.h"
 
 namespace trelvane {
+
+// One double per sample: the trains Signal and Received, and the noise a drawing keeps.
+using SampleArray = LargeVector<double>;
 
 // True when numberOfSamples splits into whole pulses (numberOfSamples % pulseLength == 0).
 // A pulse length below 1 never fits.
@@ -17,37 +23,59 @@ inline bool SampleCountFits(int numberOfSamples, int pulseLength) {
   return pulseLength >= 1 && numberOfSamples % pulseLength == 0;
 }
 
-// Whether choosing the pulses' values draws from the program's generator.
-enum class PulseDraws {
-  kNone,        // the train is fixed; noise can be drawn block by block with the pulses
-  kAfterNoise,  // every noise deviate must be drawn before the first pulse
-};
-
 // Trains are built in blocks of whole pulses of at most this many samples (at least one pulse), so
 // that a block's signal and noise are still in the first-level cache when received is formed.
 inline constexpr std::size_t kTrainBlockSamples = 1024;
 // The most pulses a block can hold (pulses of one sample).
 inline constexpr std::size_t kTrainBlockPulses = kTrainBlockSamples;
 
-// Called once a block of whole pulses, firstPulse..endPulse-1, is complete in signal and received,
-// so that work on them can follow while they are still in the cache. May be empty.
-using PulseBlockDone = std::function<void(int firstPulse, int endPulse)>;
+// What a drawing keeps of the train it drew, for the charts to show after the window's Signal and
+// Received have moved on to later runs: the noise, one double per sample, and the signal as one
+// value per pulse (sample i of the signal is pulseValues[i / pulseLength]), with the FiniteRange of
+// the signal, the noise and the received train taken while they were generated.
+struct DrawnTrain {
+  SampleArray noise;
+  SampleArray pulseValues;
+  int pulseLength = 1;
+  FiniteRange signalRange;
+  FiniteRange noiseRange;
+  FiniteRange receivedRange;
+};
 
-// Builds a noisy pulse train in the order of random draws both projects share: reseed the program's
-// generator, draw noise[i] = mean + deviation * z for i = 0, 1, ... (one deviate per sample), then
-// choose the pulses' values in order: pulseValues(firstPulse, values) sets values[j] to the value
-// of pulse firstPulse + j for a block of consecutive pulses (values.size() <= kTrainBlockPulses),
-// and it may draw from the generator only when draws is kAfterNoise. Every sample of pulse p
+// A block of whole pulses, firstPulse..endPulse-1, complete but not yet stored into the train: its
+// samples of signal and received from the block's first sample on, in the cache. A resend may
+// still replace a received sample; the block is stored as it stands afterwards.
+struct TrainBlock {
+  int firstPulse = 0;
+  int endPulse = 0;
+  std::span<const double> signal;
+  std::span<double> received;
+};
+
+// Called with every block, so that work on it can follow while it is in the cache. May be empty.
+using PulseBlockDone = std::function<void(const TrainBlock& block)>;
+
+// Builds a noisy pulse train as both projects do: reseed the program's generator, draw
+// noise[i] = mean + deviation * z for i = 0, 1, ... (one deviate per sample, FillGauss), and choose
+// the pulses' values in order: pulseValues(firstPulse, values) sets values[j] to the value of
+// pulse firstPulse + j for a block of consecutive pulses (values.size() <= kTrainBlockPulses); it
+// may draw uniform integers, a stream the noise does not share, so the train is the one that
+// drawing all noise first and the pulses after would give. Every sample of pulse p
 // (samples p * pulseLength .. p * pulseLength + pulseLength - 1) of signal gets the pulse's value,
 // and received = signal + noise. The vectors are resized to numberOfSamples, keeping their
-// capacity. When noise is null the noise is not kept: it is drawn into received, which then
-// receives the signal in place, so signal and received come out exactly the same while a whole
-// array of writes is saved. blockDone, unless empty, follows every block. pulseLength must be >= 1;
-// a last partial pulse, which callers exclude with SampleCountFits, is cut at the end of the train.
-template <PulseDraws draws, typename PulseValues>
+// capacity. Unless null, noise keeps the noise. When kept is given the whole drawing is kept in it
+// (noise then must be &kept->noise): the pulses' values, resized to the pulse count, the pulse
+// length and the three ranges. blockDone, unless empty, sees every block before it is stored.
+// pulseLength must be >= 1; a last partial pulse, which callers exclude with SampleCountFits, is
+// cut at the end of the train.
+//
+// A block is built in the cache and streamed into the arrays (StreamStore): each array is written
+// once, without being read. Pulses longer than a block (lengths beyond any the page accepts) are
+// built in place instead.
+template <typename PulseValues>
 void BuildNoisyPulseTrain(int numberOfSamples, int pulseLength, double mean, double deviation,
-                          std::vector<double>& signal, std::vector<double>& received,
-                          std::vector<double>* noise, PulseValues&& pulseValues,
+                          SampleArray& signal, SampleArray& received, SampleArray* noise,
+                          DrawnTrain* kept, PulseValues&& pulseValues,
                           const PulseBlockDone& blockDone) {
   Randomize();
   const auto count = static_cast<std::size_t>(std::max(numberOfSamples, 0));
@@ -57,37 +85,61 @@ void BuildNoisyPulseTrain(int numberOfSamples, int pulseLength, double mean, dou
   if (noise != nullptr) {
     noise->resize(count);
   }
-  const std::span<double> drawn(noise != nullptr ? *noise : received);
-  if constexpr (draws == PulseDraws::kAfterNoise) {
-    FillGauss(drawn, mean, deviation);
+  if (kept != nullptr) {
+    kept->pulseValues.resize((count + length - 1) / length);
+    kept->pulseLength = pulseLength;
+    kept->signalRange = kept->noiseRange = kept->receivedRange = FiniteRange();
   }
 
   const std::size_t blockPulses = std::max<std::size_t>(1, kTrainBlockSamples / length);
+  const bool inPlace = blockPulses * length > kTrainBlockSamples;
   std::array<double, kTrainBlockPulses> values;
+  alignas(64) std::array<double, kTrainBlockSamples> noiseBlock;
+  alignas(64) std::array<double, kTrainBlockSamples> signalBlock;
+  alignas(64) std::array<double, kTrainBlockSamples> receivedBlock;
+  // In place, the noise is drawn into its own array or, not kept, into received, where the signal
+  // is then added to it.
+  const std::span<double> noiseInPlace(noise != nullptr ? *noise : received);
   int firstPulse = 0;
   for (std::size_t blockStart = 0; blockStart < count;) {
-    const std::size_t blockEnd = std::min(blockStart + blockPulses * length, count);
-    const std::size_t pulses = (blockEnd - blockStart + length - 1) / length;
-    if constexpr (draws == PulseDraws::kNone) {
-      FillGauss(drawn.subspan(blockStart, blockEnd - blockStart), mean, deviation);
-    }
+    const std::size_t samples = std::min(blockPulses * length, count - blockStart);
+    const std::size_t pulses = (samples + length - 1) / length;
+    const auto place = [&](std::array<double, kTrainBlockSamples>& scratch,
+                           std::span<double> array) {
+      return inPlace ? array.subspan(blockStart, samples)
+                     : std::span<double>(scratch).first(samples);
+    };
+    const std::span<double> blockNoise = place(noiseBlock, noiseInPlace);
+    const std::span<double> blockSignal = place(signalBlock, signal);
+    const std::span<double> blockReceived = place(receivedBlock, received);
+    const std::span<const double> blockValues = std::span<const double>(values).first(pulses);
+    FillGauss(blockNoise, mean, deviation);
     pulseValues(firstPulse, std::span<double>(values).first(pulses));
     for (std::size_t j = 0; j < pulses; ++j) {
-      const std::size_t start = blockStart + j * length;
-      std::fill(signal.begin() + static_cast<std::ptrdiff_t>(start),
-                signal.begin() + static_cast<std::ptrdiff_t>(std::min(start + length, blockEnd)),
-                values[j]);
+      const std::size_t end = std::min((j + 1) * length, samples);
+      std::fill(blockSignal.begin() + static_cast<std::ptrdiff_t>(j * length),
+                blockSignal.begin() + static_cast<std::ptrdiff_t>(end), values[j]);
     }
-    for (std::size_t i = blockStart; i < blockEnd; ++i) {
-      received[i] = signal[i] + drawn[i];
+    for (std::size_t i = 0; i < samples; ++i) blockReceived[i] = blockSignal[i] + blockNoise[i];
+    if (kept != nullptr) {
+      StreamCopy(kept->pulseValues.data() + firstPulse, blockValues);
+      kept->signalRange.Take(blockValues);
+      kept->noiseRange.Take(blockNoise);
+      kept->receivedRange.Take(blockReceived);
     }
     const int endPulse = firstPulse + static_cast<int>(pulses);
     if (blockDone) {
-      blockDone(firstPulse, endPulse);
+      blockDone(TrainBlock{firstPulse, endPulse, blockSignal, blockReceived});
+    }
+    if (!inPlace) {
+      StreamCopy(signal.data() + blockStart, blockSignal);
+      StreamCopy(received.data() + blockStart, blockReceived);
+      if (noise != nullptr) StreamCopy(noise->data() + blockStart, blockNoise);
     }
     firstPulse = endPulse;
-    blockStart = blockEnd;
+    blockStart += samples;
   }
+  StreamFence();
 }
 
 }  // namespace trelvane

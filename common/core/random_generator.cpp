@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "common/core/normal_lanes.h"
 #include "common/core/xoshiro256.h"
 #include "common/core/ziggurat_normal.h"
 
@@ -9,16 +10,33 @@ namespace trelvane {
 namespace {
 
 // xoshiro256++ feeds the ziggurat one 64-bit output per deviate in the common case;
-// bench/bench_simulation.cpp compares it with pcg64 and mt19937_64, both slower here.
+// bench/bench_simulation.cpp compares it with pcg64 and mt19937_64, both slower here, and the
+// four-stream NormalLanes of whole trains with one stream.
 using Engine = Xoshiro256PlusPlus;
 constexpr ZigguratNormal kStandardNormal;
 
+// Three independent streams, reseeded together: single deviates, uniform integers, and the
+// deviates of whole trains.
 struct GeneratorState {
-  Engine engine;
+  Engine single;
+  Engine uniform;
+  NormalLanes bulk;
   std::uint64_t reseedCount = 0;
   std::uint64_t lastSeed = 0;
   std::optional<std::uint64_t> nextSeed;
   std::optional<std::uint64_t> seedForTesting;
+
+  GeneratorState() { Seed(Engine::State{1, 2, 3, 4}); }
+
+  // Each stream starts 2^128 outputs after the one before it.
+  void Seed(const Engine::State& seed) {
+    Engine engine(seed);
+    single = engine;
+    engine.Jump();
+    uniform = engine;
+    engine.Jump();
+    bulk.Seed(engine.CurrentState());
+  }
 };
 
 // One state for the whole program; a plain global keeps the per-call cost to a load.
@@ -45,7 +63,7 @@ std::uint64_t SeedFromClock(GeneratorState& state) {
 }
 
 void SeedFromValue(GeneratorState& state, std::uint64_t seed) {
-  state.engine.Seed(Engine::StateFromSeed(seed));
+  state.Seed(Engine::StateFromSeed(seed));
 }
 
 // Lemire's multiply-and-reject on 32 random bits: the product's high word is the result, and
@@ -84,30 +102,25 @@ std::uint64_t LastSeed() { return State().lastSeed; }
 
 void UseSeedForNextReseed(std::optional<std::uint64_t> seed) { State().nextSeed = seed; }
 
-int RandomInt(int n) { return UniformBelow(State().engine, static_cast<std::uint32_t>(n)); }
+int RandomInt(int n) { return UniformBelow(State().uniform, static_cast<std::uint32_t>(n)); }
 
 void FillRandomInt(std::span<int> out, int n) {
   // A local copy of the engine stays in registers through the loop; it is written back after.
   GeneratorState& state = State();
-  Engine engine = state.engine;
+  Engine engine = state.uniform;
   const auto range = static_cast<std::uint32_t>(n);
   for (int& value : out) {
     value = UniformBelow(engine, range);
   }
-  state.engine = engine;
+  state.uniform = engine;
 }
 
 double RandomGauss(double mean, double deviation) {
-  return mean + deviation * kStandardNormal(State().engine);
+  return mean + deviation * kStandardNormal(State().single);
 }
 
 void FillGauss(std::span<double> out, double mean, double deviation) {
-  GeneratorState& state = State();
-  Engine engine = state.engine;
-  for (double& value : out) {
-    value = mean + deviation * kStandardNormal(engine);
-  }
-  state.engine = engine;
+  State().bulk.Fill(out, mean, deviation);
 }
 
 void SetRandomizeSeedForTesting(std::optional<std::uint64_t> seed) {

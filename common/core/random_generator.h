@@ -9,6 +9,13 @@ namespace trelvane {
 // The program's one pseudo-random generator, shared by every window. It is used from the
 // user-interface thread only and therefore has no lock. Until the first Randomize() it runs from
 // a fixed default seed; every signal generation reseeds it.
+//
+// It holds three independent streams, reseeded together: the normal deviates of whole trains
+// (FillGauss), single normal deviates (RandomGauss, as a resend takes them) and uniform integers
+// (RandomInt, as on-off pulses take them). Each stream gives its values in order, and what one
+// stream draws never moves another: a train's noise is the same whether its pulses or resends are
+// drawn after all of it or block by block in between, so a generation can build the train and
+// decide it in one pass over memory.
 
 // Reseeds the generator. Every reseed starts from a 64-bit seed, and reseeding from the same
 // seed starts the same sequence; LastSeed() tells which seed the last reseed used, so a run can
@@ -32,13 +39,14 @@ int RandomInt(int n);
 // faster. n must be >= 1.
 void FillRandomInt(std::span<int> out, int n);
 
-// mean + deviation * z with z a fresh standard normal deviate (ziggurat rejection sampling, an
-// exact method). A deviation of 0 gives mean exactly; a negative deviation is used as given, which
-// yields the same distribution as its absolute value.
+// mean + deviation * z with z a fresh standard normal deviate from the stream of single deviates
+// (ziggurat rejection sampling, an exact method). A deviation of 0 gives mean exactly; a negative
+// deviation is used as given, which yields the same distribution as its absolute value.
 double RandomGauss(double mean, double deviation);
 
-// out[i] = mean + deviation * z_i for i = 0, 1, ... in order, one deviate per element: the same
-// numbers as out.size() calls of RandomGauss(mean, deviation), only faster.
+// out[i] = mean + deviation * z_i for i = 0, 1, ... in order, one deviate per element, from the
+// stream of whole trains (NormalLanes): consecutive calls continue one sequence, however the
+// elements are split between them.
 void FillGauss(std::span<double> out, double mean, double deviation);
 
 // Test seam: while a value is set, Randomize() seeds from it instead of the clock (a one-shot

@@ -23,22 +23,71 @@ class ZigguratNormal {
   template <typename Engine>
   double operator()(Engine& engine) const {
     const std::uint64_t bits = engine();
-    // Layer and sign together index the signed edges, which spares flipping the sign afterwards.
-    const FastEntry& entry = tables_.fast[bits & 0x1FF];
-    const std::uint64_t position = bits >> 11;
-    if (position < entry.accept) [[likely]] {
-      return ToDouble(position) * kTwoToMinus53 * entry.signedX;
-    }
-    return Rare(engine, bits);
+    return FromWord(bits, engine);
   }
 
- private:
+  // The deviate whose first word is `bits`; the rare deviates that need further words draw them
+  // from `further`.
+  template <typename Engine>
+  double FromWord(std::uint64_t bits, Engine& further) const {
+    if (Accepts(bits)) [[likely]] {
+      return Fast(bits);
+    }
+    return Rare(further, bits);
+  }
+
+  // The common case, decided by the first word alone: the position lies wholly under the curve.
+  bool Accepts(std::uint64_t bits) const {
+    return (bits >> 11) < tables_.fast[bits & 0x1FF].accept;
+  }
+  // The deviate of a first word that Accepts.
+  double Fast(std::uint64_t bits) const {
+    // Layer and sign together index the signed edges, which spares flipping the sign afterwards.
+    return ToDouble(bits >> 11) * kTwoToMinus53 * tables_.fast[bits & 0x1FF].signedX;
+  }
+
   // For layer i = index & 0xFF and the sign bit 8 of the index: accept[i], and x[i] with that sign.
+  // Indexed by the first word's low 9 bits; vector code gathers from it.
   struct FastEntry {
     std::uint64_t accept;
     double signedX;
   };
+  static const FastEntry* FastEntries() { return tables_.fast.data(); }
 
+  // The outer part of the base layer (the tail beyond kTailStart) and the wedges of the others,
+  // retried with fresh draws from `engine` until a point is accepted: the deviate of a first word
+  // `bits` that Accepts refuses.
+  template <typename Engine>
+  double Rare(Engine& engine, std::uint64_t bits) const {
+    for (;;) {
+      const auto layer = static_cast<int>(bits & 0xFF);
+      const std::uint64_t position = bits >> 11;
+      const double x = Scaled(position, layer);
+      if (position < tables_.accept[layer]) {
+        return Signed(x, bits);
+      }
+      if (layer == 0) {
+        // Marsaglia's tail: exponential proposals beyond kTailStart, uniforms taken from (0, 1].
+        double a = 0;
+        double b = 0;
+        do {
+          a = -std::log(1.0 - Uniform53(engine())) / kTailStart;
+          b = -std::log(1.0 - Uniform53(engine()));
+        } while (b + b < a * a);
+        return Signed(kTailStart + a, bits);
+      }
+      const double y =
+          tables_.f[layer] + Uniform53(engine()) * (tables_.f[layer + 1] - tables_.f[layer]);
+      if (y < Density(x)) {
+        return Signed(x, bits);
+      }
+      bits = engine();
+    }
+  }
+
+  static constexpr double kTwoToMinus53 = 0x1p-53;
+
+ private:
   struct Tables {
     // x[i] is the right edge of layer i (x[0] the base layer's pseudo-width, x[256] = 0);
     // f[i] = exp(-x[i]^2 / 2); a position below accept[i] lies wholly under the curve.
@@ -47,8 +96,6 @@ class ZigguratNormal {
     std::array<std::uint64_t, kLayers> accept{};
     std::array<FastEntry, 2 * std::size_t{kLayers}> fast{};
   };
-
-  static constexpr double kTwoToMinus53 = 0x1p-53;
 
   static Tables Build() {
     Tables t;
@@ -87,36 +134,6 @@ class ZigguratNormal {
   // Bit 8 of the draw flips the sign bit; a branch on a random bit would mispredict half the time.
   static double Signed(double magnitude, std::uint64_t bits) {
     return std::bit_cast<double>(std::bit_cast<std::uint64_t>(magnitude) ^ ((bits & 0x100) << 55));
-  }
-
-  // The outer part of the base layer (the tail beyond kTailStart) and the wedges of the others,
-  // retried with fresh draws until a point is accepted.
-  template <typename Engine>
-  double Rare(Engine& engine, std::uint64_t bits) const {
-    for (;;) {
-      const auto layer = static_cast<int>(bits & 0xFF);
-      const std::uint64_t position = bits >> 11;
-      const double x = Scaled(position, layer);
-      if (position < tables_.accept[layer]) {
-        return Signed(x, bits);
-      }
-      if (layer == 0) {
-        // Marsaglia's tail: exponential proposals beyond kTailStart, uniforms taken from (0, 1].
-        double a = 0;
-        double b = 0;
-        do {
-          a = -std::log(1.0 - Uniform53(engine())) / kTailStart;
-          b = -std::log(1.0 - Uniform53(engine()));
-        } while (b + b < a * a);
-        return Signed(kTailStart + a, bits);
-      }
-      const double y =
-          tables_.f[layer] + Uniform53(engine()) * (tables_.f[layer + 1] - tables_.f[layer]);
-      if (y < Density(x)) {
-        return Signed(x, bits);
-      }
-      bits = engine();
-    }
   }
 
   inline static const Tables tables_ = Build();

@@ -1,10 +1,13 @@
 #include "common/ui/chart.h"
 
 #include "common/ui/chart_export.h"
+#include "common/ui/chart_group.h"
 #include "common/ui/plot_library.h"
+#include "common/ui/readable_ticker.h"
 #include "common/ui/sample_bars_plottable.h"
 
 #include <QMenu>
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <array>
@@ -32,27 +35,39 @@ QCPRange DrawableRange(double lower, double upper) {
   return QCPRange(lower, upper);
 }
 
-// The range of the finite values together with the bars' base 0. Four independent minima and
-// maxima chosen without branches let the compiler vectorise the scan, which with a branch per
-// value and one dependency chain took about 3 ns per sample. A non-finite value counts as 0,
-// which the range holds anyway.
-std::pair<double, double> FiniteRangeWithZero(const std::vector<double>& values) {
-  constexpr double kLargest = std::numeric_limits<double>::max();
-  constexpr std::size_t kLanes = 4;
-  std::array<double, kLanes> lowest{};
-  std::array<double, kLanes> highest{};
-  const auto take = [&](std::size_t lane, double value) {
-    const double x = std::abs(value) <= kLargest ? value : 0.0;
-    lowest[lane] = x < lowest[lane] ? x : lowest[lane];
-    highest[lane] = x > highest[lane] ? x : highest[lane];
-  };
-  const std::size_t whole = values.size() - values.size() % kLanes;
-  for (std::size_t i = 0; i < whole; i += kLanes) {
-    for (std::size_t lane = 0; lane < kLanes; ++lane) take(lane, values[i + lane]);
+// The FiniteRange of a source: known to it, or read in chunks.
+std::pair<double, double> FiniteRangeWithZero(const SampleSource& source) {
+  if (const FiniteRange* known = source.KnownRange()) return {known->Lowest(), known->Highest()};
+  constexpr std::size_t kChunk = 2048;
+  std::array<double, kChunk> chunk;
+  FiniteRange range;
+  const std::size_t count = source.Count();
+  for (std::size_t first = 0; first < count; first += kChunk) {
+    const std::size_t size = std::min(kChunk, count - first);
+    source.Read(first, std::span<double>(chunk).first(size));
+    range.Take(std::span<const double>(chunk).first(size));
   }
-  for (std::size_t i = whole; i < values.size(); ++i) take(0, values[i]);
-  return {*std::min_element(lowest.begin(), lowest.end()),
-          *std::max_element(highest.begin(), highest.end())};
+  return {range.Lowest(), range.Highest()};
+}
+
+// The samples a series holds itself, for the few that are given as a copy.
+class StoredSamples final : public SampleSource {
+ public:
+  explicit StoredSamples(std::vector<double> values) : values_(std::move(values)) {}
+  std::size_t Count() const override { return values_.size(); }
+  double Value(std::size_t i) const override { return values_[i]; }
+  void Read(std::size_t first, std::span<double> out) const override {
+    std::copy_n(values_.begin() + static_cast<std::ptrdiff_t>(first), out.size(), out.begin());
+  }
+
+ private:
+  std::vector<double> values_;
+};
+
+const std::shared_ptr<const SampleSource>& NoSamples() {
+  static const std::shared_ptr<const SampleSource> empty =
+      std::make_shared<StoredSamples>(std::vector<double>());
+  return empty;
 }
 
 }  // namespace
@@ -66,6 +81,7 @@ struct Chart::Plot {
     QCPLayer* layer;
     std::vector<std::pair<QRgb, QCPGraph*>> byColour;
     bool dirty = true;
+    double solidStep = 0;  // see ChartSeries::SetSolidBarStep
   };
 
   QCustomPlot* widget = nullptr;
@@ -73,11 +89,19 @@ struct Chart::Plot {
   std::vector<PointGraphs> pointSeries;
   std::vector<SampleBarsPlottable*> sampleSeries;
   int layerCount = 0;
+  // The viewport size of the last layout, which the tick marks and solid bars were sized for.
+  QSize laidOutSize;
+  // NeededLeftMargin's last answer and what it depended on.
+  struct MarginMeasure {
+    QCPRange range;
+    QSize size;
+    int pixels = -1;
+  } marginMeasure;
 
   QCPLayer* NewSeriesLayer() {
     const QString name = QStringLiteral("series%1").arg(layerCount++);
-    QCPLayer* below = widget->layer(layerCount == 1 ? QStringLiteral("main")
-                                                    : QStringLiteral("series%1").arg(layerCount - 2));
+    QCPLayer* below = widget->layer(
+        layerCount == 1 ? QStringLiteral("main") : QStringLiteral("series%1").arg(layerCount - 2));
     widget->addLayer(name, below, QCustomPlot::limAbove);
     return widget->layer(name);
   }
@@ -98,6 +122,24 @@ struct Chart::Plot {
     series.byColour.emplace_back(colour, graph);
     return graph;
   }
+
+  // Solid bars as wide as their step is in pixels (rounded up), never narrower than the pen they
+  // were created with. Impulses are drawn with flat caps, so a wide bar does not reach beyond its
+  // value.
+  void SizeSolidBars() {
+    for (PointGraphs& series : pointSeries) {
+      if (series.solidStep <= 0) continue;
+      const double step =
+          std::abs(widget->xAxis->coordToPixel(series.solidStep) - widget->xAxis->coordToPixel(0));
+      const int width = std::max(series.penWidth, static_cast<int>(std::ceil(step)));
+      for (auto& [colour, graph] : series.byColour) {
+        if (graph->pen().width() == width) continue;
+        QPen pen = graph->pen();
+        pen.setWidth(width);
+        graph->setPen(pen);
+      }
+    }
+  }
 };
 
 Chart::Chart(QWidget* parent) : QWidget(parent), plot_(std::make_unique<Plot>()) {
@@ -108,9 +150,16 @@ Chart::Chart(QWidget* parent) : QWidget(parent), plot_(std::make_unique<Plot>())
   locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
   plot.setLocale(locale);
   plot.setNoAntialiasingOnDrag(true);
+  plot.yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new ReadableTicker(plot.yAxis)));
   plot.xAxis->setRange(0, 1);
   plot.yAxis->setRange(0, 1);
-  connect(&plot, &QCustomPlot::beforeReplot, this, [this] { SyncToPlot(); });
+  connect(&plot, &QCustomPlot::beforeReplot, this,
+          [this] { SyncToPlot(plot_->widget->viewport().size()); });
+  // Solid bars are sized from the plot area just laid out for the drawing that follows.
+  connect(&plot, &QCustomPlot::afterLayout, this, [this] {
+    plot_->laidOutSize = plot_->widget->viewport().size();
+    plot_->SizeSolidBars();
+  });
   // The plot keeps mouse events from its parent, a right click included: it shows the chart's
   // own context menu itself.
   plot.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -120,7 +169,9 @@ Chart::Chart(QWidget* parent) : QWidget(parent), plot_(std::make_unique<Plot>())
   InstallChartExportMenu(*this);
 }
 
-Chart::~Chart() = default;
+Chart::~Chart() {
+  if (group_) group_->Leave(this);
+}
 
 void Chart::SetTitle(const QString& title) {
   QCustomPlot& plot = *plot_->widget;
@@ -197,12 +248,12 @@ QString Chart::DefaultSeriesName(int number) const {
 void Chart::Replot() { plot_->widget->replot(QCustomPlot::rpImmediateRefresh); }
 
 QPixmap Chart::Render(int width, int height) {
-  SyncToPlot();
+  SyncToPlot(QSize(width, height));
   return plot_->widget->toPixmap(width, height);
 }
 
 bool Chart::PaintVector(QPaintDevice& device, int width, int height) {
-  SyncToPlot();
+  SyncToPlot(QSize(width, height));
   QCPPainter painter;
   if (!painter.begin(&device)) return false;
   // Vectorised and uncached: no pixel-grid corrections and no labels kept as cached pixmaps.
@@ -214,6 +265,19 @@ bool Chart::PaintVector(QPaintDevice& device, int width, int height) {
   // Drawing at another size moved the layout; the widget lays itself out again for the screen.
   plot_->widget->replot(QCustomPlot::rpQueuedReplot);
   return painted;
+}
+
+QRect Chart::PlotArea() const { return plot_->widget->axisRect()->rect(); }
+
+std::vector<double> Chart::LeftTickPixels() const {
+  const QCPAxis& axis = *plot_->widget->yAxis;
+  std::vector<double> pixels;
+  for (const double tick : axis.tickVector()) pixels.push_back(axis.coordToPixel(tick));
+  return pixels;
+}
+
+int Chart::TickLabelHeight() const {
+  return QFontMetrics(plot_->widget->yAxis->tickLabelFont()).height();
 }
 
 void Chart::resizeEvent(QResizeEvent* event) {
@@ -256,14 +320,15 @@ std::pair<double, double> Chart::FittedRange(bool vertical) const {
   return {lowest, highest};
 }
 
-void Chart::SyncToPlot() {
+void Chart::SyncData() {
   for (std::size_t s = 0; s < series_.size(); ++s) {
     Plot::PointGraphs& graphs = plot_->pointSeries[s];
     if (!graphs.dirty) continue;
     graphs.dirty = false;
     // One graph per colour; a colour that no point uses any more keeps an empty graph.
     std::vector<std::pair<QRgb, QVector<QCPGraphData>>> byColour;
-    for (const auto& [colour, graph] : graphs.byColour) byColour.emplace_back(colour, QVector<QCPGraphData>());
+    for (const auto& [colour, graph] : graphs.byColour)
+      byColour.emplace_back(colour, QVector<QCPGraphData>());
     for (const ChartPoint& point : series_[s]->Points()) {
       auto group = std::find_if(byColour.begin(), byColour.end(),
                                 [&](const auto& entry) { return entry.first == point.colour; });
@@ -275,21 +340,21 @@ void Chart::SyncToPlot() {
       group->second.append(QCPGraphData(point.x, point.y));
     }
     for (auto& [colour, points] : byColour) {
-      const bool sorted = std::is_sorted(points.begin(), points.end(), qcpLessThanSortKey<QCPGraphData>);
+      const bool sorted =
+          std::is_sorted(points.begin(), points.end(), qcpLessThanSortKey<QCPGraphData>);
       plot_->GraphFor(graphs, colour)->data()->set(points, sorted);
     }
   }
   for (std::size_t s = 0; s < sampleSeries_.size(); ++s) {
     const SampleSeries& series = *sampleSeries_[s];
-    plot_->sampleSeries[s]->SetSamples(&series.Values(), series.lowest_, series.highest_);
+    plot_->sampleSeries[s]->SetSamples(series.source_.get(), series.lowest_, series.highest_);
   }
   const auto [left, right] = bottomAxis_.automatic_
                                  ? FittedRange(false)
                                  : std::pair{bottomAxis_.minimum_, bottomAxis_.maximum_};
   plot_->widget->xAxis->setRange(DrawableRange(left, right));
-  const auto [bottom, top] = leftAxis_.automatic_
-                                 ? FittedRange(true)
-                                 : std::pair{leftAxis_.minimum_, leftAxis_.maximum_};
+  const auto [bottom, top] =
+      leftAxis_.automatic_ ? FittedRange(true) : std::pair{leftAxis_.minimum_, leftAxis_.maximum_};
   plot_->widget->yAxis->setRange(DrawableRange(bottom, top));
 }
 
@@ -301,6 +366,56 @@ QString SampleSeries::Name() const {
   return name_.isEmpty() ? owner_.DefaultSeriesName(number_) : name_;
 }
 
+void Chart::SyncToPlot(QSize drawingSize) {
+  SyncData();
+  if (group_) group_->Align(this);
+  // The drawing lays the plot out again, but chooses its tick marks from the height of the layout
+  // before: lay it out first where that was at another size.
+  if (plot_->laidOutSize != drawingSize) LayOut(drawingSize);
+}
+
+void Chart::LayOut(QSize size) {
+  QCustomPlot& plot = *plot_->widget;
+  const QRect viewport = plot.viewport();
+  plot.setViewport(QRect(QPoint(0, 0), size));
+  // Through the base class, where update is public.
+  QCPLayoutElement* layout = plot.plotLayout();
+  for (const auto phase :
+       {QCPLayoutElement::upPreparation, QCPLayoutElement::upMargins, QCPLayoutElement::upLayout}) {
+    layout->update(phase);
+  }
+  plot.setViewport(viewport);
+  plot_->laidOutSize = size;
+}
+
+int Chart::NeededLeftMargin() {
+  Plot::MarginMeasure& measure = plot_->marginMeasure;
+  const QCPRange range = plot_->widget->yAxis->range();
+  if (measure.pixels >= 0 && measure.range == range && measure.size == size()) {
+    return measure.pixels;
+  }
+  QCPAxisRect& rect = *plot_->widget->axisRect();
+  const QMargins minimum = rect.minimumMargins();
+  rect.setMinimumMargins(QMargins(0, minimum.top(), minimum.right(), minimum.bottom()));
+  // Twice: the first layout settles the plot's height, from which the tick marks are chosen.
+  LayOut(size());
+  LayOut(size());
+  measure = {range, size(), rect.margins().left()};
+  rect.setMinimumMargins(minimum);
+  return measure.pixels;
+}
+
+bool Chart::SetLeftMarginAtLeast(int pixels) {
+  QCPAxisRect& rect = *plot_->widget->axisRect();
+  QMargins minimum = rect.minimumMargins();
+  if (minimum.left() == pixels) return false;
+  minimum.setLeft(pixels);
+  rect.setMinimumMargins(minimum);
+  return true;
+}
+
+void Chart::QueueReplot() { plot_->widget->replot(QCustomPlot::rpQueuedReplot); }
+
 void ChartSeries::Clear() {
   points_.clear();
   owner_.MarkSeriesChanged(index_);
@@ -311,11 +426,28 @@ void ChartSeries::AddPoint(double x, double y, QColor colour) {
   owner_.MarkSeriesChanged(index_);
 }
 
-void SampleSeries::Clear() { AssignSamples({}); }
+void ChartSeries::SetSolidBarStep(double keyStep) {
+  owner_.plot_->pointSeries[static_cast<std::size_t>(index_)].solidStep = keyStep;
+  owner_.MarkAxesChanged();
+}
+
+SampleSeries::SampleSeries(Chart& owner, QColor colour, int index, int number, QString name)
+    : owner_(owner),
+      seriesColour_(colour),
+      index_(index),
+      number_(number),
+      name_(std::move(name)),
+      source_(NoSamples()) {}
+
+void SampleSeries::Clear() { ShowSource(NoSamples()); }
 
 void SampleSeries::AssignSamples(std::vector<double> values) {
-  values_ = std::move(values);
-  std::tie(lowest_, highest_) = FiniteRangeWithZero(values_);
+  ShowSource(std::make_shared<StoredSamples>(std::move(values)));
+}
+
+void SampleSeries::ShowSource(std::shared_ptr<const SampleSource> source) {
+  source_ = std::move(source);
+  std::tie(lowest_, highest_) = FiniteRangeWithZero(*source_);
   owner_.MarkAxesChanged();
 }
 

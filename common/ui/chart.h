@@ -1,12 +1,15 @@
 #pragma once
 
+#include "common/core/sample_source.h"
+
 #include <QColor>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include <cstddef>
-
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -15,6 +18,7 @@ class QPaintDevice;
 namespace trelvane {
 
 class Chart;
+class ChartGroup;
 
 // One point of a chart series: position and the colour it was added in.
 struct ChartPoint {
@@ -44,6 +48,11 @@ class ChartSeries {
   int DrawingOrder() const { return index_; }
   // The name exported data calls the series by: the one it was created with, or the chart's.
   QString Name() const;
+  // Bars whose points stand keyStep apart along x are drawn at least as wide as that step is in
+  // pixels at every redraw, so that a run of neighbouring bars is one solid area at any zoom
+  // instead of thin bars with background between them. Bars only; 0 (the default) keeps the pen
+  // width the series was created with.
+  void SetSolidBarStep(double keyStep);
 
  private:
   friend class Chart;
@@ -64,36 +73,35 @@ class ChartSeries {
   std::vector<ChartPoint> points_;
 };
 
-// One value per sample index (point i stands at x = i), loaded whole: millions of samples.
-// Drawn as thin bars from 0 in the series' colour; a repaint reads only the visible index
-// range and draws at most two strokes per pixel column.
+// One value per sample index (point i stands at x = i), millions of them, read from a
+// SampleSource: the series keeps no copy. Drawn as thin bars from 0 in the series' colour; a
+// repaint reads only the visible index range and draws at most two strokes per pixel column.
 class SampleSeries {
  public:
   void Clear();
+  // Shows a copy of `values`.
   void AssignSamples(std::vector<double> values);
+  // Shows the samples of `source`, which the series keeps and reads at every repaint. The range an
+  // automatic axis fits is taken from the source here, once: a source whose values change must be
+  // shown again.
+  void ShowSource(std::shared_ptr<const SampleSource> source);
   QColor SeriesColor() const { return seriesColour_; }
-  const std::vector<double>& Values() const { return values_; }
-  int Count() const { return static_cast<int>(values_.size()); }
+  int Count() const { return static_cast<int>(source_->Count()); }
   // The value of sample i (0 <= i < Count()): the one way readers outside the chart take a sample.
-  double Value(std::size_t i) const { return values_[i]; }
+  double Value(std::size_t i) const { return source_->Value(i); }
   // The name exported data calls the series by: the one it was created with, or the chart's.
   QString Name() const;
 
  private:
   friend class Chart;
-  SampleSeries(Chart& owner, QColor colour, int index, int number, QString name)
-      : owner_(owner),
-        seriesColour_(colour),
-        index_(index),
-        number_(number),
-        name_(std::move(name)) {}
+  SampleSeries(Chart& owner, QColor colour, int index, int number, QString name);
 
   Chart& owner_;
   QColor seriesColour_;
   int index_;
   int number_;  // 1 for the chart's first series of either kind
   QString name_;
-  std::vector<double> values_;
+  std::shared_ptr<const SampleSource> source_;
   // Smallest and largest finite value, with the bars' base 0, fitted by automatic axes.
   double lowest_ = 0;
   double highest_ = 0;
@@ -162,6 +170,13 @@ class Chart : public QWidget {
   // is rasterised. False when the device cannot be painted on.
   bool PaintVector(QPaintDevice& device, int width, int height);
 
+  // Where the last drawing put the plot area (inside the axes), in the chart's pixels.
+  QRect PlotArea() const;
+  // The left axis' tick marks of the last drawing: their heights in the chart's pixels, and the
+  // height of a tick label's line.
+  std::vector<double> LeftTickPixels() const;
+  int TickLabelHeight() const;
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
@@ -169,6 +184,8 @@ class Chart : public QWidget {
   friend class ChartSeries;
   friend class SampleSeries;
   friend class ChartAxis;
+  friend class ChartGroup;
+  friend void ShareLeftMargin(std::initializer_list<Chart*> charts);
   struct Plot;
 
   void MarkSeriesChanged(int seriesIndex);
@@ -176,13 +193,30 @@ class Chart : public QWidget {
   QString DefaultSeriesName(int number) const;
   // The range an automatic axis fits to: all data of all series, bars including their base 0.
   std::pair<double, double> FittedRange(bool vertical) const;
-  void SyncToPlot();
+  // Hands the series and the axes' ranges to the plot library.
+  void SyncData();
+  // Everything a drawing at `drawingSize` needs: the data, the layout, the group's margin.
+  void SyncToPlot(QSize drawingSize);
+  // The layout of the plot at `size` (tick marks, margins, plot area) worked out without drawing.
+  void LayOut(QSize size);
+  // The left margin the vertical axis needs at the chart's size for its current range.
+  int NeededLeftMargin();
+  // Sets the least left margin; true when it changed.
+  bool SetLeftMarginAtLeast(int pixels);
+  void QueueReplot();
 
   ChartAxis leftAxis_{*this, true};
   ChartAxis bottomAxis_{*this, false};
   std::vector<std::unique_ptr<ChartSeries>> series_;
   std::vector<std::unique_ptr<SampleSeries>> sampleSeries_;
   std::unique_ptr<Plot> plot_;
+  std::shared_ptr<ChartGroup> group_;
 };
+
+// Charts stacked one above the other whose plot areas start at the same x, so that a sample
+// lines up across them: before any member is drawn, every member's left margin becomes the widest
+// that any member's vertical axis needs for its current range and size. Each chart joins at most
+// one group; a chart leaves its group when it is destroyed.
+void ShareLeftMargin(std::initializer_list<Chart*> charts);
 
 }  // namespace trelvane

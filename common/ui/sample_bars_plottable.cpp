@@ -1,15 +1,16 @@
 #include "common/ui/sample_bars_plottable.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 namespace trelvane {
 
 SampleBarsPlottable::SampleBarsPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis)
     : QCPAbstractPlottable(keyAxis, valueAxis) {}
 
-void SampleBarsPlottable::SetSamples(const std::vector<double>* values, double lowest,
-                                     double highest) {
+void SampleBarsPlottable::SetSamples(const SampleSource* values, double lowest, double highest) {
   values_ = values;
   lowest_ = lowest;
   highest_ = highest;
@@ -18,24 +19,26 @@ void SampleBarsPlottable::SetSamples(const std::vector<double>* values, double l
 double SampleBarsPlottable::selectTest(const QPointF&, bool, QVariant*) const { return -1; }
 
 QCPRange SampleBarsPlottable::getKeyRange(bool& foundRange, QCP::SignDomain) const {
-  foundRange = values_ != nullptr && !values_->empty();
-  return foundRange ? QCPRange(0, static_cast<double>(values_->size() - 1)) : QCPRange();
+  foundRange = values_ != nullptr && values_->Count() > 0;
+  return foundRange ? QCPRange(0, static_cast<double>(values_->Count() - 1)) : QCPRange();
 }
 
 QCPRange SampleBarsPlottable::getValueRange(bool& foundRange, QCP::SignDomain,
                                             const QCPRange&) const {
-  foundRange = values_ != nullptr && !values_->empty();
+  foundRange = values_ != nullptr && values_->Count() > 0;
   return foundRange ? QCPRange(lowest_, highest_) : QCPRange();
 }
 
 void SampleBarsPlottable::draw(QCPPainter* painter) {
   QCPAxis* keyAxis = mKeyAxis.data();
   QCPAxis* valueAxis = mValueAxis.data();
-  if (keyAxis == nullptr || valueAxis == nullptr || values_ == nullptr || values_->empty()) return;
+  if (keyAxis == nullptr || valueAxis == nullptr || values_ == nullptr || values_->Count() == 0) {
+    return;
+  }
 
   // Visible index range.
   const QCPRange keys = keyAxis->range();
-  const double lastIndex = static_cast<double>(values_->size() - 1);
+  const double lastIndex = static_cast<double>(values_->Count() - 1);
   const double firstKey = std::max(0.0, std::ceil(keys.lower));
   const double lastKey = std::min(lastIndex, std::floor(keys.upper));
   if (!(firstKey <= lastKey)) return;
@@ -63,19 +66,26 @@ void SampleBarsPlottable::draw(QCPPainter* painter) {
   const auto flush = [&] {
     if (open) strokes.append(QLineF(column + 0.5, toPixel(low), column + 0.5, toPixel(high)));
   };
-  for (std::size_t i = first; i <= last; ++i) {
-    const double value = (*values_)[i];
-    if (std::isnan(value)) continue;
-    const double pixelColumn = std::floor(keyAxis->coordToPixel(static_cast<double>(i)));
-    if (!open || pixelColumn != column) {
-      flush();
-      column = pixelColumn;
-      open = true;
-      low = 0;
-      high = 0;
+  // The visible samples are read a chunk at a time: a source may compute them.
+  std::array<double, 1024> chunk;
+  for (std::size_t chunkFirst = first; chunkFirst <= last; chunkFirst += chunk.size()) {
+    const std::size_t size = std::min(chunk.size(), last + 1 - chunkFirst);
+    values_->Read(chunkFirst, std::span<double>(chunk).first(size));
+    for (std::size_t j = 0; j < size; ++j) {
+      const double value = chunk[j];
+      if (std::isnan(value)) continue;
+      const double pixelColumn =
+          std::floor(keyAxis->coordToPixel(static_cast<double>(chunkFirst + j)));
+      if (!open || pixelColumn != column) {
+        flush();
+        column = pixelColumn;
+        open = true;
+        low = 0;
+        high = 0;
+      }
+      low = std::min(low, value);
+      high = std::max(high, value);
     }
-    low = std::min(low, value);
-    high = std::max(high, value);
   }
   flush();
 

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "common/core/sample_source.h"
 #include "common/ui/plot_library.h"
-
-#include <vector>
 
 namespace trelvane {
 
@@ -14,8 +13,9 @@ class SampleBarsPlottable : public QCPAbstractPlottable {
  public:
   SampleBarsPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis);
 
-  // The values stay owned by the caller and must outlive the plottable or the next call.
-  void SetSamples(const std::vector<double>* values, double lowest, double highest);
+  // The source stays owned by the caller and must outlive the plottable or the next call; lowest
+  // and highest are its finite range with 0, which the value range reports.
+  void SetSamples(const SampleSource* values, double lowest, double highest);
 
   double selectTest(const QPointF& pos, bool onlySelectable,
                     QVariant* details = nullptr) const override;
@@ -28,7 +28,7 @@ class SampleBarsPlottable : public QCPAbstractPlottable {
   void drawLegendIcon(QCPPainter* painter, const QRectF& rect) const override;
 
  private:
-  const std::vector<double>* values_ = nullptr;
+  const SampleSource* values_ = nullptr;
   double lowest_ = 0;
   double highest_ = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/drawn_train.h"
 #include "common/core/pdf_grid.h"
 #include "common/core/pulse_detection.h"
 #include "common/ui/chart.h"
@@ -22,6 +23,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -117,7 +119,9 @@ class ExerciseWindow : public QWidget {
   bool ReadSimulationOptions();
   // Builds Signal and Received (and, when drawing, the noise shown in the Noise chart) from the
   // simulation fields and loads the three charts when drawing. A train that does not split into
-  // whole pulses shows the sample-count message and changes nothing.
+  // whole pulses shows the sample-count message and changes nothing. Every array is sized before
+  // anything is written, so a failed allocation (std::bad_alloc, which the click handlers catch)
+  // leaves the arrays, the labels and the charts as they were.
   virtual void CreateSignals(bool draw, double mean, double deviation) = 0;
 
   // Fields of the "System" page.
@@ -136,11 +140,11 @@ class ExerciseWindow : public QWidget {
   std::int32_t PulseValue = 0;
   std::int32_t PulseLength = 0;
   std::int32_t SamplesPerPulse = 0;
-  std::vector<double> Signal;           // clean train, one value per sample
-  std::vector<double> Received;         // Signal plus noise, one value per sample
-  std::vector<std::int32_t> Decisions;  // decided value of each pulse
+  SampleArray Signal;       // clean train, one value per sample
+  SampleArray Received;     // Signal plus noise, one value per sample
+  DecisionArray Decisions;  // decided value of each pulse
   std::int32_t NumberOfSamples = 0;
-  std::vector<std::int32_t> Reconstructed;  // Decisions[k / PulseLength] for each sample k
+  DecisionArray Reconstructed;  // Decisions[k / PulseLength] for each sample k
   std::int32_t TotalErrors = 0;
   double MeanError = 0;
 
@@ -232,10 +236,20 @@ class ExerciseWindow : public QWidget {
   void DrawDensities(const PdfGrid& lower, const PdfGrid& upper, std::span<const RegionRun> runs,
                      std::span<const double> markers);
 
-  // Loads one generation into the signal charts: the Signal chart's vertical axis runs from
-  // signalBottom to signalTop (signalBottom <= 0 < signalTop), the noise is taken over, the two
-  // trains are copied.
-  void DrawSignals(double signalBottom, double signalTop, std::vector<double> noise);
+  // Room for the arrays of a train of NumberOfSamples samples in pulses of PulseLength, all or
+  // nothing (MakeRoomAllOrNothing): Signal and Received, for a drawing also the drawn train, for a
+  // decided run also Decisions and Reconstructed. Throws std::bad_alloc, changing nothing, when
+  // memory runs out; once it returns, filling the arrays allocates nothing.
+  void MakeRoomForTrain();
+  void MakeRoomForDrawing();
+  void MakeRoomForRun();
+  // The train a drawing fills for the charts; DrawSignals shows it.
+  DrawnTrain& Drawing() { return *drawn_; }
+
+  // Shows the drawn train in the signal charts: the Signal chart's vertical axis runs from
+  // signalBottom to signalTop (signalBottom <= 0 < signalTop). The charts read the drawn train,
+  // not Signal and Received, so they keep showing it while later runs rebuild those.
+  void DrawSignals(double signalBottom, double signalTop);
 
   // The end of a run: TotalErrors and MeanError stored, then "Number Of Pulses = <n>",
   // "Total Errors = <n>" and "Mean Error = <general format>" written.
@@ -250,6 +264,11 @@ class ExerciseWindow : public QWidget {
   void ConnectSharedHandlers();
 
   const ExerciseWindowLook look_;
+  // What the signal charts show: the last drawing, through three views of it.
+  std::shared_ptr<DrawnTrain> drawn_ = std::make_shared<DrawnTrain>();
+  std::shared_ptr<const DrawnSignal> drawnSignal_ = std::make_shared<DrawnSignal>(drawn_);
+  std::shared_ptr<const DrawnNoise> drawnNoise_ = std::make_shared<DrawnNoise>(drawn_);
+  std::shared_ptr<const DrawnReceived> drawnReceived_ = std::make_shared<DrawnReceived>(drawn_);
 };
 
 }  // namespace trelvane

@@ -4,6 +4,7 @@
 #include "common/ui/locale_number.h"
 #include "common/ui/widgets.h"
 #include "common/window/exercise_window.h"
+#include "common/window/simulation_run.h"
 
 #include <QGroupBox>
 
@@ -49,6 +50,7 @@ void ExerciseWindow::BuildSimulationPage() {
   BarSeries3 = Chart5->AddSampleSeries(kClBlue);
   BarSeries1 = Chart3->AddSampleSeries(kClRed);
   BarSeries2 = Chart4->AddSampleSeries(kClBlack);
+  ShareLeftMargin({Chart5, Chart3, Chart4});
 
   TrackBar1 = new TrackBar(GroupBox4, 10, 10000, 500);
   TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
@@ -150,19 +152,35 @@ bool ExerciseWindow::ReadSimulationOptions() {
 
 void ExerciseWindow::CreateSignalsBtnClick() {
   if (!ReadSimulationOptions()) return;
-  CreateSignals(true, MeanS, StdS);
+  RunUnlessOutOfMemory([this] { CreateSignals(true, MeanS, StdS); });
 }
 
-void ExerciseWindow::DrawSignals(double signalBottom, double signalTop, std::vector<double> noise) {
+void ExerciseWindow::MakeRoomForTrain() {
+  const auto samples = static_cast<std::size_t>(NumberOfSamples);
+  MakeRoomAllOrNothing(RoomFor{Signal, samples}, RoomFor{Received, samples});
+}
+
+void ExerciseWindow::MakeRoomForDrawing() {
+  const auto samples = static_cast<std::size_t>(NumberOfSamples);
+  const auto pulses = static_cast<std::size_t>(PulseCountOf(NumberOfSamples, PulseLength));
+  MakeRoomAllOrNothing(RoomFor{Signal, samples}, RoomFor{Received, samples},
+                       RoomFor{drawn_->noise, samples}, RoomFor{drawn_->pulseValues, pulses});
+}
+
+void ExerciseWindow::MakeRoomForRun() {
+  const auto samples = static_cast<std::size_t>(NumberOfSamples);
+  const auto pulses = static_cast<std::size_t>(PulseCountOf(NumberOfSamples, PulseLength));
+  MakeRoomAllOrNothing(RoomFor{Signal, samples}, RoomFor{Received, samples},
+                       RoomFor{Decisions, pulses}, RoomFor{Reconstructed, samples});
+}
+
+void ExerciseWindow::DrawSignals(double signalBottom, double signalTop) {
   // The maximum first: signalBottom <= 0 < signalTop, so the two never cross.
   Chart5->LeftAxis().SetMaximum(signalTop);
   Chart5->LeftAxis().SetMinimum(signalBottom);
-  BarSeries1->Clear();
-  BarSeries2->Clear();
-  BarSeries3->Clear();
-  BarSeries1->AssignSamples(std::move(noise));
-  BarSeries3->AssignSamples(Signal);
-  BarSeries2->AssignSamples(Received);
+  BarSeries1->ShowSource(drawnNoise_);
+  BarSeries2->ShowSource(drawnReceived_);
+  BarSeries3->ShowSource(drawnSignal_);
 }
 
 void ExerciseWindow::ApplyDetectionResult(const DetectionResult& result) {

@@ -48,6 +48,8 @@ void ExerciseWindow::BuildSystemPage() {
   Series4 = Chart2->AddSeries(SeriesKind::FastLine, kClGreen, 2,
                               QStringLiteral("Density of the upper pulse"));
   Series5 = Chart2->AddSeries(SeriesKind::Bar, kClGray, 2, QStringLiteral("Decision regions"));
+  // The region bars stand one grid step apart: as wide as a step, a region is solid at any zoom.
+  Series5->SetSolidBarStep(GridX(1));
   Series1 = Chart2->AddSeries(SeriesKind::Bar, kClBlack, 2, QStringLiteral("Thresholds"));
 
   TrackBarChartLeftAxisMax = new TrackBar(Chart2, 1, 100, 1);

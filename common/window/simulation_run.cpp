@@ -7,6 +7,8 @@
 
 namespace trelvane {
 
+void ShowOutOfMemory() { ShowMessage(kOutOfMemoryMessage); }
+
 bool AcceptSampleCount(int numberOfSamples, int pulseLength) {
   const bool fits = SampleCountFits(numberOfSamples, pulseLength) &&
                     numberOfSamples >= pulseLength && numberOfSamples <= kMaxNumberOfSamples;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <new>
 
 // What a "Simulate" or "Draw Signals" click of either window checks and shows while it runs.
 namespace trelvane {
@@ -13,6 +14,28 @@ namespace trelvane {
 // The message of a train that does not split into whole pulses (51 characters).
 inline const QString kSampleCountMessage =
     QStringLiteral("\"Number Of Samples\" mod \"Pulse Length\" must be zero");
+
+// The message of a run that ran out of memory.
+inline const QString kOutOfMemoryMessage = QStringLiteral("Out of memory");
+
+// Shows kOutOfMemoryMessage.
+void ShowOutOfMemory();
+
+// Runs `run` (a click's work after its options are read). When memory runs out inside it
+// (std::bad_alloc), the run ends there with kOutOfMemoryMessage and the window goes on: what the
+// run allocated is released as the exception unwinds it, and a run that sizes its arrays before
+// writing anything (ExerciseWindow::MakeRoomForRun and friends) has then changed nothing. Returns
+// false when the run ran out of memory.
+template <class Run>
+bool RunUnlessOutOfMemory(Run&& run) {
+  try {
+    run();
+    return true;
+  } catch (const std::bad_alloc&) {
+    ShowOutOfMemory();
+    return false;
+  }
+}
 
 // True when the train splits into at least one and at most kMaxNumberOfSamples samples of whole
 // pulses; otherwise shows kSampleCountMessage and returns false. The entries keep the counts in

@@ -32,11 +32,10 @@ std::int32_t SendAgain(int p, std::span<const double> signal, int pulseLength, i
   return resent >= 0 ? pulseValue : -pulseValue;
 }
 
-AntipodalOutcome DecideAntipodal(const std::vector<double>& signal, std::vector<double>& received,
-                                 int pulseLength, int samplesPerPulse, int pulseValue, double g1s,
-                                 double meanS, double stdS, std::vector<std::int32_t>& decisions,
-                                 std::vector<std::int32_t>& reconstructed,
-                                 const ProgressCallback& progress) {
+AntipodalOutcome DecideAntipodal(const SampleArray& signal, SampleArray& received, int pulseLength,
+                                 int samplesPerPulse, int pulseValue, double g1s, double meanS,
+                                 double stdS, DecisionArray& decisions,
+                                 DecisionArray& reconstructed, const ProgressCallback& progress) {
   AntipodalOutcome outcome;
   const std::span<const double> clean(signal);
   outcome.Result =
@@ -53,30 +52,29 @@ AntipodalOutcome DecideAntipodal(const std::vector<double>& signal, std::vector<
 
 AntipodalOutcome SimulateAntipodal(int numberOfSamples, int pulseLength, int pulseValue,
                                    double meanS, double stdS, int samplesPerPulse, double g1s,
-                                   std::vector<double>& signal, std::vector<double>& received,
-                                   std::vector<std::int32_t>& decisions,
-                                   std::vector<std::int32_t>& reconstructed,
+                                   SampleArray& signal, SampleArray& received,
+                                   DecisionArray& decisions, DecisionArray& reconstructed,
                                    const ProgressCallback& progress) {
-  // The run needs the arrays at their final size; the generation then keeps them in place.
   const auto count = static_cast<std::size_t>(std::max(numberOfSamples, 0));
-  signal.resize(count);
-  received.resize(count);
-  const std::span<const double> clean(signal);
-  DetectionRun<double> run(clean, std::span<double>(received), pulseLength, samplesPerPulse,
-                           decisions, reconstructed, progress);
+  const auto length = static_cast<std::size_t>(pulseLength);
+  DetectionRun<double> run(count, pulseLength, samplesPerPulse, decisions, reconstructed, progress);
   AntipodalOutcome outcome;
   CreateAntipodalSignals(
       numberOfSamples, pulseLength, pulseValue, meanS, stdS, signal, received,
-      [&](int firstPulse, int endPulse) {
-        run.BuildValues(firstPulse, endPulse);
-        for (int p = firstPulse; p < endPulse; ++p) {
+      [&](const TrainBlock& block) {
+        run.BuildValues(block.firstPulse, block.endPulse, block.received);
+        for (int p = block.firstPulse; p < block.endPulse; ++p) {
+          const int inBlock = p - block.firstPulse;
           double& value = run.Value(p);
-          if (const auto decision = DecisionAtOnce(value, g1s, pulseValue)) {
-            run.Decide(p, *decision);
+          std::int32_t decision = 0;
+          if (const auto atOnce = DecisionAtOnce(value, g1s, pulseValue)) {
+            decision = *atOnce;
           } else {
             ++outcome.SendAgainRequests;
-            run.Decide(p, SendAgain(p, clean, pulseLength, pulseValue, meanS, stdS, value));
+            decision =
+                SendAgain(inBlock, block.signal, pulseLength, pulseValue, meanS, stdS, value);
           }
+          run.Decide(p, decision, block.signal.data() + static_cast<std::size_t>(inBlock) * length);
           run.PulseDone(p);
         }
       });

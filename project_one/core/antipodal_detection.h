@@ -30,27 +30,24 @@ std::int32_t SendAgain(int p, std::span<const double> signal, int pulseLength, i
 // percentage as described for ProgressReporter.
 // Preconditions: SampleCountFits(received.size(), pulseLength), signal.size() == received.size()
 // and 1 <= samplesPerPulse <= pulseLength.
-AntipodalOutcome DecideAntipodal(const std::vector<double>& signal, std::vector<double>& received,
-                                 int pulseLength, int samplesPerPulse, int pulseValue, double g1s,
-                                 double meanS, double stdS, std::vector<std::int32_t>& decisions,
-                                 std::vector<std::int32_t>& reconstructed,
-                                 const ProgressCallback& progress);
+AntipodalOutcome DecideAntipodal(const SampleArray& signal, SampleArray& received, int pulseLength,
+                                 int samplesPerPulse, int pulseValue, double g1s, double meanS,
+                                 double stdS, DecisionArray& decisions,
+                                 DecisionArray& reconstructed, const ProgressCallback& progress);
 
 // A whole "Simulate" run, generation and detection, in one pass over memory: each block of pulses
-// is decided while it is still in the cache. It is CreateAntipodalSignals(numberOfSamples,
+// is decided while it is still in the cache. It is exactly CreateAntipodalSignals(numberOfSamples,
 // pulseLength, pulseValue, meanS, stdS, signal, received) followed by DecideAntipodal(signal,
 // received, pulseLength, samplesPerPulse, pulseValue, g1s, meanS, stdS, decisions, reconstructed,
-// progress) - with the same arrays, outcome and progress reports whenever no pulse is sent again or
-// the deviation is 0 - except for the order of the draws: a resend is drawn right after the noise
-// of its block instead of after the whole train. Every noise value and every resend is still one
-// fresh deviate of its own, so the runs are alike in distribution. The noise is not kept.
+// progress) - the same draws, arrays, outcome and progress reports: a resend takes its deviate from
+// the generator's single deviates, which the noise does not move, so it is the same deviate
+// whether it is drawn right after its block or after the whole train. The noise is not kept.
 // Preconditions: SampleCountFits(numberOfSamples, pulseLength) and
 // 1 <= samplesPerPulse <= pulseLength.
 AntipodalOutcome SimulateAntipodal(int numberOfSamples, int pulseLength, int pulseValue,
                                    double meanS, double stdS, int samplesPerPulse, double g1s,
-                                   std::vector<double>& signal, std::vector<double>& received,
-                                   std::vector<std::int32_t>& decisions,
-                                   std::vector<std::int32_t>& reconstructed,
+                                   SampleArray& signal, SampleArray& received,
+                                   DecisionArray& decisions, DecisionArray& reconstructed,
                                    const ProgressCallback& progress);
 
 }  // namespace trelvane

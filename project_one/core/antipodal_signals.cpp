@@ -6,12 +6,11 @@ namespace trelvane {
 namespace {
 
 void BuildAntipodalTrain(int numberOfSamples, int pulseLength, int pulseValue, double mean,
-                         double deviation, std::vector<double>& signal,
-                         std::vector<double>& received, std::vector<double>* noise,
-                         const PulseBlockDone& blockDone) {
+                         double deviation, SampleArray& signal, SampleArray& received,
+                         SampleArray* noise, DrawnTrain* kept, const PulseBlockDone& blockDone) {
   const double positive = pulseValue;
-  BuildNoisyPulseTrain<PulseDraws::kNone>(
-      numberOfSamples, pulseLength, mean, deviation, signal, received, noise,
+  BuildNoisyPulseTrain(
+      numberOfSamples, pulseLength, mean, deviation, signal, received, noise, kept,
       [&](int firstPulse, std::span<double> values) {
         for (std::size_t j = 0; j < values.size(); ++j) {
           const bool even = (static_cast<std::size_t>(firstPulse) + j) % 2 == 0;
@@ -24,24 +23,30 @@ void BuildAntipodalTrain(int numberOfSamples, int pulseLength, int pulseValue, d
 }  // namespace
 
 void CreateAntipodalSignals(int numberOfSamples, int pulseLength, int pulseValue, double mean,
-                            double deviation, std::vector<double>& signal,
-                            std::vector<double>& received, std::vector<double>& noise) {
+                            double deviation, SampleArray& signal, SampleArray& received,
+                            SampleArray& noise) {
   BuildAntipodalTrain(numberOfSamples, pulseLength, pulseValue, mean, deviation, signal, received,
-                      &noise, {});
+                      &noise, nullptr, {});
 }
 
 void CreateAntipodalSignals(int numberOfSamples, int pulseLength, int pulseValue, double mean,
-                            double deviation, std::vector<double>& signal,
-                            std::vector<double>& received) {
+                            double deviation, SampleArray& signal, SampleArray& received,
+                            DrawnTrain& drawn) {
   BuildAntipodalTrain(numberOfSamples, pulseLength, pulseValue, mean, deviation, signal, received,
-                      nullptr, {});
+                      &drawn.noise, &drawn, {});
 }
 
 void CreateAntipodalSignals(int numberOfSamples, int pulseLength, int pulseValue, double mean,
-                            double deviation, std::vector<double>& signal,
-                            std::vector<double>& received, const PulseBlockDone& blockDone) {
+                            double deviation, SampleArray& signal, SampleArray& received) {
   BuildAntipodalTrain(numberOfSamples, pulseLength, pulseValue, mean, deviation, signal, received,
-                      nullptr, blockDone);
+                      nullptr, nullptr, {});
+}
+
+void CreateAntipodalSignals(int numberOfSamples, int pulseLength, int pulseValue, double mean,
+                            double deviation, SampleArray& signal, SampleArray& received,
+                            const PulseBlockDone& blockDone) {
+  BuildAntipodalTrain(numberOfSamples, pulseLength, pulseValue, mean, deviation, signal, received,
+                      nullptr, nullptr, blockDone);
 }
 
 }  // namespace trelvane

@@ -13,10 +13,9 @@ std::int32_t OnOffDecision(double value, double g1s, int pulseValue) {
 
 }  // namespace
 
-DetectionResult DecideOnOff(const std::vector<double>& signal, const std::vector<double>& received,
-                            int pulseLength, int samplesPerPulse, int pulseValue, double g1s,
-                            std::vector<std::int32_t>& decisions,
-                            std::vector<std::int32_t>& reconstructed,
+DetectionResult DecideOnOff(const SampleArray& signal, const SampleArray& received, int pulseLength,
+                            int samplesPerPulse, int pulseValue, double g1s,
+                            DecisionArray& decisions, DecisionArray& reconstructed,
                             const ProgressCallback& progress) {
   return DecideEveryPulse(
       std::span<const double>(signal), std::span<const double>(received), pulseLength,
@@ -26,23 +25,21 @@ DetectionResult DecideOnOff(const std::vector<double>& signal, const std::vector
 
 OnOffOutcome SimulateOnOff(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
                            double meanS, double stdS, int samplesPerPulse, double g1s,
-                           std::vector<double>& signal, std::vector<double>& received,
-                           std::vector<std::int32_t>& decisions,
-                           std::vector<std::int32_t>& reconstructed,
-                           const ProgressCallback& progress) {
-  // The run needs the arrays at their final size; the generation then keeps them in place.
+                           SampleArray& signal, SampleArray& received, DecisionArray& decisions,
+                           DecisionArray& reconstructed, const ProgressCallback& progress) {
   const auto count = static_cast<std::size_t>(std::max(numberOfSamples, 0));
-  signal.resize(count);
-  received.resize(count);
-  DetectionRun<const double> run(std::span<const double>(signal), std::span<const double>(received),
-                                 pulseLength, samplesPerPulse, decisions, reconstructed, progress);
+  const auto length = static_cast<std::size_t>(pulseLength);
+  DetectionRun<const double> run(count, pulseLength, samplesPerPulse, decisions, reconstructed,
+                                 progress);
   OnOffOutcome outcome;
   outcome.Counts =
       CreateOnOffSignals(numberOfSamples, pulseLength, pulseValue, p1s, meanS, stdS, signal,
-                         received, [&](int firstPulse, int endPulse) {
-                           run.BuildValues(firstPulse, endPulse);
-                           for (int p = firstPulse; p < endPulse; ++p) {
-                             run.Decide(p, OnOffDecision(run.Value(p), g1s, pulseValue));
+                         received, [&](const TrainBlock& block) {
+                           run.BuildValues(block.firstPulse, block.endPulse, block.received);
+                           for (int p = block.firstPulse; p < block.endPulse; ++p) {
+                             const auto inBlock = static_cast<std::size_t>(p - block.firstPulse);
+                             run.Decide(p, OnOffDecision(run.Value(p), g1s, pulseValue),
+                                        block.signal.data() + inBlock * length);
                              run.PulseDone(p);
                            }
                          });

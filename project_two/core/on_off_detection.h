@@ -15,10 +15,9 @@ namespace trelvane {
 // gets the gauge's percentage as described for ProgressReporter.
 // Preconditions: SampleCountFits(received.size(), pulseLength), signal.size() == received.size()
 // and 1 <= samplesPerPulse <= pulseLength.
-DetectionResult DecideOnOff(const std::vector<double>& signal, const std::vector<double>& received,
-                            int pulseLength, int samplesPerPulse, int pulseValue, double g1s,
-                            std::vector<std::int32_t>& decisions,
-                            std::vector<std::int32_t>& reconstructed,
+DetectionResult DecideOnOff(const SampleArray& signal, const SampleArray& received, int pulseLength,
+                            int samplesPerPulse, int pulseValue, double g1s,
+                            DecisionArray& decisions, DecisionArray& reconstructed,
                             const ProgressCallback& progress);
 
 struct OnOffOutcome {
@@ -35,9 +34,7 @@ struct OnOffOutcome {
 // 1 <= samplesPerPulse <= pulseLength.
 OnOffOutcome SimulateOnOff(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
                            double meanS, double stdS, int samplesPerPulse, double g1s,
-                           std::vector<double>& signal, std::vector<double>& received,
-                           std::vector<std::int32_t>& decisions,
-                           std::vector<std::int32_t>& reconstructed,
-                           const ProgressCallback& progress);
+                           SampleArray& signal, SampleArray& received, DecisionArray& decisions,
+                           DecisionArray& reconstructed, const ProgressCallback& progress);
 
 }  // namespace trelvane

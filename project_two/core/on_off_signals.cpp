@@ -13,13 +13,13 @@ namespace trelvane {
 namespace {
 
 PulseCounts BuildOnOffTrain(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
-                            double mean, double deviation, std::vector<double>& signal,
-                            std::vector<double>& received, std::vector<double>* noise,
+                            double mean, double deviation, SampleArray& signal,
+                            SampleArray& received, SampleArray* noise, DrawnTrain* kept,
                             const PulseBlockDone& blockDone) {
   PulseCounts counts;
   if (p1s == 0) {
-    BuildNoisyPulseTrain<PulseDraws::kAfterNoise>(
-        numberOfSamples, pulseLength, mean, deviation, signal, received, noise,
+    BuildNoisyPulseTrain(
+        numberOfSamples, pulseLength, mean, deviation, signal, received, noise, kept,
         [&](int, std::span<double> values) {
           std::fill(values.begin(), values.end(), 0.0);
           counts.Zeros += static_cast<int>(values.size());
@@ -29,8 +29,8 @@ PulseCounts BuildOnOffTrain(int numberOfSamples, int pulseLength, int pulseValue
   }
   const int range = DrawRange(p1s);
   const double on = pulseValue;
-  BuildNoisyPulseTrain<PulseDraws::kAfterNoise>(
-      numberOfSamples, pulseLength, mean, deviation, signal, received, noise,
+  BuildNoisyPulseTrain(
+      numberOfSamples, pulseLength, mean, deviation, signal, received, noise, kept,
       [&](int, std::span<double> values) {
         std::array<int, kTrainBlockPulses> draws;
         const std::span<int> drawn = std::span<int>(draws).first(values.size());
@@ -62,24 +62,31 @@ int DrawRange(double p1s) {
 }
 
 PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
-                               double mean, double deviation, std::vector<double>& signal,
-                               std::vector<double>& received, std::vector<double>& noise) {
+                               double mean, double deviation, SampleArray& signal,
+                               SampleArray& received, SampleArray& noise) {
   return BuildOnOffTrain(numberOfSamples, pulseLength, pulseValue, p1s, mean, deviation, signal,
-                         received, &noise, {});
+                         received, &noise, nullptr, {});
 }
 
 PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
-                               double mean, double deviation, std::vector<double>& signal,
-                               std::vector<double>& received) {
+                               double mean, double deviation, SampleArray& signal,
+                               SampleArray& received, DrawnTrain& drawn) {
   return BuildOnOffTrain(numberOfSamples, pulseLength, pulseValue, p1s, mean, deviation, signal,
-                         received, nullptr, {});
+                         received, &drawn.noise, &drawn, {});
 }
 
 PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
-                               double mean, double deviation, std::vector<double>& signal,
-                               std::vector<double>& received, const PulseBlockDone& blockDone) {
+                               double mean, double deviation, SampleArray& signal,
+                               SampleArray& received) {
   return BuildOnOffTrain(numberOfSamples, pulseLength, pulseValue, p1s, mean, deviation, signal,
-                         received, nullptr, blockDone);
+                         received, nullptr, nullptr, {});
+}
+
+PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
+                               double mean, double deviation, SampleArray& signal,
+                               SampleArray& received, const PulseBlockDone& blockDone) {
+  return BuildOnOffTrain(numberOfSamples, pulseLength, pulseValue, p1s, mean, deviation, signal,
+                         received, nullptr, nullptr, blockDone);
 }
 
 }  // namespace trelvane

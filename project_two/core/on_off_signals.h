@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "common/core/drawn_train.h"
 #include "common/core/pulse_train.h"
 
 namespace trelvane {
@@ -20,26 +19,34 @@ int DrawRange(double p1s);
 
 // Builds an on-off pulse train with Gaussian noise. Reseeds the program's generator, resizes the
 // three vectors to numberOfSamples (keeping capacity), draws noise[i] = mean + deviation * z for
-// i = 0, 1, ... in order (one deviate per sample), and only then the pulses: with p1s exactly 0 no
+// i = 0, 1, ... in order (one deviate per sample, FillGauss), and the pulses, as if after all the
+// noise (their draws come from the uniform integers, a stream of their own): with p1s exactly 0 no
 // number is drawn and every pulse is 0; otherwise pulse p = 0, 1, ... in order takes one
 // RandomInt(DrawRange(p1s)) and is pulseValue when that is below 100, else 0. received =
 // signal + noise. Returns the counts of on and off pulses, which add up to the pulse count.
 // Precondition: SampleCountFits(numberOfSamples, pulseLength).
 PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
-                               double mean, double deviation, std::vector<double>& signal,
-                               std::vector<double>& received, std::vector<double>& noise);
+                               double mean, double deviation, SampleArray& signal,
+                               SampleArray& received, SampleArray& noise);
+
+// The same train, kept for the charts as a drawing: the noise into drawn.noise, one value per pulse
+// into drawn.pulseValues, and drawn.pulseLength set.
+PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
+                               double mean, double deviation, SampleArray& signal,
+                               SampleArray& received, DrawnTrain& drawn);
 
 // The same without keeping the noise, for runs that do not show it: from the same generator state
-// it gives exactly the signal, received and counts of the overload above, and it is faster since
+// it gives exactly the signal, received and counts of the overloads above, and it is faster since
 // the noise is never stored on its own.
 PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
-                               double mean, double deviation, std::vector<double>& signal,
-                               std::vector<double>& received);
+                               double mean, double deviation, SampleArray& signal,
+                               SampleArray& received);
 
 // The same train without the noise kept, calling blockDone as each block of pulses is complete
-// (see PulseBlockDone); blockDone must not draw from the program's generator.
+// (see PulseBlockDone); blockDone may draw single deviates and uniform integers, but no deviates
+// of whole trains (FillGauss), whose stream is the noise's.
 PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
-                               double mean, double deviation, std::vector<double>& signal,
-                               std::vector<double>& received, const PulseBlockDone& blockDone);
+                               double mean, double deviation, SampleArray& signal,
+                               SampleArray& received, const PulseBlockDone& blockDone);
 
 }  // namespace trelvane

@@ -3,6 +3,7 @@
 // What the two projects' simulation core tests share: the arrays a run fills, and the generator
 // returned to its clock seed after every test.
 
+#include "common/core/pulse_detection.h"
 #include "common/core/random_generator.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +22,11 @@ class PulseTrainTest : public ::testing::Test {
  protected:
   void TearDown() override { SetRandomizeSeedForTesting(std::nullopt); }
 
-  std::vector<double> signal;
-  std::vector<double> received;
-  std::vector<double> noise;
-  std::vector<std::int32_t> decisions;
-  std::vector<std::int32_t> reconstructed;
+  SampleArray signal;
+  SampleArray received;
+  SampleArray noise;
+  DecisionArray decisions;
+  DecisionArray reconstructed;
 };
 
 }  // namespace trelvane

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "common/core/random_generator.h"
-#include "pulse_train_fixture.h"
 #include "project_one/core/antipodal_detection.h"
 #include "project_one/core/antipodal_signals.h"
+#include "pulse_train_fixture.h"
 
 namespace trelvane {
 namespace {
@@ -16,8 +18,8 @@ namespace {
 using AntipodalTest = PulseTrainTest;
 
 // A train with every sample of pulse p set to values[p], alternating +2 / -2 as the signal.
-void BuildTrain(const std::vector<double>& values, int pulseLength, std::vector<double>& signal,
-                std::vector<double>& received) {
+void BuildTrain(const SampleArray& values, int pulseLength, SampleArray& signal,
+                SampleArray& received) {
   signal.clear();
   received.clear();
   for (std::size_t p = 0; p < values.size(); ++p) {
@@ -45,7 +47,7 @@ TEST_P(AntipodalGenerationTest, AlternatingPulsesPlusOneDeviatePerSample) {
   SetRandomizeSeedForTesting(424242);
   // The draws the generation must take: a fresh seed, then exactly one deviate per sample.
   Randomize();
-  std::vector<double> expectedNoise(static_cast<std::size_t>(c.samples));
+  SampleArray expectedNoise(static_cast<std::size_t>(c.samples));
   FillGauss(expectedNoise, c.mean, c.deviation);
   const double nextDraw = RandomGauss(0.0, 1.0);
   RandomGauss(0.0, 1.0);  // leaves the generator elsewhere, so only a reseed reproduces the noise
@@ -67,8 +69,8 @@ TEST_P(AntipodalGenerationTest, AlternatingPulsesPlusOneDeviatePerSample) {
   }
 
   // Without the noise kept, the same seed gives the same train.
-  std::vector<double> signalOnly;
-  std::vector<double> receivedOnly;
+  SampleArray signalOnly;
+  SampleArray receivedOnly;
   CreateAntipodalSignals(c.samples, c.length, c.value, c.mean, c.deviation, signalOnly,
                          receivedOnly);
   EXPECT_EQ(signalOnly, signal);
@@ -85,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Trains, AntipodalGenerationTest,
 
 TEST_F(AntipodalTest, DefaultTrainHasTwoThousandPulsesEndingNegative) {
   CreateAntipodalSignals(10000, 5, 2, 0.0, 1.414, signal, received, noise);
-  const std::vector<double> firstTwo = {2, 2, 2, 2, 2, -2, -2, -2, -2, -2};
-  EXPECT_EQ(std::vector<double>(signal.begin(), signal.begin() + 10), firstTwo);
+  const SampleArray firstTwo = {2, 2, 2, 2, 2, -2, -2, -2, -2, -2};
+  EXPECT_EQ(SampleArray(signal.begin(), signal.begin() + 10), firstTwo);
   EXPECT_EQ(signal[std::size_t{1999} * 5], -2.0);
   EXPECT_EQ(signal[9999], -2.0);
   const AntipodalOutcome outcome =
@@ -145,8 +147,8 @@ struct BoundaryCase {
   const char* name;
   double value;  // every received sample
   double g1s;
-  double meanS;                         // resend noise (deviation 0)
-  std::vector<std::int32_t> decisions;  // for pulses sent as +2, -2, +2, -2
+  double meanS;             // resend noise (deviation 0)
+  DecisionArray decisions;  // for pulses sent as +2, -2, +2, -2
   int requests;
 };
 
@@ -199,7 +201,7 @@ TEST_P(AntipodalSendAgainTest, ReplacesOnlyTheFirstReceivedSampleWhenOneSampleDe
 INSTANTIATE_TEST_SUITE_P(SamplesPerPulse, AntipodalSendAgainTest, ::testing::Values(1, 3, 5));
 
 TEST_F(AntipodalTest, SendAgainReturnsTheSignOfTheResentCopy) {
-  const std::vector<double> clean = {-2, -2, 2, 2};
+  const SampleArray clean = {-2, -2, 2, 2};
   double slot = 99;
   EXPECT_EQ(SendAgain(0, clean, 2, 2, 2.0, 0.0, slot), 2);
   EXPECT_EQ(slot, 0.0);
@@ -220,7 +222,7 @@ TEST_F(AntipodalTest, SamplesPerPulseAveragesTheLeadingSamples) {
     received = {-3, 1, 1, 1, 1, -3, 1, 1, 1, 1};
     const AntipodalOutcome outcome = DecideAntipodal(signal, received, 5, c.samplesPerPulse, 2, 0.1,
                                                      0.0, 0.0, decisions, reconstructed, {});
-    EXPECT_EQ(decisions, (std::vector<std::int32_t>{c.decision, c.decision}))
+    EXPECT_EQ(decisions, (DecisionArray{c.decision, c.decision}))
         << c.samplesPerPulse << " samples per pulse";
     EXPECT_EQ(outcome.SendAgainRequests, c.requests) << c.samplesPerPulse << " samples per pulse";
     EXPECT_EQ(outcome.Result.TotalErrors, c.decision == 2 ? 0 : 2);
@@ -320,10 +322,9 @@ struct SimulateCase {
 class AntipodalSimulateTest : public AntipodalTest,
                               public ::testing::WithParamInterface<SimulateCase> {};
 
-// Where the order of the draws cannot matter - no pulse sent again, or no randomness in the noise -
-// the one-pass run must be indistinguishable from generation followed by detection: the same
-// arrays, outcome and progress reports (and, without resends, the generator left in the same
-// state).
+// The one-pass run must be indistinguishable from generation followed by detection: the same
+// arrays, outcome and progress reports, and the generator left in the same state, also where
+// many pulses are sent again (a resend draws from a stream the noise does not move).
 TEST_P(AntipodalSimulateTest, EqualsGenerationFollowedByDetection) {
   const SimulateCase& c = GetParam();
   SetRandomizeSeedForTesting(8080);
@@ -333,18 +334,21 @@ TEST_P(AntipodalSimulateTest, EqualsGenerationFollowedByDetection) {
       signal, received, c.length, c.samplesPerPulse, 2, c.g1s, c.mean, c.deviation, decisions,
       reconstructed, [&](int percent) { expectedReports.push_back(percent); });
   const double expectedNext = RandomGauss(0.0, 1.0);
+  double expectedNextBulk = 0;
+  FillGauss(std::span<double>(&expectedNextBulk, 1), 0.0, 1.0);
 
-  std::vector<double> oneSignal = {1, 2, 3};
-  std::vector<double> oneReceived;
-  std::vector<std::int32_t> oneDecisions;
-  std::vector<std::int32_t> oneReconstructed(7, 7);
+  SampleArray oneSignal = {1, 2, 3};
+  SampleArray oneReceived;
+  DecisionArray oneDecisions;
+  DecisionArray oneReconstructed(7, 7);
   std::vector<int> reports;
   const AntipodalOutcome outcome = SimulateAntipodal(
       c.samples, c.length, 2, c.mean, c.deviation, c.samplesPerPulse, c.g1s, oneSignal, oneReceived,
       oneDecisions, oneReconstructed, [&](int percent) { reports.push_back(percent); });
-  if (expected.SendAgainRequests == 0) {
-    EXPECT_EQ(RandomGauss(0.0, 1.0), expectedNext);
-  }
+  EXPECT_EQ(RandomGauss(0.0, 1.0), expectedNext);
+  double nextBulk = 0;
+  FillGauss(std::span<double>(&nextBulk, 1), 0.0, 1.0);
+  EXPECT_EQ(nextBulk, expectedNextBulk);
   EXPECT_EQ(outcome.Result.PulseCount, expected.Result.PulseCount);
   EXPECT_EQ(outcome.Result.TotalErrors, expected.Result.TotalErrors);
   EXPECT_EQ(outcome.Result.MeanError, expected.Result.MeanError);
@@ -364,7 +368,12 @@ INSTANTIATE_TEST_SUITE_P(
                       SimulateCase{"NoiselessEveryPulseResent", 10000, 5, 1, 2.5, 0.0, 0.0},
                       SimulateCase{"NoiselessOddPulsesResent", 10000, 5, 2, 2.0, 0.5, 0.0},
                       SimulateCase{"OnePulse", 10, 10, 10, 0.0, 0.0, 1.414},
-                      SimulateCase{"ManyBlocks", 1'000'000, 5, 1, -0.1, -0.5, 1.0}),
+                      SimulateCase{"ManyBlocks", 1'000'000, 5, 1, -0.1, -0.5, 1.0},
+                      SimulateCase{"DefaultsResending", 10000, 5, 1, 1.225, 0.0, 1.414},
+                      SimulateCase{"OddLengthPartlyAveragedResending", 70000, 7, 3, 1.0, 0.3, 2.0},
+                      SimulateCase{"LongPulsesWholeAveragedResending", 50000, 100, 100, 2.0, 0.0,
+                                   1.414},
+                      SimulateCase{"ManyBlocksResending", 1'000'000, 5, 1, 0.5, -0.1, 1.0}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct ExtremeCase {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "common/core/random_generator.h"
-#include "pulse_train_fixture.h"
 #include "project_two/core/on_off_detection.h"
 #include "project_two/core/on_off_signals.h"
+#include "pulse_train_fixture.h"
 
 namespace trelvane {
 namespace {
@@ -46,7 +46,7 @@ TEST_P(OnOffGenerationTest, DrawsAllNoiseFirstThenOneUniformPerPulse) {
   const int pulses = c.samples / c.length;
   SetRandomizeSeedForTesting(777);
   Randomize();
-  std::vector<double> expectedNoise(static_cast<std::size_t>(c.samples));
+  SampleArray expectedNoise(static_cast<std::size_t>(c.samples));
   FillGauss(expectedNoise, c.mean, c.deviation);
   std::vector<bool> expectedOn(static_cast<std::size_t>(pulses), false);
   if (c.p1s != 0) {
@@ -75,8 +75,8 @@ TEST_P(OnOffGenerationTest, DrawsAllNoiseFirstThenOneUniformPerPulse) {
   EXPECT_EQ(counts.Ones + counts.Zeros, pulses);
 
   // Without the noise kept, the same seed gives the same train.
-  std::vector<double> signalOnly;
-  std::vector<double> receivedOnly;
+  SampleArray signalOnly;
+  SampleArray receivedOnly;
   const PulseCounts countsOnly = CreateOnOffSignals(c.samples, c.length, c.value, c.p1s, c.mean,
                                                     c.deviation, signalOnly, receivedOnly);
   EXPECT_EQ(signalOnly, signal);
@@ -158,10 +158,10 @@ TEST_F(OnOffTest, SamplesPerPulseAveragesTheLeadingSamples) {
   for (const Case& c : {Case{1, 5}, Case{2, 5}, Case{4, 0}, Case{5, 5}}) {
     signal.assign(10, 5.0);
     received = {6, 0, 0, 0, 4, 6, 0, 0, 0, 4};
-    const std::vector<double> before = received;
+    const SampleArray before = received;
     const DetectionResult result =
         DecideOnOff(signal, received, 5, c.samplesPerPulse, 5, 2.0, decisions, reconstructed, {});
-    EXPECT_EQ(decisions, (std::vector<std::int32_t>{c.decision, c.decision}))
+    EXPECT_EQ(decisions, (DecisionArray{c.decision, c.decision}))
         << c.samplesPerPulse << " samples per pulse";
     EXPECT_EQ(result.TotalErrors, c.decision == 5 ? 0 : 2);
     EXPECT_EQ(received, before);
@@ -256,10 +256,10 @@ TEST_P(OnOffSimulateTest, EqualsGenerationFollowedByDetection) {
                   [&](int percent) { expectedReports.push_back(percent); });
   const double expectedNext = RandomGauss(0.0, 1.0);
 
-  std::vector<double> oneSignal = {1, 2, 3};
-  std::vector<double> oneReceived;
-  std::vector<std::int32_t> oneDecisions;
-  std::vector<std::int32_t> oneReconstructed(7, 7);
+  SampleArray oneSignal = {1, 2, 3};
+  SampleArray oneReceived;
+  DecisionArray oneDecisions;
+  DecisionArray oneReconstructed(7, 7);
   std::vector<int> reports;
   const OnOffOutcome outcome =
       SimulateOnOff(c.samples, c.length, 5, c.p1s, c.mean, c.deviation, c.samplesPerPulse, c.g1s,

@@ -51,16 +51,16 @@ TEST(ProgressReporterTest, TieGoesToTheEvenPercentage) {
 
 struct ValuesCase {
   const char* name;
-  std::vector<double> received;  // two pulses of length 5
+  SampleArray received;  // two pulses of length 5
   int samplesPerPulse;
-  std::vector<double> expected;  // v(0), v(1)
+  SampleArray expected;  // v(0), v(1)
 };
 
 class PulseDecisionValuesTest : public ::testing::TestWithParam<ValuesCase> {};
 
 TEST_P(PulseDecisionValuesTest, FirstSampleOrMeanOfTheLeadingSamples) {
   const ValuesCase& c = GetParam();
-  std::vector<double> received = c.received;
+  SampleArray received = c.received;
   PulseDecisionValues<double> values(std::span<double>(received), 5, c.samplesPerPulse);
   values.Build(0, 2);
   EXPECT_EQ(values[0], c.expected[0]);
@@ -77,7 +77,7 @@ TEST_P(PulseDecisionValuesTest, FirstSampleOrMeanOfTheLeadingSamples) {
   // A resend writes the slot: the first sample itself, or only the mean.
   values[1] = -7.0;
   EXPECT_EQ(values[1], -7.0);
-  std::vector<double> expectedReceived = c.received;
+  SampleArray expectedReceived = c.received;
   if (c.samplesPerPulse == 1) expectedReceived[5] = -7.0;
   EXPECT_EQ(received, expectedReceived);
 }
@@ -97,17 +97,16 @@ INSTANTIATE_TEST_SUITE_P(
 // Decisions are made by the threshold 0 on received; the count compares the reconstruction with
 // signal sample by sample.
 TEST(DecideEveryPulseTest, RepeatsDecisionsAndCountsWrongSamplesPerPulse) {
-  const std::vector<double> received = {1, 1, 1, 1, 1, -1, -1, -1, -1, -1, 1, 1, 1, 1, 1};
+  const SampleArray received = {1, 1, 1, 1, 1, -1, -1, -1, -1, -1, 1, 1, 1, 1, 1};
   // Pulse 1 is wrong in all 5 samples; pulse 2 in 2 of them, which the integer division drops.
-  const std::vector<double> signal = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, -2, -2};
-  std::vector<std::int32_t> decisions;
-  std::vector<std::int32_t> reconstructed(1, 99);
+  const SampleArray signal = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, -2, -2};
+  DecisionArray decisions;
+  DecisionArray reconstructed(1, 99);
   const DetectionResult result = DecideEveryPulse(
       std::span<const double>(signal), std::span<const double>(received), 5, 1, decisions,
       reconstructed, {}, [](int, const double& v) -> std::int32_t { return v >= 0 ? 2 : -2; });
-  EXPECT_EQ(decisions, (std::vector<std::int32_t>{2, -2, 2}));
-  EXPECT_EQ(reconstructed,
-            (std::vector<std::int32_t>{2, 2, 2, 2, 2, -2, -2, -2, -2, -2, 2, 2, 2, 2, 2}));
+  EXPECT_EQ(decisions, (DecisionArray{2, -2, 2}));
+  EXPECT_EQ(reconstructed, (DecisionArray{2, 2, 2, 2, 2, -2, -2, -2, -2, -2, 2, 2, 2, 2, 2}));
   EXPECT_EQ(result.PulseCount, 3);
   EXPECT_EQ(result.TotalErrors, 1);
   EXPECT_EQ(result.MeanError, 1.0 / 3.0);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -199,17 +200,60 @@ TEST(ZigguratNormalTest, BaseLayerIsUniformUpToTheTailStartThenFollowsTheNormalT
   EXPECT_LT(chiSquare, freedom + 5 * std::sqrt(2 * freedom));
 }
 
-TEST_F(RandomGeneratorTest, FillGaussDrawsTheSameSequenceAsRandomGauss) {
-  constexpr int kCount = 10'000;
+// Whole trains' deviates continue one sequence however a train is split between calls: one at a
+// time, in pieces that start at every position of the four-stream cycle, or all at once (which
+// takes the vector path where the processor has one) give the same numbers bit for bit, rare
+// deviates from the tail and the wedges included.
+TEST_F(RandomGeneratorTest, FillGaussContinuesOneSequenceHoweverItIsSplit) {
+  constexpr std::size_t kCount = 20'000;
   Seed(7);
-  std::vector<double> bulk(kCount);
-  FillGauss(bulk, 1.5, 2.0);
-  const double afterBulk = RandomGauss(0.0, 1.0);
+  std::vector<double> whole(kCount);
+  FillGauss(whole, 1.5, 2.0);
   Seed(7);
-  for (int i = 0; i < kCount; ++i) {
-    ASSERT_EQ(bulk[static_cast<std::size_t>(i)], RandomGauss(1.5, 2.0)) << "deviate " << i;
+  std::vector<double> single(kCount);
+  for (double& value : single) FillGauss(std::span<double>(&value, 1), 1.5, 2.0);
+  EXPECT_EQ(single, whole);
+  Seed(7);
+  std::vector<double> pieces(kCount);
+  std::size_t start = 0;
+  for (std::size_t size = 1; start < kCount; ++size) {
+    const std::size_t end = std::min(kCount, start + size * 7 % 1031);
+    FillGauss(std::span<double>(pieces).subspan(start, end - start), 1.5, 2.0);
+    start = end;
   }
-  EXPECT_EQ(RandomGauss(0.0, 1.0), afterBulk);
+  EXPECT_EQ(pieces, whole);
+}
+
+// The three streams do not move each other: single deviates and uniform integers drawn before,
+// between or after a train's deviates are the same numbers, and so are the train's.
+TEST_F(RandomGeneratorTest, StreamsDoNotMoveEachOther) {
+  Seed(8);
+  std::vector<double> train(5000);
+  FillGauss(train, 0.0, 1.0);
+  const double single = RandomGauss(0.0, 1.0);
+  const int uniform = RandomInt(1000000);
+
+  Seed(8);
+  EXPECT_EQ(RandomInt(1000000), uniform);
+  std::vector<double> again(5000);
+  FillGauss(std::span<double>(again).first(2500), 0.0, 1.0);
+  EXPECT_EQ(RandomGauss(0.0, 1.0), single);
+  FillGauss(std::span<double>(again).subspan(2500), 0.0, 1.0);
+  EXPECT_EQ(again, train);
+}
+
+// A jump is 2^128 steps, so it commutes with a step; streams seeded by successive jumps differ.
+TEST(Xoshiro256PlusPlusTest, JumpCommutesWithAStep) {
+  Xoshiro256PlusPlus steppedFirst({11, 22, 33, 44});
+  Xoshiro256PlusPlus jumpedFirst({11, 22, 33, 44});
+  steppedFirst();
+  steppedFirst.Jump();
+  jumpedFirst.Jump();
+  jumpedFirst();
+  EXPECT_EQ(steppedFirst.CurrentState(), jumpedFirst.CurrentState());
+  Xoshiro256PlusPlus start({11, 22, 33, 44});
+  EXPECT_NE(start.CurrentState(), jumpedFirst.CurrentState());
+  EXPECT_NE(start(), jumpedFirst());
 }
 
 TEST_F(RandomGeneratorTest, ZeroDeviationReturnsTheMeanExactly) {

@@ -15,11 +15,14 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <string>
 #include <utility>
+#include <memory>
+#include <vector>
 
 using namespace trelvane;
 
@@ -245,6 +248,117 @@ TEST(SampleSeries, ExtremeValuesStillDraw) {
   for (int x = 0; x < image.width(); ++x)
     black += image.pixelColor(x, image.height() / 2) == Qt::black;
   EXPECT_GT(black, 100);  // the bars cross the middle of the plot
+}
+
+// A density-like run of bars 0.1 apart in two colours on a silver chart, drawn from -zoom to zoom
+// at the density chart's size: with solid bars every pixel column between the tall bars is
+// coloured, at every zoom; plain 2-pixel bars leave background between them where the bars stand
+// more than two pixels apart.
+TEST(ChartSeries, SolidBarsLeaveNoBackgroundBetweenNeighbours) {
+  const QColor silver(192, 192, 192);
+  const auto render = [&](int zoom, bool solid) {
+    Chart chart(nullptr);
+    chart.SetBackground(silver, silver);
+    chart.LeftAxis().SetMinimum(0);
+    chart.LeftAxis().SetMaximum(0.3);
+    chart.BottomAxis().SetMaximum(zoom);
+    chart.BottomAxis().SetMinimum(-zoom);
+    ChartSeries* bars = chart.AddSeries(SeriesKind::Bar, QColor(128, 128, 128), 2);
+    if (solid) bars->SetSolidBarStep(0.1);
+    for (int j = -1000; j <= 1000; ++j) {
+      const double x = j / 10.0;
+      bars->AddPoint(x, 0.28 * std::exp(-x * x / 8), j < 0 ? QColor(0, 128, 0) : Qt::red);
+    }
+    const QImage image = chart.Render(659, 210).toImage();
+    // Background columns on a row just above the base, where the bars for |x| <= 3.7 stand at
+    // least 0.05 high (about 30 pixels); columns beyond the plot area's ends are left out.
+    const QRect area = chart.PlotArea();
+    const auto column = [&](double x) {
+      return area.left() + (x + zoom) / (2.0 * zoom) * area.width();
+    };
+    const int first = std::max(area.left() + 1, static_cast<int>(std::ceil(column(-3.7))));
+    const int last = std::min(area.right() - 1, static_cast<int>(std::floor(column(3.7))));
+    int background = 0;
+    for (int x = first; x <= last; ++x)
+      background += image.pixelColor(x, area.bottom() - 2) == silver;
+    return background;
+  };
+  for (const int zoom : {1, 2, 5, 15, 40, 100}) {
+    SCOPED_TRACE(zoom);
+    EXPECT_EQ(render(zoom, true), 0);
+  }
+  EXPECT_GT(render(15, false), 0);  // 2-pixel bars about 2.04 pixels apart
+  EXPECT_GT(render(1, false), 500);
+}
+
+// A chart 112 pixels high: whatever the range, its vertical axis' labels stand at least a label's
+// height apart, and there are at least two of them.
+TEST(ChartAxis, TickLabelsOfALowChartDoNotOverlap) {
+  struct Range {
+    double minimum;
+    double maximum;
+  };
+  const Range ranges[] = {{-3, 3},  {-1, 6},    {-101, 101},     {-5.3, 7.4},
+                          {0, 846}, {-1e-7, 0}, {-4.5e6, 5.2e6}, {0, 1}};
+  for (const Range& range : ranges) {
+    SCOPED_TRACE(range.maximum);
+    Chart chart(nullptr);
+    chart.resize(662, 112);
+    chart.SetTitle(QStringLiteral("Signal"));
+    chart.LeftAxis().SetMaximum(range.maximum);
+    chart.LeftAxis().SetMinimum(range.minimum);
+    ASSERT_FALSE(chart.Render(662, 112).isNull());
+    const std::vector<double> ticks = chart.LeftTickPixels();
+    ASSERT_GE(ticks.size(), 2u);
+    for (std::size_t i = 1; i < ticks.size(); ++i) {
+      EXPECT_GE(std::abs(ticks[i] - ticks[i - 1]), chart.TickLabelHeight()) << i;
+    }
+  }
+}
+
+// Three stacked charts of very different magnitudes: each alone would start its plot area at
+// its own x, in one group all start at the widest one's, and follow when their data change.
+TEST(ChartGroup, MembersShareTheWidestLeftMargin) {
+  const std::vector<std::vector<double>> data = {
+      {2, -2, 2, -2}, {0.5, -123456.789, 4}, {1e-7, -3e-7, 2e-7}};
+  struct Charts {
+    std::vector<std::unique_ptr<Chart>> charts;
+    std::vector<SampleSeries*> series;
+  };
+  const auto build = [&] {
+    Charts built;
+    for (const std::vector<double>& values : data) {
+      built.charts.push_back(std::make_unique<Chart>(nullptr));
+      Chart& chart = *built.charts.back();
+      chart.resize(662, 112);
+      chart.SetTitle(QStringLiteral("Noise"));
+      chart.LeftAxis().SetAutomatic(true);
+      built.series.push_back(chart.AddSampleSeries(Qt::black));
+      built.series.back()->AssignSamples(values);
+    }
+    return built;
+  };
+  const auto lefts = [](Charts& built) {
+    std::vector<int> result;
+    for (auto& chart : built.charts) {
+      EXPECT_FALSE(chart->Render(662, 112).isNull());
+      result.push_back(chart->PlotArea().left());
+    }
+    return result;
+  };
+  Charts alone = build();
+  const std::vector<int> own = lefts(alone);
+  const int narrowest = *std::min_element(own.begin(), own.end());
+  const int widest = *std::max_element(own.begin(), own.end());
+  ASSERT_LT(narrowest, widest);
+
+  Charts grouped = build();
+  ShareLeftMargin({grouped.charts[0].get(), grouped.charts[1].get(), grouped.charts[2].get()});
+  EXPECT_EQ(lefts(grouped), std::vector<int>(3, widest));
+  // The members that needed more room get the first one's data: all move back to its margin.
+  grouped.series[1]->AssignSamples(data[0]);
+  grouped.series[2]->AssignSamples(data[0]);
+  EXPECT_EQ(lefts(grouped), std::vector<int>(3, own[0]));
 }
 
 TEST(Gauge, ClampsAndRepaintsOnlyWhenTheShownValueChanges) {

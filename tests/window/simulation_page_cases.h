@@ -65,9 +65,9 @@ TYPED_TEST_P(SimulationPage, DrawSignalsReadsTheInitialOptionsAndLoadsTheCharts)
     ASSERT_EQ(form.Received.size(), 10000u);
     EXPECT_EQ(Vertical(*form.Chart5), Traits::kSignalAxis);
     for (const Chart* chart : ChartsOf(form)) EXPECT_EQ(Horizontal(*chart), (AxisRange{-2, 500}));
-    EXPECT_EQ(form.BarSeries3->Values(), form.Signal);
-    EXPECT_EQ(form.BarSeries2->Values(), form.Received);
-    const std::vector<double>& noise = form.BarSeries1->Values();
+    EXPECT_EQ(SeriesValues(*form.BarSeries3), Plain(form.Signal));
+    EXPECT_EQ(SeriesValues(*form.BarSeries2), Plain(form.Received));
+    const std::vector<double> noise = SeriesValues(*form.BarSeries1);
     ASSERT_EQ(noise.size(), 10000u);
     for (std::size_t i = 0; i < noise.size(); ++i) {
       ASSERT_EQ(form.Received[i], form.Signal[i] + noise[i]) << i;
@@ -140,17 +140,17 @@ TYPED_TEST_P(SimulationPage, RefusedSampleCountsChangeNothing) {
   form.CreateSignalsBtn->click();
   form.SimulationBtn->click();
   ASSERT_TRUE(this->messages_.Messages().isEmpty());
-  const std::vector<double> signal = form.Signal;
-  const std::vector<double> received = form.Received;
-  const std::vector<double> drawnSignal = form.BarSeries3->Values();
-  const std::vector<double> drawnSum = form.BarSeries2->Values();
-  const std::vector<std::int32_t> decisions = form.Decisions;
+  const auto signal = form.Signal;
+  const auto received = form.Received;
+  const std::vector<double> drawnSignal = SeriesValues(*form.BarSeries3);
+  const std::vector<double> drawnSum = SeriesValues(*form.BarSeries2);
+  const auto decisions = form.Decisions;
   const QStringList reports = this->ReportTexts();
   const auto expectUnchanged = [&] {
     EXPECT_EQ(form.Signal, signal);
     EXPECT_EQ(form.Received, received);
-    EXPECT_EQ(form.BarSeries3->Values(), drawnSignal);
-    EXPECT_EQ(form.BarSeries2->Values(), drawnSum);
+    EXPECT_EQ(SeriesValues(*form.BarSeries3), drawnSignal);
+    EXPECT_EQ(SeriesValues(*form.BarSeries2), drawnSum);
     EXPECT_EQ(form.Decisions, decisions);
     EXPECT_EQ(this->ReportTexts(), reports);
     EXPECT_TRUE(form.Gauge1->isHidden());

@@ -39,6 +39,20 @@ namespace trelvane::testing {
 inline const QString kSampleCountText =
     QStringLiteral("\"Number Of Samples\" mod \"Pulse Length\" must be zero");
 
+// Every value a sample series shows, read as every reader of a chart reads it: through Count()
+// and Value(i).
+inline std::vector<double> SeriesValues(const SampleSeries& series) {
+  std::vector<double> values(static_cast<std::size_t>(series.Count()));
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = series.Value(i);
+  return values;
+}
+
+// An array's contents in a plain vector, to compare with what a series shows.
+template <class T, class Allocator>
+std::vector<T> Plain(const std::vector<T, Allocator>& array) {
+  return std::vector<T>(array.begin(), array.end());
+}
+
 // Every generation of a test starts the same sequence; the clock comes back afterwards.
 class ScopedSeed {
  public:

@@ -20,7 +20,9 @@
 using trelvane::testing::AxisRange;
 using trelvane::testing::CountPixels;
 using trelvane::testing::LocaleName;
+using trelvane::testing::Plain;
 using trelvane::testing::PointAndCommaLocales;
+using trelvane::testing::SeriesValues;
 using trelvane::testing::SimulationPageLocaleTest;
 using trelvane::testing::SimulationPageTest;
 using trelvane::testing::Vertical;
@@ -65,7 +67,7 @@ TEST_P(Form1SimulationLocale, DefaultsDrawTheTrainAndDecideTwoThousandPulses) {
   EXPECT_EQ(form.Signal[9995], -2.0);  // pulse 1999
 
   // The seed makes "Simulate" decide the very train that was drawn.
-  const std::vector<double> drawn = form.Received;
+  const std::vector<double> drawn = Plain(form.Received);
   form.SimulationBtn->click();
   ASSERT_TRUE(messages_.Messages().isEmpty());
   ASSERT_EQ(form.Decisions.size(), 2000u);
@@ -99,7 +101,7 @@ TEST_P(Form1SimulationLocale, DefaultsDrawTheTrainAndDecideTwoThousandPulses) {
                          QStringLiteral("Send Again Requests = %1").arg(requests)}));
   EXPECT_TRUE(form.Gauge1->isHidden());
   // The charts keep the drawn train although the run resent some of its samples.
-  EXPECT_EQ(form.BarSeries2->Values(), drawn);
+  EXPECT_EQ(SeriesValues(*form.BarSeries2), drawn);
 }
 
 // Without noise a threshold up to the amplitude decides every pulse at once and correctly; one
@@ -163,7 +165,7 @@ TEST_F(Form1Simulation, ExtremeInputsStillDrawAndDecide) {
     // The automatic axis fits the finite values and the bars' base; infinities are only drawn.
     AxisRange finite{0, 0};
     int infinite = 0;
-    for (const double value : form_->BarSeries1->Values()) {
+    for (const double value : SeriesValues(*form_->BarSeries1)) {
       if (!std::isfinite(value)) {
         ++infinite;
         continue;

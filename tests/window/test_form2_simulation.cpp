@@ -14,12 +14,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 using trelvane::DrawRange;
 using trelvane::testing::AxisRange;
 using trelvane::testing::LocaleName;
+using trelvane::testing::Plain;
 using trelvane::testing::PointAndCommaLocales;
+using trelvane::testing::SeriesValues;
 using trelvane::testing::SimulationPageLocaleTest;
 using trelvane::testing::SimulationPageTest;
 
@@ -35,7 +38,7 @@ int CountShown(const QLabel& label) {
 
 // The number of pulses of value `pulseValue` in a train, after checking that every pulse holds
 // one value, pulseValue or 0, over all its samples.
-int OnPulses(const std::vector<double>& signal, int pulseLength, int pulseValue) {
+int OnPulses(std::span<const double> signal, int pulseLength, int pulseValue) {
   int ones = 0;
   for (std::size_t first = 0; first < signal.size();
        first += static_cast<std::size_t>(pulseLength)) {
@@ -113,7 +116,7 @@ TEST_P(Form2SimulationLocale, DefaultsDrawARandomTrainAndDecideTwoThousandPulses
   EXPECT_EQ(CountShown(*form.Label8) + CountShown(*form.Label14), 2000);
 
   // The seed makes "Simulate" decide the very train that was drawn.
-  const std::vector<double> drawn = form.Received;
+  const auto drawn = form.Received;
   const QStringList drawnPriors = PriorTexts(form);
   form.SimulationBtn->click();
   ASSERT_TRUE(messages_.Messages().isEmpty());
@@ -144,8 +147,8 @@ TEST_P(Form2SimulationLocale, PriorBarShowsItsSharesWithoutRegenerating) {
   EXPECT_EQ(form.Label7->text(), "P1=0,5");  // design texts, with a comma under every locale
   EXPECT_EQ(form.Label15->text(), "P2=0,5");
   form.CreateSignalsBtn->click();
-  const std::vector<double> signal = form.Signal;
-  const std::vector<double> drawn = form.BarSeries3->Values();
+  const auto signal = form.Signal;
+  const std::vector<double> drawn = SeriesValues(*form.BarSeries3);
   const QStringList priors = PriorTexts(form);
 
   form.TrackBarPithS->SetPosition(37);
@@ -153,7 +156,7 @@ TEST_P(Form2SimulationLocale, PriorBarShowsItsSharesWithoutRegenerating) {
   EXPECT_EQ(form.Label7->text(), L("P1=0.37"));
   EXPECT_EQ(form.Label15->text(), L("P2=0.63"));
   EXPECT_EQ(form.Signal, signal);
-  EXPECT_EQ(form.BarSeries3->Values(), drawn);
+  EXPECT_EQ(SeriesValues(*form.BarSeries3), drawn);
   EXPECT_EQ(PriorTexts(form), priors);
   EXPECT_TRUE(messages_.Messages().isEmpty());
 }
@@ -235,7 +238,7 @@ TEST_F(Form2Simulation, MalformedNumberLeavesThePriorUnread) {
 TEST_F(Form2Simulation, ExtremePriorsGiveUniformTrainsWhicheverWayTheyAreGenerated) {
   TForm2& form = *form_;
   form.CreateSignalsBtn->click();  // a mixed train in the charts
-  const std::vector<double> mixed = form.BarSeries3->Values();
+  const std::vector<double> mixed = SeriesValues(*form.BarSeries3);
   ASSERT_GT(OnPulses(mixed, 5, 5), 0);
 
   enum class Way { kSimulate, kUndrawn, kDraw };
@@ -267,7 +270,7 @@ TEST_F(Form2Simulation, ExtremePriorsGiveUniformTrainsWhicheverWayTheyAreGenerat
       ASSERT_EQ(form.Signal.size(), 10000u);
       EXPECT_EQ(std::count(form.Signal.begin(), form.Signal.end(), c.value), 10000);
       EXPECT_EQ(PriorTexts(form), c.priors);
-      EXPECT_EQ(form.BarSeries3->Values(), way == Way::kDraw ? form.Signal : mixed);
+      EXPECT_EQ(SeriesValues(*form.BarSeries3), way == Way::kDraw ? Plain(form.Signal) : mixed);
     }
   }
   EXPECT_TRUE(messages_.Messages().isEmpty());

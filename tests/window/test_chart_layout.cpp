@@ -1,0 +1,111 @@
+// How both windows' charts are laid out where the pictures matter: the three signal charts start
+// their plot areas at one x with labels that do not overlap, and the density chart's decision
+// regions are solid at every zoom.
+#include "common/ui/widgets.h"
+#include "project_one/main_unit.h"
+#include "project_two/unit2.h"
+#include "simulation_test_support.h"
+#include "window_test_support.h"
+
+#include <gtest/gtest.h>
+#include <QImage>
+#include <QLineEdit>
+#include <QRect>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace trelvane::testing {
+namespace {
+
+template <class Form>
+class ChartLayout : public ::testing::Test {
+ protected:
+  ScopedSeed seed_;
+  MessageRecorder messages_;
+};
+
+using Forms = ::testing::Types<TForm1, TForm2>;
+TYPED_TEST_SUITE(ChartLayout, Forms);
+
+// Trains of very different magnitudes, so that the three charts' labels differ in width: each
+// drawing leaves the Signal, Noise and Signal + Noise plot areas starting at the same x, and on
+// each 112-pixel chart the vertical labels stand at least a label's height apart.
+TYPED_TEST(ChartLayout, SignalChartsStartAtOneXWithReadableLabels) {
+  struct Case {
+    int pulseValue;
+    const char* mean;
+    const char* deviation;
+  };
+  const Case cases[] = {{2, "0", "1.414"}, {100, "0", "0.0000001"}, {1, "-250000.5", "120000"}};
+  for (const QLocale& locale : {PointLocale(), CommaLocale()}) {
+    const ScopedLocale scopedLocale(locale);
+    TypeParam form;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(locale.name().toStdString() + " " + c.deviation);
+      form.SpinEditPulseValue->SetValue(c.pulseValue);
+      form.EditMeanS->setText(Localised(c.mean, locale));
+      form.EditStdS->setText(Localised(c.deviation, locale));
+      form.CreateSignalsBtn->click();
+      ASSERT_TRUE(this->messages_.Messages().isEmpty());
+      std::vector<int> lefts;
+      for (Chart* chart : ChartsOf(form)) {
+        ASSERT_FALSE(chart->Render(chart->width(), chart->height()).isNull());
+        lefts.push_back(chart->PlotArea().left());
+        const std::vector<double> ticks = chart->LeftTickPixels();
+        EXPECT_GE(ticks.size(), 2u);
+        for (std::size_t i = 1; i < ticks.size(); ++i) {
+          EXPECT_GE(std::abs(ticks[i] - ticks[i - 1]), chart->TickLabelHeight())
+              << chart->objectName().toStdString();
+        }
+      }
+      EXPECT_EQ(lefts, std::vector<int>(3, lefts[0]));
+    }
+  }
+}
+
+// Background pixels on the row just above the density chart's base between neighbouring region
+// bars: bars of one colour one grid step apart, both at least three pixels high.
+int RegionGaps(Chart& chart, const ChartSeries& regions) {
+  const QImage image = chart.Render(chart.width(), chart.height()).toImage();
+  const QRect area = chart.PlotArea();
+  const double left = chart.BottomAxis().Minimum();
+  const double right = chart.BottomAxis().Maximum();
+  const double top = chart.LeftAxis().Maximum();
+  const auto column = [&](double x) {
+    return area.left() + (x - left) / (right - left) * area.width();
+  };
+  const auto tall = [&](const ChartPoint& point) { return point.y / top * area.height() >= 3; };
+  const std::vector<ChartPoint>& points = regions.Points();
+  int gaps = 0;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const ChartPoint& a = points[i - 1];
+    const ChartPoint& b = points[i];
+    if (a.colour != b.colour || std::abs(b.x - a.x - 0.1) > 1e-9 || !tall(a) || !tall(b)) continue;
+    const int from = std::max(area.left(), static_cast<int>(std::ceil(column(a.x))));
+    const int to = std::min(area.right(), static_cast<int>(std::floor(column(b.x))));
+    for (int x = from; x <= to; ++x) gaps += image.pixelColor(x, area.bottom() - 1) == kClSilver;
+  }
+  return gaps;
+}
+
+// The regions of the default analysis, and of one with a wide deviation and a threshold far out,
+// drawn at zoom positions from the closest to the widest.
+TYPED_TEST(ChartLayout, DensityRegionsAreSolidAtEveryZoom) {
+  TypeParam form;
+  for (const bool wide : {false, true}) {
+    if (wide) {
+      form.TrackBarStd->SetPosition(600);
+      form.TrackBarG1->SetPosition(80);
+    }
+    for (const int zoom : {1, 2, 5, 15, 40, 100}) {
+      SCOPED_TRACE(zoom);
+      form.TrackBarChartLeftAxisMax->SetPosition(zoom);
+      EXPECT_EQ(RegionGaps(*form.Chart2, *form.Series5), 0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace trelvane::testing
