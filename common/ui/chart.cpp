@@ -6,8 +6,8 @@
 #include "common/ui/readable_ticker.h"
 #include "common/ui/sample_bars_plottable.h"
 
-#include <QMenu>
 #include <QFontMetrics>
+#include <QMenu>
 
 #include <algorithm>
 #include <array>
@@ -33,6 +33,20 @@ QCPRange DrawableRange(double lower, double upper) {
     return QCPRange(lower - margin, upper + margin);
   }
   return QCPRange(lower, upper);
+}
+
+// The same for a logarithmic axis, which has room for positive ranges only: a range without a
+// positive end shows the decades below 1, and the data gets a little room at both ends, so that
+// markers at the extremes are not cut in half.
+QCPRange DrawableLogRange(double lower, double upper) {
+  constexpr double kSmallest = 1e-300;
+  constexpr double kLargest = 1e300;
+  if (!(upper > 0)) return QCPRange(1e-3, 1);
+  upper = std::min(upper, kLargest);
+  if (!(lower > 0)) lower = upper * 1e-3;
+  lower = std::clamp(lower, kSmallest, upper);
+  constexpr double kRoom = 1.5;
+  return QCPRange(std::max(lower / kRoom, kSmallest), std::min(upper * kRoom, kLargest));
 }
 
 // The FiniteRange of a source: known to it, or read in chunks.
@@ -64,6 +78,37 @@ class StoredSamples final : public SampleSource {
   std::vector<double> values_;
 };
 
+// Sorts points by x together with the intervals they stand for.
+void SortByKey(QVector<QCPGraphData>& points, std::vector<ChartInterval>& intervals) {
+  std::vector<std::size_t> order(static_cast<std::size_t>(points.size()));
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return points[static_cast<qsizetype>(a)].key < points[static_cast<qsizetype>(b)].key;
+  });
+  QVector<QCPGraphData> sortedPoints;
+  std::vector<ChartInterval> sortedIntervals;
+  for (const std::size_t i : order) {
+    sortedPoints.append(points[static_cast<qsizetype>(i)]);
+    sortedIntervals.push_back(intervals[i]);
+  }
+  points = std::move(sortedPoints);
+  intervals = std::move(sortedIntervals);
+}
+
+// Error bars from each point's value down to its interval's low end and up to its high end.
+void SetErrorBars(QCPErrorBars& bars, const QVector<QCPGraphData>& points,
+                  const std::vector<ChartInterval>& intervals) {
+  QVector<double> below;
+  QVector<double> above;
+  for (qsizetype i = 0; i < points.size(); ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    const double value = points[i].value;
+    below.append(at < intervals.size() ? value - intervals[at].low : 0);
+    above.append(at < intervals.size() ? intervals[at].high - value : 0);
+  }
+  bars.setData(below, above);
+}
+
 const std::shared_ptr<const SampleSource>& NoSamples() {
   static const std::shared_ptr<const SampleSource> empty =
       std::make_shared<StoredSamples>(std::vector<double>());
@@ -80,12 +125,15 @@ struct Chart::Plot {
     int penWidth;
     QCPLayer* layer;
     std::vector<std::pair<QRgb, QCPGraph*>> byColour;
+    // The error bars of a Marker series, one plottable per graph, in the order of byColour.
+    std::vector<QCPErrorBars*> errorBars;
     bool dirty = true;
     double solidStep = 0;  // see ChartSeries::SetSolidBarStep
   };
 
   QCustomPlot* widget = nullptr;
   QCPTextElement* title = nullptr;
+  bool legendVisible = false;
   std::vector<PointGraphs> pointSeries;
   std::vector<SampleBarsPlottable*> sampleSeries;
   int layerCount = 0;
@@ -119,6 +167,18 @@ struct Chart::Plot {
       graph->setLineStyle(QCPGraph::lsImpulse);
       graph->setAntialiased(false);
     }
+    if (series.kind == SeriesKind::Marker) {
+      graph->setLineStyle(QCPGraph::lsNone);
+      graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, pen, QBrush(Qt::white), 7));
+      auto* bars = new QCPErrorBars(widget->xAxis, widget->yAxis);
+      bars->setLayer(series.layer);
+      bars->setDataPlottable(graph);
+      bars->setErrorType(QCPErrorBars::etValueError);
+      bars->setPen(QPen(QColor::fromRgb(colour)));
+      bars->setWhiskerWidth(6);
+      bars->removeFromLegend();
+      series.errorBars.push_back(bars);
+    }
     series.byColour.emplace_back(colour, graph);
     return graph;
   }
@@ -150,6 +210,8 @@ Chart::Chart(QWidget* parent) : QWidget(parent), plot_(std::make_unique<Plot>())
   locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
   plot.setLocale(locale);
   plot.setNoAntialiasingOnDrag(true);
+  // The legend names each series once, however many colours its points take.
+  plot.setAutoAddPlottableToLegend(false);
   plot.yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new ReadableTicker(plot.yAxis)));
   plot.xAxis->setRange(0, 1);
   plot.yAxis->setRange(0, 1);
@@ -203,12 +265,49 @@ void Chart::SetGridVisible(bool visible) {
   plot_->widget->yAxis->grid()->setVisible(visible);
 }
 
+void Chart::SetLegendVisible(bool visible) {
+  plot_->legendVisible = visible;
+  plot_->widget->legend->setVisible(visible);
+  for (Plot::PointGraphs& graphs : plot_->pointSeries) graphs.dirty = true;
+  MarkAxesChanged();
+}
+
+QStringList Chart::LegendNames() const {
+  QStringList names;
+  const QCPLegend& legend = *plot_->widget->legend;
+  if (!legend.visible()) return names;
+  for (int i = 0; i < legend.itemCount(); ++i) {
+    if (auto* item = qobject_cast<QCPPlottableLegendItem*>(legend.item(i))) {
+      names.append(item->plottable()->name());
+    }
+  }
+  return names;
+}
+
+void Chart::ApplyScale(const ChartAxis& axis) {
+  QCPAxis& scale = axis.vertical_ ? *plot_->widget->yAxis : *plot_->widget->xAxis;
+  const bool logarithmic = axis.logarithmic_;
+  if ((scale.scaleType() == QCPAxis::stLogarithmic) == logarithmic) return;
+  if (logarithmic) {
+    scale.setScaleType(QCPAxis::stLogarithmic);
+    scale.setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTickerLog));
+    scale.setNumberFormat(QStringLiteral("eb"));  // 10 to a power
+    scale.setNumberPrecision(0);
+  } else {
+    scale.setScaleType(QCPAxis::stLinear);
+    scale.setTicker(axis.vertical_ ? QSharedPointer<QCPAxisTicker>(new ReadableTicker(&scale))
+                                   : QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+    scale.setNumberFormat(QStringLiteral("gbd"));
+    scale.setNumberPrecision(6);
+  }
+}
+
 ChartSeries* Chart::AddSeries(SeriesKind kind, QColor colour, int penWidth, QString name) {
   const int index = static_cast<int>(series_.size());
   const int number = static_cast<int>(series_.size() + sampleSeries_.size()) + 1;
   series_.push_back(std::unique_ptr<ChartSeries>(
       new ChartSeries(*this, kind, colour, index, number, std::move(name))));
-  plot_->pointSeries.push_back({kind, penWidth, plot_->NewSeriesLayer(), {}, true});
+  plot_->pointSeries.push_back({kind, penWidth, plot_->NewSeriesLayer(), {}, {}, true});
   plot_->GraphFor(plot_->pointSeries.back(), colour.rgb());
   return series_.back().get();
 }
@@ -295,15 +394,22 @@ void Chart::MarkSeriesChanged(int seriesIndex) {
 void Chart::MarkAxesChanged() { plot_->widget->replot(QCustomPlot::rpQueuedReplot); }
 
 std::pair<double, double> Chart::FittedRange(bool vertical) const {
+  const bool logarithmic = (vertical ? leftAxis_ : bottomAxis_).logarithmic_;
   double lowest = std::numeric_limits<double>::infinity();
   double highest = -lowest;
   const auto take = [&](double value) {
-    if (!std::isfinite(value)) return;
+    if (!std::isfinite(value) || (logarithmic && !(value > 0))) return;
     lowest = std::min(lowest, value);
     highest = std::max(highest, value);
   };
   for (const auto& series : series_) {
     for (const ChartPoint& point : series->Points()) take(vertical ? point.y : point.x);
+    if (vertical) {
+      for (const ChartInterval& interval : series->Intervals()) {
+        take(interval.low);
+        take(interval.high);
+      }
+    }
     if (vertical && series->kind_ == SeriesKind::Bar && series->Count() > 0) take(0);
   }
   for (const auto& series : sampleSeries_) {
@@ -326,36 +432,62 @@ void Chart::SyncData() {
     if (!graphs.dirty) continue;
     graphs.dirty = false;
     // One graph per colour; a colour that no point uses any more keeps an empty graph.
-    std::vector<std::pair<QRgb, QVector<QCPGraphData>>> byColour;
-    for (const auto& [colour, graph] : graphs.byColour)
-      byColour.emplace_back(colour, QVector<QCPGraphData>());
-    for (const ChartPoint& point : series_[s]->Points()) {
-      auto group = std::find_if(byColour.begin(), byColour.end(),
-                                [&](const auto& entry) { return entry.first == point.colour; });
+    struct ColourGroup {
+      QRgb colour;
+      QVector<QCPGraphData> points;
+      std::vector<ChartInterval> intervals;
+    };
+    std::vector<ColourGroup> byColour;
+    for (const auto& [colour, graph] : graphs.byColour) byColour.push_back({colour, {}, {}});
+    const ChartSeries& series = *series_[s];
+    const std::vector<ChartInterval>& intervals = series.Intervals();
+    for (std::size_t i = 0; i < series.Points().size(); ++i) {
+      const ChartPoint& point = series.Points()[i];
+      auto group = std::find_if(byColour.begin(), byColour.end(), [&](const ColourGroup& entry) {
+        return entry.colour == point.colour;
+      });
       if (group == byColour.end()) {
         plot_->GraphFor(graphs, point.colour);
-        byColour.emplace_back(point.colour, QVector<QCPGraphData>());
+        byColour.push_back({point.colour, {}, {}});
         group = byColour.end() - 1;
       }
-      group->second.append(QCPGraphData(point.x, point.y));
+      group->points.append(QCPGraphData(point.x, point.y));
+      if (i < intervals.size()) group->intervals.push_back(intervals[i]);
     }
-    for (auto& [colour, points] : byColour) {
-      const bool sorted =
-          std::is_sorted(points.begin(), points.end(), qcpLessThanSortKey<QCPGraphData>);
-      plot_->GraphFor(graphs, colour)->data()->set(points, sorted);
+    for (std::size_t g = 0; g < byColour.size(); ++g) {
+      ColourGroup& group = byColour[g];
+      const bool sorted = std::is_sorted(group.points.begin(), group.points.end(),
+                                         qcpLessThanSortKey<QCPGraphData>);
+      if (!sorted && !group.intervals.empty()) SortByKey(group.points, group.intervals);
+      QCPGraph* graph = plot_->GraphFor(graphs, group.colour);
+      graph->data()->set(group.points, sorted || !group.intervals.empty());
+      if (g < graphs.errorBars.size())
+        SetErrorBars(*graphs.errorBars[g], group.points, group.intervals);
+      // The legend names the series once, by its first graph.
+      if (plot_->legendVisible && g == 0) {
+        graph->setName(series.Name());
+        graph->addToLegend();
+      } else {
+        graph->removeFromLegend();
+      }
     }
   }
   for (std::size_t s = 0; s < sampleSeries_.size(); ++s) {
     const SampleSeries& series = *sampleSeries_[s];
     plot_->sampleSeries[s]->SetSamples(series.source_.get(), series.lowest_, series.highest_);
   }
-  const auto [left, right] = bottomAxis_.automatic_
-                                 ? FittedRange(false)
-                                 : std::pair{bottomAxis_.minimum_, bottomAxis_.maximum_};
-  plot_->widget->xAxis->setRange(DrawableRange(left, right));
-  const auto [bottom, top] =
-      leftAxis_.automatic_ ? FittedRange(true) : std::pair{leftAxis_.minimum_, leftAxis_.maximum_};
-  plot_->widget->yAxis->setRange(DrawableRange(bottom, top));
+  ApplyScale(bottomAxis_);
+  ApplyScale(leftAxis_);
+  const auto drawable = [](const ChartAxis& axis, std::pair<double, double> range) {
+    return axis.logarithmic_ ? DrawableLogRange(range.first, range.second)
+                             : DrawableRange(range.first, range.second);
+  };
+  plot_->widget->xAxis->setRange(drawable(
+      bottomAxis_, bottomAxis_.automatic_ ? FittedRange(false)
+                                          : std::pair{bottomAxis_.minimum_, bottomAxis_.maximum_}));
+  plot_->widget->yAxis->setRange(drawable(
+      leftAxis_, leftAxis_.automatic_ ? FittedRange(true)
+                                      : std::pair{leftAxis_.minimum_, leftAxis_.maximum_}));
 }
 
 QString ChartSeries::Name() const {
@@ -418,10 +550,22 @@ void Chart::QueueReplot() { plot_->widget->replot(QCustomPlot::rpQueuedReplot); 
 
 void ChartSeries::Clear() {
   points_.clear();
+  intervals_.clear();
   owner_.MarkSeriesChanged(index_);
 }
 
 void ChartSeries::AddPoint(double x, double y, QColor colour) {
+  // Once a series has intervals, a point without one stands for its own value alone.
+  if (!intervals_.empty()) intervals_.push_back({y, y});
+  points_.push_back({x, y, colour.rgb()});
+  owner_.MarkSeriesChanged(index_);
+}
+
+void ChartSeries::AddPointWithInterval(double x, double y, ChartInterval interval, QColor colour) {
+  for (std::size_t i = intervals_.size(); i < points_.size(); ++i) {
+    intervals_.push_back({points_[i].y, points_[i].y});
+  }
+  intervals_.push_back(interval);
   points_.push_back({x, y, colour.rgb()});
   owner_.MarkSeriesChanged(index_);
 }
@@ -475,6 +619,11 @@ double ChartAxis::Maximum() const {
 
 void ChartAxis::SetAutomatic(bool automatic) {
   automatic_ = automatic;
+  owner_.MarkAxesChanged();
+}
+
+void ChartAxis::SetLogarithmic(bool logarithmic) {
+  logarithmic_ = logarithmic;
   owner_.MarkAxesChanged();
 }
 

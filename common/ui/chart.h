@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstddef>
@@ -31,6 +32,14 @@ struct ChartPoint {
 enum class SeriesKind {
   Bar,       // a thin vertical bar from 0 to y at x
   FastLine,  // a line through the points in order of x
+  Marker,    // a circle at each point, with a vertical error bar where the point has an interval
+};
+
+// The interval a Marker point stands for, drawn as an error bar from low to high.
+struct ChartInterval {
+  double low = 0;
+  double high = 0;
+  bool operator==(const ChartInterval&) const = default;
 };
 
 // A series of individually added points (a few thousand at most). Every point keeps its own
@@ -40,9 +49,13 @@ class ChartSeries {
   void Clear();
   // Adds (x, y) in the given colour; points are never labelled in this program.
   void AddPoint(double x, double y, QColor colour);
+  // Adds a Marker point (x, y) standing for the interval [low, high] of y.
+  void AddPointWithInterval(double x, double y, ChartInterval interval, QColor colour);
   // The colour the series was created with, the one its points take by default.
   QColor SeriesColor() const { return seriesColour_; }
   const std::vector<ChartPoint>& Points() const { return points_; }
+  // The interval of each point, in the order of Points(); empty unless points were added with one.
+  const std::vector<ChartInterval>& Intervals() const { return intervals_; }
   int Count() const { return static_cast<int>(points_.size()); }
   // Where the series stands in its chart's drawing order: 0 is drawn first, at the bottom.
   int DrawingOrder() const { return index_; }
@@ -71,6 +84,7 @@ class ChartSeries {
   int number_;  // 1 for the chart's first series of either kind
   QString name_;
   std::vector<ChartPoint> points_;
+  std::vector<ChartInterval> intervals_;
 };
 
 // One value per sample index (point i stands at x = i), millions of them, read from a
@@ -120,6 +134,10 @@ class ChartAxis {
   double Maximum() const;
   void SetAutomatic(bool automatic);
   bool Automatic() const { return automatic_; }
+  // A logarithmic axis: decades apart, labelled as powers of ten. An automatic one fits the
+  // positive data only; a bar then stands on the axis' lower end, as 0 has no place on it.
+  void SetLogarithmic(bool logarithmic);
+  bool Logarithmic() const { return logarithmic_; }
 
  private:
   friend class Chart;
@@ -128,6 +146,7 @@ class ChartAxis {
   Chart& owner_;
   bool vertical_;
   bool automatic_ = false;
+  bool logarithmic_ = false;
   double minimum_ = 0;
   double maximum_ = 1;
 };
@@ -144,6 +163,10 @@ class Chart : public QWidget {
   void SetAxisTitles(const QString& left, const QString& bottom);
   void SetBackground(QColor chartColour, QColor wallColour);
   void SetGridVisible(bool visible);
+  // A legend inside the plot area naming every point series once, in the series' own colour.
+  void SetLegendVisible(bool visible);
+  // The names the legend shows as of the last drawing, top to bottom; empty without a legend.
+  QStringList LegendNames() const;
 
   QString Title() const;
 
@@ -191,8 +214,11 @@ class Chart : public QWidget {
   void MarkSeriesChanged(int seriesIndex);
   void MarkAxesChanged();
   QString DefaultSeriesName(int number) const;
-  // The range an automatic axis fits to: all data of all series, bars including their base 0.
+  // The range an automatic axis fits to: all data of all series (on a logarithmic axis the
+  // positive data only), bars including their base 0, intervals their ends.
   std::pair<double, double> FittedRange(bool vertical) const;
+  // Points the plot library's axis at the scale and ticks of ours.
+  void ApplyScale(const ChartAxis& axis);
   // Hands the series and the axes' ranges to the plot library.
   void SyncData();
   // Everything a drawing at `drawingSize` needs: the data, the layout, the group's margin.

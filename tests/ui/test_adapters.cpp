@@ -19,9 +19,9 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
-#include <memory>
 #include <vector>
 
 using namespace trelvane;
@@ -188,6 +188,80 @@ TEST(ChartAxis, AutomaticAxisFitsTheDataAndTheBarsBase) {
   samples->AssignSamples({-2, 1, std::numeric_limits<double>::infinity()});
   EXPECT_EQ(chart.LeftAxis().Minimum(), -2);
   EXPECT_EQ(chart.LeftAxis().Maximum(), 1);  // non-finite samples are drawn but not fitted
+}
+
+// A logarithmic axis fits the positive data only, interval ends included, and still draws when
+// nothing on it is positive.
+TEST(ChartAxis, LogarithmicAxisFitsThePositiveDataAndItsIntervals) {
+  Chart chart(nullptr);
+  chart.LeftAxis().SetLogarithmic(true);
+  chart.LeftAxis().SetAutomatic(true);
+  chart.BottomAxis().SetAutomatic(true);
+  ChartSeries* line = chart.AddSeries(SeriesKind::FastLine, Qt::blue, 1);
+  EXPECT_FALSE(chart.Render(300, 200).isNull());  // empty
+  line->AddPoint(0, 0, Qt::blue);
+  line->AddPoint(1, 1e-3, Qt::blue);
+  line->AddPoint(2, -1, Qt::blue);
+  line->AddPoint(3, 0.5, Qt::blue);
+  EXPECT_EQ(chart.LeftAxis().Minimum(), 1e-3);
+  EXPECT_EQ(chart.LeftAxis().Maximum(), 0.5);
+  ChartSeries* markers = chart.AddSeries(SeriesKind::Marker, Qt::red, 1);
+  markers->AddPointWithInterval(2, 0.01, {1e-5, 0.02}, Qt::red);
+  EXPECT_EQ(chart.LeftAxis().Minimum(), 1e-5);
+  EXPECT_EQ(chart.BottomAxis().Maximum(), 3);
+  EXPECT_FALSE(chart.Render(300, 200).isNull());
+  chart.LeftAxis().SetLogarithmic(false);
+  EXPECT_EQ(chart.LeftAxis().Minimum(), -1);
+}
+
+// A marker's interval is drawn as an error bar above and below it, in the series' colour; points
+// added without an interval to a series with intervals stand for their own value.
+TEST(ChartSeries, MarkersDrawTheirIntervalsAsErrorBars) {
+  Chart chart(nullptr);
+  chart.BottomAxis().SetMinimum(-1);
+  chart.BottomAxis().SetMaximum(1);
+  chart.LeftAxis().SetMinimum(0);
+  chart.LeftAxis().SetMaximum(10);
+  const QColor magenta(255, 0, 255);
+  ChartSeries* markers = chart.AddSeries(SeriesKind::Marker, magenta, 1);
+  markers->AddPointWithInterval(0, 5, {1, 9}, magenta);
+  markers->AddPoint(0.5, 5, magenta);
+  ASSERT_EQ(markers->Intervals().size(), 2u);
+  EXPECT_EQ(markers->Intervals()[1], (ChartInterval{5, 5}));
+
+  const QImage image = chart.Render(200, 200).toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect area = chart.PlotArea();
+  const int column = area.left() + area.width() / 2;  // x = 0
+  int lowest = area.bottom();
+  int highest = area.top();
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = column - 1; x <= column + 1; ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      // Antialiased strokes blend into the background at their edges.
+      if (pixel.red() < 160 || pixel.blue() < 160 || pixel.green() > 100) continue;
+      lowest = std::min(lowest, y);
+      highest = std::max(highest, y);
+    }
+  }
+  // The bar runs from about y = 9 to y = 1: 80 % of the plot's height.
+  EXPECT_GT(highest - lowest, area.height() * 7 / 10);
+  markers->Clear();
+  EXPECT_TRUE(markers->Intervals().empty());
+}
+
+// The legend names each point series once, however many colours its points take.
+TEST(Chart, LegendNamesEverySeriesOnce) {
+  Chart chart(nullptr);
+  ChartSeries* first = chart.AddSeries(SeriesKind::FastLine, Qt::blue, 1, "Grid");
+  ChartSeries* second = chart.AddSeries(SeriesKind::Marker, Qt::red, 1, "Simulated");
+  first->AddPoint(0, 1, Qt::blue);
+  second->AddPoint(0, 1, Qt::red);
+  second->AddPoint(1, 2, Qt::green);  // a second graph of the same series
+  chart.Render(300, 200);
+  EXPECT_TRUE(chart.LegendNames().isEmpty());
+  chart.SetLegendVisible(true);
+  chart.Render(300, 200);
+  EXPECT_EQ(chart.LegendNames(), (QStringList{"Grid", "Simulated"}));
 }
 
 TEST(ChartSeries, KeepsEveryPointWithItsColourAndClears) {
