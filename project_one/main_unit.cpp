@@ -38,6 +38,11 @@ const ExerciseWindowLook kLook{
     .pulsesCaption = QStringLiteral("Number Of Pulses = -"),
     .errorsCaption = QStringLiteral("Total Errors = -"),
     .meanCaption = QStringLiteral("Mean Error = -"),
+    .theoryRows = {QStringLiteral("Max Value"), QStringLiteral("Overlaped Area"),
+                   QStringLiteral("PQ1 Error = PQ0 Error"),
+                   QStringLiteral("P(A) Error = P(-A) Error"), QStringLiteral("P(K) Error"),
+                   QStringLiteral("Pe"), QStringLiteral("Best G1"),
+                   QStringLiteral("Pe at best G1")},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "common/window/exercise_window.h"
 #include "project_one/core/antipodal_analysis.h"
+#include "project_one/core/antipodal_detection.h"
 
 #include <QLabel>
 
@@ -30,6 +31,11 @@ class TForm1 : public trelvane::ExerciseWindow {
   // when drawing, the noise, and loads the three charts.
   void CreateSignals(bool draw, double mean, double deviation) override;
 
+  // ---- Theory page (main_unit_theory.cpp) ----
+  // The table of grid and exact values at Mean, Std and G1, and the grid and exact Pe against G1
+  // over the sweep's thresholds, with both best thresholds.
+  void ShowTheory() override;
+
   QLabel* LabelADError = nullptr;
   QLabel* LabelMaxDistrValue = nullptr;
   QLabel* LabelOverLapedArea = nullptr;
@@ -40,6 +46,9 @@ class TForm1 : public trelvane::ExerciseWindow {
   QLabel* Label12 = nullptr;  // "Send Again Requests = ..."
 
  private:
+  // The "Theory" page's comparison of a run with its expectation.
+  void ShowRunAgainstTheory(const trelvane::AntipodalOutcome& outcome);
+
   // Working storage of the analysis, reused by every call.
   trelvane::AntipodalAnalysis analysis_;
 };

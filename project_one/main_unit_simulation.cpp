@@ -5,6 +5,7 @@
 #include "common/window/simulation_run.h"
 #include "project_one/core/antipodal_detection.h"
 #include "project_one/core/antipodal_signals.h"
+#include "project_one/core/antipodal_theory.h"
 #include "project_one/main_unit.h"
 
 using namespace trelvane;
@@ -33,19 +34,35 @@ void TForm1::CreateSignals(bool draw, double mean, double deviation) {
 void TForm1::SimulationBtnClick() {
   if (!ReadSimulationOptions()) return;
   if (!AcceptSampleCount(NumberOfSamples, PulseLength)) return;
-  RunUnlessOutOfMemory([this] {
-    MakeRoomForRun();
-    // Generation without drawing and the decisions in one pass over memory: the same train,
-    // resends and decisions as generating first and deciding afterwards, with the gauge up
-    // throughout.
-    AntipodalOutcome outcome;
-    RunWithGauge(*Gauge1, [&](const ProgressCallback& progress) {
-      outcome = SimulateAntipodal(NumberOfSamples, PulseLength, PulseValue, MeanS, StdS,
-                                  SamplesPerPulse, G1S, Signal, Received, Decisions,
-                                  Reconstructed, progress);
+  GenerateWithSeed([this] {
+    RunUnlessOutOfMemory([this] {
+      MakeRoomForRun();
+      // Generation without drawing and the decisions in one pass over memory: the same train,
+      // resends and decisions as generating first and deciding afterwards, with the gauge up
+      // throughout.
+      AntipodalOutcome outcome;
+      RunWithGauge(*Gauge1, [&](const ProgressCallback& progress) {
+        outcome = SimulateAntipodal(NumberOfSamples, PulseLength, PulseValue, MeanS, StdS,
+                                    SamplesPerPulse, G1S, Signal, Received, Decisions,
+                                    Reconstructed, progress);
+      });
+      ApplyDetectionResult(outcome.Result);
+      SetCaption(Label12, QStringLiteral("Send Again Requests = ") +
+                              QString::number(outcome.SendAgainRequests));
+      ShowRunAgainstTheory(outcome);
     });
-    ApplyDetectionResult(outcome.Result);
-    SetCaption(Label12, QStringLiteral("Send Again Requests = ") +
-                            QString::number(outcome.SendAgainRequests));
   });
+}
+
+void TForm1::ShowRunAgainstTheory(const AntipodalOutcome& outcome) {
+  const DetectionResult& result = outcome.Result;
+  const AntipodalRunExpectation expected =
+      ExpectedAntipodalRun({PulseValue, MeanS, StdS, G1S, SamplesPerPulse}, result.PulseCount);
+  TabSheet3->ShowRun({.PulseCount = result.PulseCount,
+                      .TotalErrors = result.TotalErrors,
+                      .MeanError = result.MeanError,
+                      .ExpectedError = expected.ErrorRatio,
+                      .SendAgainRatio = static_cast<double>(outcome.SendAgainRequests) /
+                                        static_cast<double>(result.PulseCount),
+                      .ExpectedSendAgainRatio = expected.SendAgainRatio});
 }

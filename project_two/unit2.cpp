@@ -40,6 +40,9 @@ const ExerciseWindowLook kLook{
     .pulsesCaption = QStringLiteral("Number Of Pulses :"),
     .errorsCaption = QStringLiteral("Total Errors :"),
     .meanCaption = QStringLiteral("Mean Error :"),
+    .theoryRows = {QStringLiteral("Max Value"), QStringLiteral("PE0 Error"),
+                   QStringLiteral("PE1 Error"), QStringLiteral("Pe"), QStringLiteral("Best G1"),
+                   QStringLiteral("Pe at best G1")},
 };
 
 }  // namespace
@@ -59,6 +62,22 @@ TForm2::TForm2(QWidget* parent) : ExerciseWindow(kLook, parent) {
   Label15 = prior.P2Label;
   Label8 = MakeLabel(TabSheet2, "Label8", QStringLiteral("Real P1 = "), 240, 504);
   Label14 = MakeLabel(TabSheet2, "Label14", QStringLiteral("Real P2 = "), 240, 520);
+
+  // No send-again zone in this project.
+  TabSheet3->LabelSendAgainRatio->hide();
+  WeightedChart =
+      TabSheet3->AddSecondChart("WeightedChart", QStringLiteral("P1 f1(x) and P2 f0(x)"));
+  WeightedChart->BottomAxis().SetAutomatic(true);
+  WeightedChart->LeftAxis().SetAutomatic(true);
+  WeightedChart->SetAxisTitles(QStringLiteral("Weighted density"), QStringLiteral("x"));
+  WeightedChart->SetLegendVisible(true);
+  WeightedPulseSeries =
+      WeightedChart->AddSeries(SeriesKind::FastLine, kClGreen, 2, QStringLiteral("P1 f1(x)"));
+  WeightedZeroSeries =
+      WeightedChart->AddSeries(SeriesKind::FastLine, kClRed, 2, QStringLiteral("P2 f0(x)"));
+  ThresholdSeries = WeightedChart->AddSeries(SeriesKind::Bar, kClBlack, 2, QStringLiteral("G1"));
+  MapThresholdSeries =
+      WeightedChart->AddSeries(SeriesKind::Bar, kClBlue, 2, QStringLiteral("MAP threshold"));
   Finish();
 }
 

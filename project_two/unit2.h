@@ -2,6 +2,7 @@
 
 #include "common/window/exercise_window.h"
 #include "project_two/core/on_off_analysis.h"
+#include "project_two/core/on_off_detection.h"
 #include "project_two/core/on_off_signals.h"
 
 #include <QLabel>
@@ -37,6 +38,12 @@ class TForm2 : public trelvane::ExerciseWindow {
   // priors into Label8 and Label14 and loads the three charts when drawing.
   void CreateSignals(bool draw, double mean, double deviation) override;
 
+  // ---- Theory page (unit2_theory.cpp) ----
+  // The table of grid and exact values at Mean, Std, G1 and the priors, the grid and exact Pe
+  // against G1 with both best thresholds, and the prior-weighted densities P1 f1 and P2 f0 with
+  // the threshold and the MAP threshold, where they cross.
+  void ShowTheory() override;
+
   // How many times CalculateErrors has run since the window was created: makes the nesting of
   // the handlers (three analyses at creation, one more per bar move) observable.
   int AnalysisRuns = 0;
@@ -53,6 +60,13 @@ class TForm2 : public trelvane::ExerciseWindow {
   QLabel* Label8 = nullptr;   // "Real P1 = <share> (<count>)"
   QLabel* Label14 = nullptr;  // "Real P2 = <share> (<count>)"
 
+  // The "Theory" page's prior-weighted densities.
+  trelvane::Chart* WeightedChart = nullptr;
+  trelvane::ChartSeries* WeightedPulseSeries = nullptr;  // P1 f1(x)
+  trelvane::ChartSeries* WeightedZeroSeries = nullptr;   // P2 f0(x)
+  trelvane::ChartSeries* ThresholdSeries = nullptr;      // G1
+  trelvane::ChartSeries* MapThresholdSeries = nullptr;   // the MAP threshold
+
  protected:
   void ConnectOwnHandlers() override;
   // The prior, after the three edits and before the samples-per-pulse bound.
@@ -61,6 +75,10 @@ class TForm2 : public trelvane::ExerciseWindow {
  private:
   // "Real P1 = ..." and "Real P2 = ..." for the pulse counts of a generation.
   void WriteRealPriors(const trelvane::PulseCounts& counts);
+  // The "Theory" page's comparison of a run with its expectation.
+  void ShowRunAgainstTheory(const trelvane::OnOffOutcome& outcome);
+  // The prior-weighted densities and both thresholds, for ShowTheory.
+  void DrawWeightedDensities(const std::optional<trelvane::ThresholdPe>& map);
 
   // Working storage of the analysis, reused by every call.
   trelvane::OnOffAnalysis analysis_;

@@ -5,6 +5,7 @@
 #include "common/ui/widgets.h"
 #include "common/window/simulation_run.h"
 #include "project_two/core/on_off_detection.h"
+#include "project_two/core/on_off_theory.h"
 #include "project_two/unit2.h"
 
 using namespace trelvane;
@@ -48,18 +49,32 @@ void TForm2::SimulationBtnClick() {
   if (!ReadSimulationOptions()) return;
   if (!AcceptSampleCount(NumberOfSamples, PulseLength)) return;
 
-  RunUnlessOutOfMemory([this] {
-    MakeRoomForRun();
-    // Generation without drawing and the decisions in one pass over memory: the same train,
-    // counts and decisions as generating first and deciding afterwards, with the gauge up
-    // throughout.
-    OnOffOutcome outcome;
-    RunWithGauge(*Gauge1, [&](const ProgressCallback& progress) {
-      outcome = SimulateOnOff(NumberOfSamples, PulseLength, PulseValue, P1S, MeanS, StdS,
-                              SamplesPerPulse, G1S, Signal, Received, Decisions, Reconstructed,
-                              progress);
+  GenerateWithSeed([this] {
+    RunUnlessOutOfMemory([this] {
+      MakeRoomForRun();
+      // Generation without drawing and the decisions in one pass over memory: the same train,
+      // counts and decisions as generating first and deciding afterwards, with the gauge up
+      // throughout.
+      OnOffOutcome outcome;
+      RunWithGauge(*Gauge1, [&](const ProgressCallback& progress) {
+        outcome = SimulateOnOff(NumberOfSamples, PulseLength, PulseValue, P1S, MeanS, StdS,
+                                SamplesPerPulse, G1S, Signal, Received, Decisions, Reconstructed,
+                                progress);
+      });
+      WriteRealPriors(outcome.Counts);
+      ApplyDetectionResult(outcome.Result);
+      ShowRunAgainstTheory(outcome);
     });
-    WriteRealPriors(outcome.Counts);
-    ApplyDetectionResult(outcome.Result);
   });
+}
+
+void TForm2::ShowRunAgainstTheory(const OnOffOutcome& outcome) {
+  const DetectionResult& result = outcome.Result;
+  RunAgainstTheory run;
+  run.PulseCount = result.PulseCount;
+  run.TotalErrors = result.TotalErrors;
+  run.MeanError = result.MeanError;
+  run.ExpectedError =
+      ExpectedOnOffErrorRatio({PulseValue, MeanS, StdS, G1S, SamplesPerPulse}, outcome.Counts);
+  TabSheet3->ShowRun(run);
 }

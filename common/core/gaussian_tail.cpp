@@ -46,4 +46,9 @@ double GaussianPeakDensity(double deviation) {
   return 1.0 / (std::abs(deviation) * std::sqrt(2.0 * std::numbers::pi));
 }
 
+double NormalDensity(double x, double mean, double deviation) {
+  const double z = (x - mean) / deviation;
+  return GaussianPeakDensity(deviation) * std::exp(-z * z / 2);
+}
+
 }  // namespace trelvane

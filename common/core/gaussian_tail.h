@@ -26,4 +26,8 @@ double GaussianInterval(double low, double high);
 // s = 0 gives +inf.
 double GaussianPeakDensity(double deviation);
 
+// The normal density of mean `mean` and deviation s at x: exp(-((x - mean) / s)^2 / 2) times the
+// peak density. Precondition: s != 0.
+double NormalDensity(double x, double mean, double deviation);
+
 }  // namespace trelvane

@@ -23,6 +23,7 @@ struct GeneratorState {
   NormalLanes bulk;
   std::uint64_t reseedCount = 0;
   std::uint64_t lastSeed = 0;
+  std::uint64_t reseeds = 0;
   std::optional<std::uint64_t> nextSeed;
   std::optional<std::uint64_t> seedForTesting;
 
@@ -96,9 +97,12 @@ void Randomize() {
   }
   SeedFromValue(state, seed);
   state.lastSeed = seed;
+  ++state.reseeds;
 }
 
 std::uint64_t LastSeed() { return State().lastSeed; }
+
+std::uint64_t ReseedCount() { return State().reseeds; }
 
 void UseSeedForNextReseed(std::optional<std::uint64_t> seed) { State().nextSeed = seed; }
 

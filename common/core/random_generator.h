@@ -28,6 +28,9 @@ void Randomize();
 // The seed the last Randomize() used (0 before the first).
 std::uint64_t LastSeed();
 
+// How many times Randomize() has run: a caller tells by it whether a generation reseeded.
+std::uint64_t ReseedCount();
+
 // Makes the next Randomize(), and only the next, start from `seed`; std::nullopt withdraws a
 // seed not yet used.
 void UseSeedForNextReseed(std::optional<std::uint64_t> seed);

@@ -36,8 +36,9 @@ QCPRange DrawableRange(double lower, double upper) {
 }
 
 // The same for a logarithmic axis, which has room for positive ranges only: a range without a
-// positive end shows the decades below 1, and the data gets a little room at both ends, so that
-// markers at the extremes are not cut in half.
+// positive end shows the decades below 1. The range drawn runs over whole decades around the
+// data, with a little room at both ends (so that markers at the extremes are not cut in half):
+// the axis is then labelled at powers of ten only, and a narrow range still shows one decade.
 QCPRange DrawableLogRange(double lower, double upper) {
   constexpr double kSmallest = 1e-300;
   constexpr double kLargest = 1e300;
@@ -45,8 +46,10 @@ QCPRange DrawableLogRange(double lower, double upper) {
   upper = std::min(upper, kLargest);
   if (!(lower > 0)) lower = upper * 1e-3;
   lower = std::clamp(lower, kSmallest, upper);
-  constexpr double kRoom = 1.5;
-  return QCPRange(std::max(lower / kRoom, kSmallest), std::min(upper * kRoom, kLargest));
+  constexpr double kRoom = 1.2;
+  const double bottom = std::pow(10.0, std::floor(std::log10(lower / kRoom)));
+  const double top = std::pow(10.0, std::ceil(std::log10(upper * kRoom)));
+  return QCPRange(std::max(bottom, kSmallest), std::min(top, kLargest));
 }
 
 // The FiniteRange of a source: known to it, or read in chunks.
@@ -267,7 +270,14 @@ void Chart::SetGridVisible(bool visible) {
 
 void Chart::SetLegendVisible(bool visible) {
   plot_->legendVisible = visible;
-  plot_->widget->legend->setVisible(visible);
+  QCPLegend& legend = *plot_->widget->legend;
+  legend.setVisible(visible);
+  // Small and see-through, so that it hides little of the curves it stands on.
+  QFont font = legend.font();
+  font.setPixelSize(10);
+  legend.setFont(font);
+  legend.setBrush(QColor(255, 255, 255, 200));
+  legend.setRowSpacing(-3);
   for (Plot::PointGraphs& graphs : plot_->pointSeries) graphs.dirty = true;
   MarkAxesChanged();
 }

@@ -8,7 +8,17 @@
 namespace trelvane {
 
 namespace {
+
 std::string DecimalSeparator() { return QLocale().decimalPoint().toStdString(); }
+
+// A whole long text would make a box taller than the screen, its OK button out of reach.
+QString Quoted(const QString& text) {
+  if (text.size() <= kMaxQuotedLength) return text;
+  qsizetype cut = kMaxQuotedLength;
+  if (text.at(cut - 1).isHighSurrogate()) --cut;  // never half a character
+  return text.left(cut) + QChar(0x2026);
+}
+
 }  // namespace
 
 QString FloatToStr(double value) {
@@ -20,14 +30,12 @@ std::optional<double> StrToFloat(const QString& text) {
 }
 
 QString InvalidFloatMessage(const QString& text) {
-  // A whole long text would make a box taller than the screen, its OK button out of reach.
-  QString quoted = text;
-  if (text.size() > kMaxQuotedLength) {
-    qsizetype cut = kMaxQuotedLength;
-    if (text.at(cut - 1).isHighSurrogate()) --cut;  // never half a character
-    quoted = text.left(cut) + QChar(0x2026);
-  }
-  return QStringLiteral("'%1' is not a valid floating point value").arg(quoted);
+  return QStringLiteral("'%1' is not a valid floating point value").arg(Quoted(text));
+}
+
+QString InvalidSeedMessage(const QString& text) {
+  return QStringLiteral("'%1' is not a valid seed: a whole number from 0 to 18446744073709551615")
+      .arg(Quoted(text));
 }
 
 }  // namespace trelvane

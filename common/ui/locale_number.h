@@ -16,6 +16,10 @@ std::optional<double> StrToFloat(const QString& text);
 // The longest part of an edit's text that a conversion message quotes.
 inline constexpr qsizetype kMaxQuotedLength = 100;
 
+// "'<text>' is not a valid seed: a whole number from 0 to 18446744073709551615", the text
+// shortened as in InvalidFloatMessage.
+QString InvalidSeedMessage(const QString& text);
+
 // "'<text>' is not a valid floating point value": the message of a failed conversion. A text
 // longer than kMaxQuotedLength characters is cut there and ends in an ellipsis ("…").
 QString InvalidFloatMessage(const QString& text);

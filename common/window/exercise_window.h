@@ -8,6 +8,7 @@
 #include "common/ui/spin_edit.h"
 #include "common/ui/track_bar.h"
 #include "common/window/simulation_options.h"
+#include "common/window/theory_page.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -23,7 +24,9 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -60,6 +63,9 @@ struct ExerciseWindowLook {
   QString pulsesCaption;
   QString errorsCaption;
   QString meanCaption;
+
+  // The "Theory" page: the quantities of its table, top to bottom.
+  std::vector<QString> theoryRows;
 };
 
 // What both exercise windows share: the frame with its pages, the "System" page with its value
@@ -123,6 +129,12 @@ class ExerciseWindow : public QWidget {
   // anything is written, so a failed allocation (std::bad_alloc, which the click handlers catch)
   // leaves the arrays, the labels and the charts as they were.
   virtual void CreateSignals(bool draw, double mean, double deviation) = 0;
+
+  // ---- "Theory" page ----
+  // Fills the page from the "System" page's Mean, Std and G1 (and priors): the table of grid and
+  // exact values and the curves. Runs whenever the page is shown, and whenever those fields
+  // change by a value bar while it is shown; a hidden page costs nothing.
+  virtual void ShowTheory() = 0;
 
   // Fields of the "System" page.
   double Pe = 0;
@@ -206,6 +218,9 @@ class ExerciseWindow : public QWidget {
   QLabel* Label9 = nullptr;                 // total errors
   QLabel* Label10 = nullptr;                // mean error
 
+  // The "Theory" page, after "Simulation".
+  TheoryPage* TabSheet3 = nullptr;
+
  protected:
   explicit ExerciseWindow(const ExerciseWindowLook& look, QWidget* parent = nullptr);
 
@@ -251,6 +266,12 @@ class ExerciseWindow : public QWidget {
   // not Signal and Received, so they keep showing it while later runs rebuild those.
   void DrawSignals(double signalBottom, double signalTop);
 
+  // Runs a generation (`generate`, which reseeds the program's generator at most once) with the
+  // page's seed in force while "Use this seed for every generation" is checked, and shows the
+  // seed the generation used. Returns false, with the message shown and nothing generated, when
+  // the box is checked and "Seed :" does not hold a whole number of 64 bits.
+  bool GenerateWithSeed(const std::function<void()>& generate);
+
   // The end of a run: TotalErrors and MeanError stored, then "Number Of Pulses = <n>",
   // "Total Errors = <n>" and "Mean Error = <general format>" written.
   void ApplyDetectionResult(const DetectionResult& result);
@@ -262,8 +283,13 @@ class ExerciseWindow : public QWidget {
   void BuildSystemPage();
   void BuildSimulationPage();
   void ConnectSharedHandlers();
+  void RefreshTheoryIfShown();
+  // "Use this seed for every generation" checked: an empty "Seed :" takes the last seed.
+  void UseSeedChecked(bool checked);
 
   const ExerciseWindowLook look_;
+  // The seed of this window's last generation.
+  std::optional<std::uint64_t> lastSeed_;
   // What the signal charts show: the last drawing, through three views of it.
   std::shared_ptr<DrawnTrain> drawn_ = std::make_shared<DrawnTrain>();
   std::shared_ptr<const DrawnSignal> drawnSignal_ = std::make_shared<DrawnSignal>(drawn_);

@@ -152,7 +152,7 @@ bool ExerciseWindow::ReadSimulationOptions() {
 
 void ExerciseWindow::CreateSignalsBtnClick() {
   if (!ReadSimulationOptions()) return;
-  RunUnlessOutOfMemory([this] { CreateSignals(true, MeanS, StdS); });
+  GenerateWithSeed([this] { RunUnlessOutOfMemory([this] { CreateSignals(true, MeanS, StdS); }); });
 }
 
 void ExerciseWindow::MakeRoomForTrain() {

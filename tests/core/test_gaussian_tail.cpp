@@ -80,5 +80,14 @@ TEST(GaussianTailTest, PeakDensityOfEitherSignOfDeviation) {
   EXPECT_NEAR(GaussianPeakDensity(1.0), 0.3989422804014327, 1e-16);
 }
 
+TEST(GaussianTailTest, NormalDensityAtItsPeakAndInItsTails) {
+  EXPECT_EQ(NormalDensity(5.0, 5.0, 1.41), GaussianPeakDensity(1.41));
+  // phi(1) / 2 = 0.24197072451914337 / 2, one deviation (2) from the mean ...
+  EXPECT_NEAR(NormalDensity(-1.0, 1.0, 2.0), 0.12098536225957168, 2e-17);
+  // ... symmetric about it, and 0 where it underflows.
+  EXPECT_EQ(NormalDensity(3.0, 1.0, 2.0), NormalDensity(-1.0, 1.0, 2.0));
+  EXPECT_EQ(NormalDensity(100.0, 0.0, 0.5), 0.0);
+}
+
 }  // namespace
 }  // namespace trelvane

@@ -325,8 +325,10 @@ TEST_F(RandomGeneratorTest, OneShotSeedComesFirstAndCanBeWithdrawn) {
   EXPECT_EQ(LastSeed(), 18446744073709551615ULL);
   UseSeedForNextReseed(5);
   UseSeedForNextReseed(std::nullopt);
+  const std::uint64_t reseeds = ReseedCount();
   Randomize();
   EXPECT_EQ(LastSeed(), 7u);
+  EXPECT_EQ(ReseedCount(), reseeds + 1);
 }
 
 struct UniformCase {

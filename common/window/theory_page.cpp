@@ -1,0 +1,182 @@
+#include "common/window/theory_page.h"
+
+#include "common/ui/csv_export.h"
+#include "common/ui/locale_number.h"
+#include "common/ui/widgets.h"
+
+#include <QHeaderView>
+
+namespace trelvane {
+
+namespace {
+
+constexpr int kMargin = 4;
+constexpr int kTableHeight = 182;
+constexpr int kRunTop = 190;
+constexpr int kRunHeight = 72;
+constexpr int kSeedTop = kRunTop + kRunHeight + 4;
+constexpr int kSeedHeight = 62;
+constexpr int kChartTop = kSeedTop + kSeedHeight + 4;
+constexpr int kChartHeight = 210;
+constexpr int kLinePitch = 16;
+
+const QColor kGridColour{0, 0, 255};
+const QColor kExactColour{255, 0, 0};
+
+QString Number(std::optional<double> value) {
+  return value ? FloatToStr(*value) : QStringLiteral("-");
+}
+
+}  // namespace
+
+TheoryPage::TheoryPage(const std::vector<QString>& quantities, int width) {
+  setObjectName(QStringLiteral("TabSheet3"));
+  const int inner = width - 2 * kMargin;
+
+  TheoryTable = new QTableWidget(static_cast<int>(quantities.size()), 4, this);
+  TheoryTable->setObjectName(QStringLiteral("TheoryTable"));
+  TheoryTable->setAccessibleName(QStringLiteral("Theory"));
+  TheoryTable->setGeometry(kMargin, kMargin, inner, kTableHeight);
+  TheoryTable->setHorizontalHeaderLabels({QStringLiteral("Quantity"), QStringLiteral("Grid"),
+                                          QStringLiteral("Exact"), QStringLiteral("Grid - Exact")});
+  TheoryTable->verticalHeader()->hide();
+  TheoryTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  TheoryTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+  TheoryTable->horizontalHeader()->setStretchLastSection(true);
+  TheoryTable->setColumnWidth(0, 170);
+  for (int column = 1; column < 3; ++column) TheoryTable->setColumnWidth(column, 160);
+  TheoryTable->verticalHeader()->setDefaultSectionSize(19);
+  for (int row = 0; row < static_cast<int>(quantities.size()); ++row) {
+    TheoryTable->setItem(row, 0, new QTableWidgetItem(quantities[static_cast<std::size_t>(row)]));
+    for (int column = 1; column < 4; ++column) SetCell(row, column, std::nullopt);
+  }
+  AddSaveTableAsCsvAction(*TheoryTable, QStringLiteral("Theory"));
+
+  GroupBoxRun = MakeGroupBox(this, "GroupBoxRun", QStringLiteral("Simulation against theory"),
+                             QRect(kMargin, kRunTop, inner, kRunHeight));
+  const int secondColumn = inner / 2;
+  LabelSimulatedError = MakeLabel(GroupBoxRun, "LabelSimulatedError",
+                                  QStringLiteral("Simulated error ratio = -"), 8, kLinePitch);
+  LabelExpectedError = MakeLabel(GroupBoxRun, "LabelExpectedError",
+                                 QStringLiteral("Expected error ratio = -"), 8, 2 * kLinePitch);
+  LabelTheoryInside = MakeLabel(GroupBoxRun, "LabelTheoryInside",
+                                QStringLiteral("Theory inside the interval: -"), 8, 3 * kLinePitch);
+  LabelInterval = MakeLabel(GroupBoxRun, "LabelInterval", QStringLiteral("95 % interval = -"),
+                            secondColumn, kLinePitch);
+  LabelSendAgainRatio =
+      MakeLabel(GroupBoxRun, "LabelSendAgainRatio", QStringLiteral("Send-again ratio = -"),
+                secondColumn, 2 * kLinePitch);
+
+  GroupBoxSeed = MakeGroupBox(this, "GroupBoxSeed", QStringLiteral("Seed"),
+                              QRect(kMargin, kSeedTop, inner, kSeedHeight));
+  LabelLastSeed = MakeLabel(GroupBoxSeed, "LabelLastSeed",
+                            QStringLiteral("Seed of the last generation = -"), 8, 20);
+  MakeLabel(GroupBoxSeed, "LabelSeed", QStringLiteral("Seed :"), secondColumn, 20);
+  EditSeed = new QLineEdit(GroupBoxSeed);
+  EditSeed->setObjectName(QStringLiteral("EditSeed"));
+  EditSeed->setAccessibleName(QStringLiteral("Seed"));
+  EditSeed->setGeometry(secondColumn + 40, 16, 150, 21);
+  CheckBoxUseSeed =
+      new QCheckBox(QStringLiteral("Use this seed for every generation"), GroupBoxSeed);
+  CheckBoxUseSeed->setObjectName(QStringLiteral("CheckBoxUseSeed"));
+  CheckBoxUseSeed->move(secondColumn, 40);
+  CheckBoxUseSeed->adjustSize();
+
+  TheoryChart = new Chart(this);
+  TheoryChart->setObjectName(QStringLiteral("TheoryChart"));
+  TheoryChart->setAccessibleName(QStringLiteral("Pe against G1"));
+  TheoryChart->setGeometry(kMargin, kChartTop, inner, kChartHeight);
+  TheoryChart->SetTitle(QStringLiteral("Pe against G1"));
+  TheoryChart->SetAxisTitles(QStringLiteral("Pe"), QStringLiteral("G1"));
+  TheoryChart->LeftAxis().SetLogarithmic(true);
+  TheoryChart->LeftAxis().SetAutomatic(true);
+  TheoryChart->BottomAxis().SetAutomatic(true);
+  TheoryChart->SetLegendVisible(true);
+  GridPeSeries =
+      TheoryChart->AddSeries(SeriesKind::FastLine, kGridColour, 2, QStringLiteral("Grid F(G1)"));
+  ExactPeSeries =
+      TheoryChart->AddSeries(SeriesKind::FastLine, kExactColour, 1, QStringLiteral("Exact Pe"));
+  GridBestSeries =
+      TheoryChart->AddSeries(SeriesKind::Marker, kGridColour, 2, QStringLiteral("Best grid G1"));
+  ExactBestSeries =
+      TheoryChart->AddSeries(SeriesKind::Marker, kExactColour, 2, QStringLiteral("Best exact G1"));
+}
+
+void TheoryPage::SetCell(int row, int column, std::optional<double> value) {
+  auto* item = new QTableWidgetItem(Number(value));
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // The exact number, for "Save as CSV..."; the text is rounded to 15 digits.
+  if (value) item->setData(Qt::UserRole, *value);
+  TheoryTable->setItem(row, column, item);
+}
+
+void TheoryPage::ShowRows(std::span<const TheoryRow> rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int row = static_cast<int>(i);
+    const TheoryRow& values = rows[i];
+    SetCell(row, 1, values.Grid);
+    SetCell(row, 2, values.Exact);
+    SetCell(
+        row, 3,
+        values.Grid && values.Exact ? std::optional(*values.Grid - *values.Exact) : std::nullopt);
+  }
+}
+
+void TheoryPage::ShowCurves(const ThresholdSweep& grid, std::span<const double> exact,
+                            const std::optional<ThresholdPe>& gridBest,
+                            const std::optional<ThresholdPe>& exactBest) {
+  GridPeSeries->Clear();
+  ExactPeSeries->Clear();
+  GridBestSeries->Clear();
+  ExactBestSeries->Clear();
+  // A logarithmic axis has no place for 0: such points are left out.
+  for (std::size_t i = 0; i < grid.thresholds.size(); ++i) {
+    const double threshold = grid.thresholds[i];
+    if (grid.values[i] > 0) GridPeSeries->AddPoint(threshold, grid.values[i], kGridColour);
+    if (exact[i] > 0) ExactPeSeries->AddPoint(threshold, exact[i], kExactColour);
+  }
+  if (gridBest && gridBest->pe > 0) {
+    GridBestSeries->AddPoint(gridBest->threshold, gridBest->pe, kGridColour);
+  }
+  if (exactBest && exactBest->pe > 0) {
+    ExactBestSeries->AddPoint(exactBest->threshold, exactBest->pe, kExactColour);
+  }
+}
+
+void TheoryPage::ShowRun(const RunAgainstTheory& run) {
+  const ConfidenceInterval interval = WilsonInterval(run.TotalErrors, run.PulseCount);
+  SetCaption(LabelSimulatedError,
+             QStringLiteral("Simulated error ratio = ") + FloatToStr(run.MeanError));
+  SetCaption(LabelInterval, QStringLiteral("95 % interval = [%1, %2]")
+                                .arg(FloatToStr(interval.low), FloatToStr(interval.high)));
+  SetCaption(LabelExpectedError,
+             QStringLiteral("Expected error ratio = ") + FloatToStr(run.ExpectedError));
+  SetCaption(LabelTheoryInside, QStringLiteral("Theory inside the interval: ") +
+                                    (Holds(interval, run.ExpectedError) ? QStringLiteral("yes")
+                                                                        : QStringLiteral("no")));
+  if (run.SendAgainRatio && run.ExpectedSendAgainRatio) {
+    SetCaption(LabelSendAgainRatio,
+               QStringLiteral("Send-again ratio = %1 (expected %2)")
+                   .arg(FloatToStr(*run.SendAgainRatio), FloatToStr(*run.ExpectedSendAgainRatio)));
+  }
+}
+
+void TheoryPage::ShowSeed(std::uint64_t seed) {
+  SetCaption(LabelLastSeed,
+             QStringLiteral("Seed of the last generation = ") + QString::number(seed));
+}
+
+Chart* TheoryPage::AddSecondChart(const char* name, const QString& title) {
+  const QRect whole = TheoryChart->geometry();
+  const int half = (whole.width() - kMargin) / 2;
+  TheoryChart->setGeometry(whole.x(), whole.y(), half, whole.height());
+  auto* chart = new Chart(this);
+  chart->setObjectName(QString::fromLatin1(name));
+  chart->setAccessibleName(title);
+  chart->setGeometry(whole.x() + half + kMargin, whole.y(), whole.width() - half - kMargin,
+                     whole.height());
+  chart->SetTitle(title);
+  return chart;
+}
+
+}  // namespace trelvane

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "common/core/threshold_sweep.h"
+#include "common/core/wilson_interval.h"
+#include "common/ui/chart.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+#include <QTableWidget>
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace trelvane {
+
+// One row of the theory table: a quantity of the "System" page with its grid value (as the page
+// shows it) and its exact continuous value. A missing value shows "-".
+struct TheoryRow {
+  std::optional<double> Grid;
+  std::optional<double> Exact;
+};
+
+// A "Simulate" run set against theory: its counts and the exact expectation for its own
+// settings.
+struct RunAgainstTheory {
+  long long PulseCount = 0;
+  long long TotalErrors = 0;
+  double MeanError = 0;
+  double ExpectedError = 0;
+  // Project #1 only: the run's send-again ratio and its expectation.
+  std::optional<double> SendAgainRatio;
+  std::optional<double> ExpectedSendAgainRatio;
+};
+
+// The "Theory" page both exercise windows share: the table of grid and exact values, the chart
+// "Pe against G1" with both curves and both best thresholds, the latest run set against theory,
+// and the seed of the generations. The page shows what the window hands it and computes nothing
+// itself.
+class TheoryPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `quantities` names the table's rows, top to bottom; `width` is the page's.
+  TheoryPage(const std::vector<QString>& quantities, int width);
+
+  // Writes the table's numbers: row i from rows[i], in the general number format; the last
+  // column is Grid - Exact where both are there. Each cell also carries its exact number for
+  // export.
+  void ShowRows(std::span<const TheoryRow> rows);
+
+  // Draws F(G1) of the grid (`grid`) and the exact Pe at the same thresholds (`exact`) on a
+  // logarithmic axis, leaving zeros out, and marks each best threshold that exists.
+  void ShowCurves(const ThresholdSweep& grid, std::span<const double> exact,
+                  const std::optional<ThresholdPe>& gridBest,
+                  const std::optional<ThresholdPe>& exactBest);
+
+  // Writes the labels of a run set against theory: the simulated ratio, its Wilson 95 %
+  // interval, the expected ratio, whether the interval holds it, and (Project #1) the send-again
+  // ratios.
+  void ShowRun(const RunAgainstTheory& run);
+
+  // "Seed of the last generation = <seed>".
+  void ShowSeed(std::uint64_t seed);
+
+  // A second chart beside "Pe against G1", which then takes the left half: for a window's own
+  // picture of the theory.
+  Chart* AddSecondChart(const char* name, const QString& title);
+
+  QTableWidget* TheoryTable = nullptr;
+  Chart* TheoryChart = nullptr;  // "Pe against G1"
+  ChartSeries* GridPeSeries = nullptr;
+  ChartSeries* ExactPeSeries = nullptr;
+  ChartSeries* GridBestSeries = nullptr;
+  ChartSeries* ExactBestSeries = nullptr;
+
+  QGroupBox* GroupBoxRun = nullptr;  // "Simulation against theory"
+  QLabel* LabelSimulatedError = nullptr;
+  QLabel* LabelInterval = nullptr;
+  QLabel* LabelExpectedError = nullptr;
+  QLabel* LabelTheoryInside = nullptr;
+  QLabel* LabelSendAgainRatio = nullptr;  // shown by Project #1 only
+
+  QGroupBox* GroupBoxSeed = nullptr;  // "Seed"
+  QLabel* LabelLastSeed = nullptr;
+  QLineEdit* EditSeed = nullptr;
+  QCheckBox* CheckBoxUseSeed = nullptr;
+
+ private:
+  void SetCell(int row, int column, std::optional<double> value);
+};
+
+}  // namespace trelvane

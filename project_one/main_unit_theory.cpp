@@ -1,0 +1,39 @@
+// The Project #1 window's "Theory" page: the grid values of the "System" page beside the exact
+// values of continuous Gaussian noise.
+#include "project_one/core/antipodal_analysis.h"
+#include "project_one/core/antipodal_theory.h"
+#include "project_one/main_unit.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+using namespace trelvane;
+
+void TForm1::ShowTheory() {
+  const auto grid = std::make_unique<AntipodalAnalysis>();
+  AnalyseAntipodal(Mean, Std, G1, *grid);
+  const AntipodalTheory exact = ExactAntipodal(Mean, Std, G1);
+  const ThresholdSweep sweep = SweepAntipodal(Mean, Std);
+  const ThresholdPe gridBest = LowestOfSweep(sweep.values, sweep.thresholds);
+  const std::optional<ThresholdPe> exactBest = BestAntipodalThreshold(Mean, Std);
+
+  const std::array<TheoryRow, 8> rows{{
+      {grid->MaxDistrValue, exact.MaxDistrValue},
+      {grid->OverlapArea, exact.OverlapArea},
+      {grid->PQError, exact.PQError},
+      {grid->PAError, exact.PAError},
+      {grid->PKError, exact.PKError},
+      {grid->Pe, exact.Pe},
+      {gridBest.threshold, exactBest ? std::optional(exactBest->threshold) : std::nullopt},
+      {gridBest.pe, exactBest ? std::optional(exactBest->pe) : std::nullopt},
+  }};
+  TabSheet3->ShowRows(rows);
+
+  std::vector<double> exactCurve;
+  exactCurve.reserve(sweep.thresholds.size());
+  for (const double threshold : sweep.thresholds) {
+    exactCurve.push_back(ExactAntipodal(Mean, Std, threshold).Pe);
+  }
+  TabSheet3->ShowCurves(sweep, exactCurve, gridBest, exactBest);
+}

@@ -1,0 +1,339 @@
+// The "Theory" page of both windows: the grid values of the "System" page beside the exact ones,
+// the curves, a run set against theory, and the seed that repeats a generation.
+#include "common/core/gaussian_tail.h"
+#include "common/core/random_generator.h"
+#include "common/core/wilson_interval.h"
+#include "common/ui/locale_number.h"
+#include "project_one/core/antipodal_theory.h"
+#include "project_one/main_unit.h"
+#include "project_two/core/on_off_theory.h"
+#include "project_two/unit2.h"
+#include "simulation_test_support.h"
+#include "window_test_support.h"
+
+#include <gtest/gtest.h>
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace trelvane::testing {
+namespace {
+
+// The texts of the table, row by row: quantity, grid, exact, grid - exact.
+std::vector<QStringList> TableTexts(const QTableWidget& table) {
+  std::vector<QStringList> rows;
+  for (int row = 0; row < table.rowCount(); ++row) {
+    QStringList cells;
+    for (int column = 0; column < table.columnCount(); ++column) {
+      cells.append(table.item(row, column)->text());
+    }
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+QString Number(const QLabel& label) { return label.text().section(" = ", -1); }
+
+void ShowTheoryPage(ExerciseWindow& form) { form.PageControl1->setCurrentWidget(form.TabSheet3); }
+
+class TheoryPage : public ::testing::TestWithParam<QLocale> {
+ protected:
+  QString L(const QString& text) const { return Localised(text, GetParam()); }
+
+  ScopedLocale locale_{GetParam()};
+  ScopedSeed seed_;
+  MessageRecorder messages_;
+};
+
+// The check values at Project #1's defaults (Mean 2, Std 1.41, G1 1): the exact values of
+// continuous noise to 15 digits, from a 50-digit evaluation of the same formulas; the grid column
+// holds exactly what the "System" page shows.
+TEST_P(TheoryPage, ProjectOneShowsTheGridBesideTheExactValues) {
+  TForm1 form;
+  ShowTheoryPage(form);
+  const std::vector<QStringList> rows = TableTexts(*form.TabSheet3->TheoryTable);
+  const std::vector<std::pair<QString, QString>> expected = {
+      {"Max Value", "0.282937787518747"},
+      {"Overlaped Area", "0.156062427126297"},
+      {"PQ1 Error = PQ0 Error", "0.22241136659956"},
+      {"P(A) Error = P(-A) Error", "0.0166826594724021"},
+      {"P(K) Error", "0.0780312135631483"},
+      {"Pe", "0.034037688318404"},
+      {"Best G1", "1.22735475184924"},
+      {"Pe at best G1", "0.0329545603487082"},
+  };
+  ASSERT_EQ(rows.size(), expected.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i][0], expected[i].first);
+    EXPECT_EQ(rows[i][2], L(expected[i].second)) << rows[i][0].toStdString();
+  }
+  // The grid column is the System page's numbers, and the best grid threshold the sweep's.
+  EXPECT_EQ(rows[0][1], Number(*form.LabelMaxDistrValue));
+  EXPECT_EQ(rows[1][1], Number(*form.LabelOverLapedArea));
+  EXPECT_EQ(rows[2][1], Number(*form.LabelPQError));
+  EXPECT_EQ(rows[3][1], Number(*form.LabelPAError));
+  EXPECT_EQ(rows[4][1], Number(*form.LabelKError));
+  EXPECT_EQ(rows[5][1], L("0.0377591302091646"));
+  form.PeBtn->click();
+  EXPECT_EQ(form.LabelMinValue->text(),
+            QStringLiteral("Min Value = %1 (%2)").arg(rows[7][1], rows[6][1]));
+  // The difference column.
+  EXPECT_EQ(rows[5][3], FloatToStr(form.Pe - ExactAntipodal(2, 1.41, 1).Pe));
+}
+
+// Project #2 at Mean 5, Std 1.41, P1 0.2: the MAP threshold and Pe there.
+TEST_P(TheoryPage, ProjectTwoShowsTheMapThreshold) {
+  TForm2 form;
+  form.TrackBarPith->SetPosition(20);
+  ShowTheoryPage(form);
+  const std::vector<QStringList> rows = TableTexts(*form.TabSheet3->TheoryTable);
+  const std::vector<std::pair<QString, QString>> expected = {
+      {"Max Value", "0.282937787518747"},  {"PE0 Error", "0.0381102404116716"},
+      {"PE1 Error", "0.0381102404116716"}, {"Pe", "0.0381102404116716"},
+      {"Best G1", "3.05121836386849"},     {"Pe at best G1", "0.0288798613714789"},
+  };
+  ASSERT_EQ(rows.size(), expected.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i][0], expected[i].first);
+    EXPECT_EQ(rows[i][2], L(expected[i].second)) << rows[i][0].toStdString();
+  }
+  EXPECT_EQ(rows[3][1], Number(*form.LabelPAllError));
+  form.PeBtn->click();
+  EXPECT_EQ(form.LabelMinValue->text(),
+            QStringLiteral("Min Value = %1 (%2)").arg(rows[5][1], rows[4][1]));
+
+  // The weighted densities cross at the MAP threshold, marked beside G1.
+  ASSERT_EQ(form.MapThresholdSeries->Count(), 1);
+  const double map = form.MapThresholdSeries->Points()[0].x;
+  EXPECT_NEAR(0.2 * NormalDensity(map, 5, 1.41), 0.8 * NormalDensity(map, 0, 1.41), 1e-15);
+  EXPECT_EQ(form.ThresholdSeries->Points().at(0).x, 2.5);
+  EXPECT_EQ(form.WeightedPulseSeries->Count(), form.WeightedZeroSeries->Count());
+}
+
+// Where no single finite threshold is best, the exact cells say so.
+TEST_P(TheoryPage, NoBestThresholdShowsADash) {
+  TForm1 first;
+  first.TrackBarMean->SetPosition(0);
+  ShowTheoryPage(first);
+  const std::vector<QStringList> rowsOne = TableTexts(*first.TabSheet3->TheoryTable);
+  EXPECT_EQ(rowsOne[6][2], "-");
+  EXPECT_EQ(rowsOne[6][3], "-");
+  EXPECT_EQ(rowsOne[7][2], "-");
+  EXPECT_TRUE(first.TabSheet3->ExactBestSeries->Points().empty());
+
+  TForm2 second;
+  second.TrackBarPith->SetPosition(100);
+  ShowTheoryPage(second);
+  const std::vector<QStringList> rowsTwo = TableTexts(*second.TabSheet3->TheoryTable);
+  EXPECT_EQ(rowsTwo[4][2], "-");
+  EXPECT_EQ(rowsTwo[5][2], "-");
+  EXPECT_TRUE(second.MapThresholdSeries->Points().empty());
+}
+
+// The page follows the System page's fields when it is shown and while it is shown, and stays
+// as it was while hidden.
+TEST_P(TheoryPage, FollowsTheValueBarsOnlyWhileShown) {
+  TForm1 form;
+  const QString hidden = form.TabSheet3->TheoryTable->item(5, 1)->text();
+  EXPECT_EQ(hidden, "-");  // never shown yet
+  form.TrackBarStd->SetPosition(200);
+  EXPECT_EQ(form.TabSheet3->TheoryTable->item(5, 1)->text(), hidden);
+  ShowTheoryPage(form);
+  EXPECT_EQ(form.TabSheet3->TheoryTable->item(5, 1)->text(), Number(*form.LabelPAllError));
+  form.TrackBarG1->SetPosition(20);
+  EXPECT_EQ(form.TabSheet3->TheoryTable->item(5, 1)->text(), Number(*form.LabelPAllError));
+  EXPECT_EQ(form.TabSheet3->TheoryTable->item(5, 2)->text(),
+            FloatToStr(ExactAntipodal(2, 2, 2).Pe));
+}
+
+// The chart: the sweep's grid values and the exact curve at the same thresholds (zeros left out
+// of the logarithmic axis), both best thresholds marked, every series named in the legend.
+TEST_P(TheoryPage, ChartShowsBothCurvesAndBothBestThresholds) {
+  TForm1 form;
+  form.TrackBarMean->SetPosition(500);
+  form.TrackBarStd->SetPosition(100);
+  ShowTheoryPage(form);
+  const trelvane::TheoryPage& page = *form.TabSheet3;
+  const auto& grid = page.GridPeSeries->Points();
+  const auto& exact = page.ExactPeSeries->Points();
+  ASSERT_EQ(grid.size(), 301u);
+  ASSERT_EQ(exact.size(), 301u);
+  for (std::size_t i = 0; i < grid.size(); ++i) {
+    const double threshold = static_cast<double>(i) / 10.0;
+    EXPECT_EQ(grid[i].x, threshold);
+    EXPECT_EQ(exact[i].x, threshold);
+    EXPECT_EQ(exact[i].y, ExactAntipodal(5, 1, exact[i].x).Pe) << exact[i].x;
+  }
+  ASSERT_EQ(page.ExactBestSeries->Count(), 1);
+  EXPECT_EQ(page.ExactBestSeries->Points()[0].x, BestAntipodalThreshold(5, 1)->threshold);
+  ASSERT_EQ(page.GridBestSeries->Count(), 1);
+  EXPECT_EQ(
+      page.GridBestSeries->Points()[0].y,
+      std::min_element(grid.begin(), grid.end(), [](const ChartPoint& a, const ChartPoint& b) {
+        return a.y < b.y;
+      })->y);
+  EXPECT_TRUE(page.TheoryChart->LeftAxis().Logarithmic());
+  page.TheoryChart->Render(600, 200);
+  EXPECT_EQ(page.TheoryChart->LegendNames(),
+            (QStringList{"Grid F(G1)", "Exact Pe", "Best grid G1", "Best exact G1"}));
+
+  // Mean 20 and Std 0.5: every Pe underflows to 0, which a logarithmic axis has no place for.
+  form.TrackBarMean->SetPosition(2000);
+  form.TrackBarStd->SetPosition(50);
+  EXPECT_TRUE(grid.empty());
+  EXPECT_TRUE(exact.empty());
+  EXPECT_TRUE(page.GridBestSeries->Points().empty());
+  EXPECT_TRUE(page.ExactBestSeries->Points().empty());
+  EXPECT_FALSE(page.TheoryChart->Render(600, 200).isNull());
+}
+
+// Before the first run every comparison shows "-"; a run writes them from its own counts and
+// settings; a refused run changes none of them.
+TEST_P(TheoryPage, ASimulateRunIsSetAgainstItsExpectation) {
+  TForm1 form;
+  const trelvane::TheoryPage& page = *form.TabSheet3;
+  EXPECT_EQ(page.LabelSimulatedError->text(), "Simulated error ratio = -");
+  EXPECT_EQ(page.LabelInterval->text(), "95 % interval = -");
+  EXPECT_EQ(page.LabelExpectedError->text(), "Expected error ratio = -");
+  EXPECT_EQ(page.LabelTheoryInside->text(), "Theory inside the interval: -");
+  EXPECT_EQ(page.LabelSendAgainRatio->text(), "Send-again ratio = -");
+
+  form.SpinEditSamples->SetValue(500000);
+  form.SimulationBtn->click();
+  const AntipodalRunExpectation expected = ExpectedAntipodalRun({2, 0, 1.414, 1.225, 1}, 100000);
+  const ConfidenceInterval interval = WilsonInterval(form.TotalErrors, 100000);
+  EXPECT_EQ(page.LabelSimulatedError->text(),
+            "Simulated error ratio = " + FloatToStr(form.MeanError));
+  EXPECT_EQ(page.LabelInterval->text(),
+            QStringLiteral("95 % interval = [%1, %2]")
+                .arg(FloatToStr(interval.low), FloatToStr(interval.high)));
+  EXPECT_EQ(page.LabelExpectedError->text(),
+            "Expected error ratio = " + FloatToStr(expected.ErrorRatio));
+  EXPECT_EQ(page.LabelTheoryInside->text(),
+            QStringLiteral("Theory inside the interval: ") +
+                (Holds(interval, expected.ErrorRatio) ? "yes" : "no"));
+  const int requests = form.Label12->text().section(" = ", 1).toInt();
+  EXPECT_EQ(page.LabelSendAgainRatio->text(),
+            QStringLiteral("Send-again ratio = %1 (expected %2)")
+                .arg(FloatToStr(requests / 100000.0), FloatToStr(expected.SendAgainRatio)));
+
+  const QString before = page.LabelSimulatedError->text() + page.LabelInterval->text();
+  form.SpinEditSamples->SetValue(10001);  // not whole pulses: refused
+  form.SimulationBtn->click();
+  EXPECT_EQ(messages_.Messages().size(), 1);
+  EXPECT_EQ(page.LabelSimulatedError->text() + page.LabelInterval->text(), before);
+}
+
+TEST_P(TheoryPage, ProjectTwoSetsARunAgainstItsRealisedPriors) {
+  TForm2 form;
+  form.TrackBarPithS->SetPosition(30);
+  form.SimulationBtn->click();
+  const int ones = form.Label8->text().section('(', 1).section(')', 0, 0).toInt();
+  const int zeros = form.Label14->text().section('(', 1).section(')', 0, 0).toInt();
+  EXPECT_EQ(ones + zeros, 2000);
+  const double expected = ExpectedOnOffErrorRatio({5, 0, 1.414, 2.5, 1}, {ones, zeros});
+  EXPECT_EQ(form.TabSheet3->LabelExpectedError->text(),
+            "Expected error ratio = " + FloatToStr(expected));
+  EXPECT_TRUE(form.TabSheet3->LabelSendAgainRatio->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, TheoryPage, PointAndCommaLocales(), LocaleName);
+
+// The seed: every generation shows its own; checked, the box makes "Draw Signals" and "Simulate"
+// repeat exactly; checking it with an empty box takes the last seed; a seed that is not a whole
+// number of 64 bits is refused before anything is generated.
+class Seed : public ::testing::Test {
+ protected:
+  ScopedLocale locale_{PointLocale()};
+  MessageRecorder messages_;
+};
+
+TEST_F(Seed, ACheckedSeedRepeatsDrawingsAndRuns) {
+  std::vector<std::unique_ptr<ExerciseWindow>> forms;
+  forms.push_back(std::make_unique<TForm1>());
+  forms.push_back(std::make_unique<TForm2>());
+  for (const std::unique_ptr<ExerciseWindow>& form : forms) {
+    trelvane::TheoryPage& page = *form->TabSheet3;
+    EXPECT_EQ(page.LabelLastSeed->text(), "Seed of the last generation = -");
+    form->CreateSignalsBtn->click();
+    const QString firstSeed = page.LabelLastSeed->text();
+    EXPECT_EQ(firstSeed, "Seed of the last generation = " + QString::number(LastSeed()));
+    const std::vector<double> firstNoise = [&] {
+      std::vector<double> values;
+      for (int i = 0; i < form->BarSeries1->Count(); ++i)
+        values.push_back(form->BarSeries1->Value(i));
+      return values;
+    }();
+
+    form->CreateSignalsBtn->click();  // the clock gives another seed
+    EXPECT_NE(page.LabelLastSeed->text(), firstSeed);
+
+    page.EditSeed->setText(firstSeed.section(" = ", 1));
+    QTest::mouseClick(page.CheckBoxUseSeed, Qt::LeftButton);
+    ASSERT_TRUE(page.CheckBoxUseSeed->isChecked());
+    form->CreateSignalsBtn->click();
+    EXPECT_EQ(page.LabelLastSeed->text(), firstSeed);
+    for (int i = 0; i < form->BarSeries1->Count(); ++i) {
+      ASSERT_EQ(form->BarSeries1->Value(i), firstNoise[static_cast<std::size_t>(i)]) << i;
+    }
+
+    // Two runs with the same seed: identical labels.
+    form->SimulationBtn->click();
+    const QString run = form->Label9->text() + form->Label10->text() + page.LabelInterval->text();
+    form->SimulationBtn->click();
+    EXPECT_EQ(form->Label9->text() + form->Label10->text() + page.LabelInterval->text(), run);
+    EXPECT_TRUE(messages_.Messages().isEmpty());
+  }
+}
+
+TEST_F(Seed, CheckingWithAnEmptyBoxTakesTheLastSeed) {
+  TForm1 form;
+  form.CreateSignalsBtn->click();
+  QTest::mouseClick(form.TabSheet3->CheckBoxUseSeed, Qt::LeftButton);
+  EXPECT_EQ(form.TabSheet3->EditSeed->text(), QString::number(LastSeed()));
+}
+
+TEST_F(Seed, AMalformedSeedIsRefusedBeforeAnythingIsGenerated) {
+  TForm2 form;
+  form.TabSheet3->CheckBoxUseSeed->setChecked(true);
+  for (const QString text : {"", "-1", "18446744073709551616", "1.5", "12 34", "seed"}) {
+    form.TabSheet3->EditSeed->setText(text);
+    const std::uint64_t reseeds = ReseedCount();
+    form.CreateSignalsBtn->click();
+    form.SimulationBtn->click();
+    EXPECT_EQ(ReseedCount(), reseeds) << text.toStdString();
+    EXPECT_EQ(form.BarSeries1->Count(), 0);
+    EXPECT_EQ(form.Label11->text(), "Number Of Pulses :");
+  }
+  ASSERT_EQ(messages_.Messages().size(), 12);
+  EXPECT_EQ(messages_.Messages().back(),
+            "'seed' is not a valid seed: a whole number from 0 to 18446744073709551615");
+}
+
+// A screen reader reads the page: the new controls carry names and the table's cells their texts.
+TEST(TheoryPageAccess, ControlsAndCellsAreNamedForScreenReaders) {
+  const ScopedLocale locale(PointLocale());
+  TForm2 form;
+  ShowTheoryPage(form);
+  form.show();
+  const trelvane::TheoryPage& page = *form.TabSheet3;
+  for (QWidget* widget : std::initializer_list<QWidget*>{page.TheoryTable, page.TheoryChart,
+                                                         form.WeightedChart, page.EditSeed}) {
+    EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->objectName().toStdString();
+  }
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(page.TheoryTable);
+  ASSERT_NE(table, nullptr);
+  ASSERT_NE(table->tableInterface(), nullptr);
+  QAccessibleInterface* cell = table->tableInterface()->cellAt(3, 2);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->text(QAccessible::Name), page.TheoryTable->item(3, 2)->text());
+  EXPECT_EQ(table->tableInterface()->columnDescription(2), "Exact");
+}
+
+}  // namespace
+}  // namespace trelvane::testing
