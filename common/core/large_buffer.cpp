@@ -1,7 +1,13 @@
 #include "common/core/large_buffer.h"
 
 #include <atomic>
+#include <cerrno>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+#include <vector>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -42,11 +48,84 @@ void* MapHugePageAligned(std::size_t bytes) {
   madvise(buffer, length, MADV_HUGEPAGE);
   return buffer;
 }
+
+// The first touch of fresh memory is the kernel's work: it zeroes every page it brings in, some
+// milliseconds per 40 MB even in huge pages, and that is most of what a first run costs. A fresh
+// mapping is therefore also brought in by a helper thread, from its end towards its start, while
+// the caller fills it from the start: the two meet in the middle and the zeroing is shared between
+// two cores. The helper only asks the kernel to make the pages present (MADV_POPULATE_WRITE),
+// which never changes what the caller has written; where the kernel lacks it, nothing is done.
+class Prefaulter {
+ public:
+  static Prefaulter& Instance() {
+    static Prefaulter prefaulter;
+    return prefaulter;
+  }
+
+  void Start(char* begin, std::size_t length) {
+    const std::scoped_lock lock(mutex_);
+    if (unsupported_) return;
+    jobs_.push_back({begin, length});
+    if (!worker_.joinable()) {
+      worker_ = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+    }
+    changed_.notify_all();
+  }
+
+  // Before `begin` is unmapped: drops what is left of its job and waits for the chunk in hand.
+  void Cancel(char* begin) {
+    std::unique_lock lock(mutex_);
+    std::erase_if(jobs_, [&](const Job& job) { return job.begin == begin; });
+    changed_.wait(lock, [&] { return busy_ != begin; });
+  }
+
+ private:
+  struct Job {
+    char* begin;
+    std::size_t remaining;  // bytes from begin not yet brought in
+  };
+
+  // Chunks are taken from each job in turn, so that several arrays filled side by side are met
+  // from their ends alike.
+  void Work(const std::stop_token& stop) {
+    std::size_t next = 0;
+    std::unique_lock lock(mutex_);
+    while (changed_.wait(lock, stop, [&] { return !jobs_.empty(); })) {
+      Job& job = jobs_[next++ % jobs_.size()];
+      const std::size_t chunk = std::min(job.remaining, kHugePageBytes);
+      job.remaining -= chunk;
+      char* const start = job.begin + job.remaining;
+      busy_ = job.begin;
+      if (job.remaining == 0) std::erase_if(jobs_, [&](const Job& done) { return &done == &job; });
+      lock.unlock();
+      const bool populated = madvise(start, chunk, MADV_POPULATE_WRITE) == 0;
+      const bool unsupported = !populated && errno == EINVAL;
+      lock.lock();
+      busy_ = nullptr;
+      if (unsupported) {
+        unsupported_ = true;
+        jobs_.clear();
+      }
+      changed_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable_any changed_;
+  std::vector<Job> jobs_;
+  char* busy_ = nullptr;  // the job whose chunk the kernel is bringing in
+  bool unsupported_ = false;
+  std::jthread worker_;  // last: stopped and joined before the rest goes
+};
 #endif
 
 void* AllocateUncounted(std::size_t bytes) {
 #if defined(__linux__)
-  if (bytes >= kHugePageBytes) return MapHugePageAligned(bytes);
+  if (bytes >= kHugePageBytes) {
+    void* buffer = MapHugePageAligned(bytes);
+    Prefaulter::Instance().Start(static_cast<char*>(buffer), PageRounded(bytes));
+    return buffer;
+  }
 #endif
   return ::operator new(bytes, kHeapAlignment);
 }
@@ -54,6 +133,7 @@ void* AllocateUncounted(std::size_t bytes) {
 void FreeUncounted(void* buffer, std::size_t bytes) noexcept {
 #if defined(__linux__)
   if (bytes >= kHugePageBytes) {
+    Prefaulter::Instance().Cancel(static_cast<char*>(buffer));
     munmap(buffer, PageRounded(bytes));
     return;
   }
