@@ -80,5 +80,22 @@ TEST_F(LargeBufferTest, MakesRoomForAllArraysOrForNone) {
   last.resize(200000);
 }
 
+// A fresh buffer is brought in by a helper thread while the caller writes it: what the caller
+// writes stays written, and a buffer freed at once, its helper still at work, goes cleanly.
+TEST_F(LargeBufferTest, BringingAFreshBufferInNeverChangesWhatIsWritten) {
+  constexpr std::size_t kWords = std::size_t{48} << 20 >> 3;  // 48 MiB
+  const std::size_t heldBefore = LargeBufferBytesHeld();
+  for (int round = 0; round < 3; ++round) {
+    auto* words = static_cast<std::uint64_t*>(AllocateLargeBuffer(kWords * 8));
+    for (std::size_t i = 0; i < kWords; ++i) words[i] = i * 0x9E3779B97F4A7C15ULL;
+    std::size_t wrong = 0;
+    for (std::size_t i = 0; i < kWords; ++i) wrong += words[i] != i * 0x9E3779B97F4A7C15ULL;
+    EXPECT_EQ(wrong, 0u);
+    FreeLargeBuffer(words, kWords * 8);
+    FreeLargeBuffer(AllocateLargeBuffer(kWords * 8), kWords * 8);
+  }
+  EXPECT_EQ(LargeBufferBytesHeld(), heldBefore);
+}
+
 }  // namespace
 }  // namespace trelvane
