@@ -6,7 +6,6 @@
 
 #include <array>
 #include <memory>
-#include <vector>
 
 using namespace trelvane;
 
@@ -30,10 +29,8 @@ void TForm1::ShowTheory() {
   }};
   TabSheet3->ShowRows(rows);
 
-  std::vector<double> exactCurve;
-  exactCurve.reserve(sweep.thresholds.size());
-  for (const double threshold : sweep.thresholds) {
-    exactCurve.push_back(ExactAntipodal(Mean, Std, threshold).Pe);
-  }
-  TabSheet3->ShowCurves(sweep, exactCurve, gridBest, exactBest);
+  const ThresholdSweep exactCurve =
+      SweepThresholds(kAntipodalSweepFirstStep, kAntipodalSweepLastStep,
+                      [&](double threshold) { return ExactAntipodal(Mean, Std, threshold).Pe; });
+  TabSheet3->ShowCurves(sweep, exactCurve.values, gridBest, exactBest);
 }

@@ -40,12 +40,10 @@ void TForm2::ShowTheory() {
   }};
   TabSheet3->ShowRows(rows);
 
-  std::vector<double> exactCurve;
-  exactCurve.reserve(sweep.thresholds.size());
-  for (const double threshold : sweep.thresholds) {
-    exactCurve.push_back(ExactOnOff(Mean, Std, threshold, P1, P2).Pe);
-  }
-  TabSheet3->ShowCurves(sweep, exactCurve, gridBest, map);
+  const ThresholdSweep exactCurve = SweepThresholds(
+      kOnOffSweepFirstStep, kOnOffSweepLastStep,
+      [&](double threshold) { return ExactOnOff(Mean, Std, threshold, P1, P2).Pe; });
+  TabSheet3->ShowCurves(sweep, exactCurve.values, gridBest, map);
   DrawWeightedDensities(map);
 }
 
