@@ -1,4 +1,4 @@
-// Every label's text fits where the window puts it, in the window font, on both pages of both
+// Every label's text fits where the window puts it, in the window font, on every page of both
 // windows under both locales, with the longest texts the handlers write: the text fits the
 // label's rectangle, stays inside the label's parent and runs under no other control.
 #include "project_one/main_unit.h"
@@ -86,7 +86,7 @@ class TextFits : public ::testing::Test {
 using Forms = ::testing::Types<TForm1, TForm2>;
 TYPED_TEST_SUITE(TextFits, Forms);
 
-TYPED_TEST(TextFits, EveryLabelFitsItsPlaceOnBothPages) {
+TYPED_TEST(TextFits, EveryLabelFitsItsPlaceOnEveryPage) {
   for (const QLocale& locale : {PointLocale(), CommaLocale()}) {
     SCOPED_TRACE(locale.name().toStdString());
     const ScopedLocale scopedLocale(locale);
@@ -140,6 +140,15 @@ TYPED_TEST(TextFits, EveryLabelFitsItsPlaceOnBothPages) {
                          [&] { form.TrackBarPithS->SetPosition(position); });
       }
     }
+
+    // The Theory page after those runs: the run set against theory, the seed and the table.
+    form.PageControl1->setCurrentWidget(form.TabSheet3);
+    this->CheckAfter(form, "Theory page", [] {});
+    this->CheckAfter(form, "seeded run", [&] {
+      form.TabSheet3->EditSeed->setText(QStringLiteral("18446744073709551615"));
+      form.TabSheet3->CheckBoxUseSeed->setChecked(true);
+      form.SimulationBtn->click();
+    });
     EXPECT_TRUE(messages.Messages().isEmpty());
   }
 }
