@@ -47,4 +47,22 @@ void BM_Sweep(benchmark::State& state) {
 BENCHMARK_TEMPLATE(BM_Sweep, TForm1)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Sweep, TForm2)->Unit(benchmark::kMillisecond);
 
+// Showing the Theory page: its table (an analysis, the exact values, the grid sweep with its
+// lowest point), the exact curve, and its charts (Pe against G1, and in Project #2 the weighted
+// densities) drawn whole at their sizes. The page is left and shown again at every iteration.
+template <class Form>
+void BM_ShowTheoryPage(benchmark::State& state) {
+  Form form;
+  form.show();
+  for (auto _ : state) {
+    form.PageControl1->setCurrentWidget(form.TabSheet1);
+    form.PageControl1->setCurrentWidget(form.TabSheet3);
+    for (trelvane::Chart* chart : form.TabSheet3->template findChildren<trelvane::Chart*>()) {
+      benchmark::DoNotOptimize(chart->Render(chart->width(), chart->height()));
+    }
+  }
+}
+BENCHMARK_TEMPLATE(BM_ShowTheoryPage, TForm1)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_ShowTheoryPage, TForm2)->Unit(benchmark::kMillisecond);
+
 }  // namespace

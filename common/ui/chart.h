@@ -155,6 +155,8 @@ class ChartAxis {
 // collects changes and redraws once per event-loop turn, or at once through Replot/Render.
 // Its context menu saves it as an image or its data as CSV (chart_export.h).
 class Chart : public QWidget {
+  Q_OBJECT
+
  public:
   explicit Chart(QWidget* parent);
   ~Chart() override;
