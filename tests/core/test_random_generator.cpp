@@ -306,8 +306,8 @@ TEST_F(RandomGeneratorTest, FreshSeedsDifferAndLeaveTheGeneratorAlone) {
   std::vector<double> values(4);
   FillGauss(values, 0.0, 1.0);
   const std::uint64_t reseeds = ReseedCount();
-  std::vector<std::uint64_t> seeds;
-  for (int i = 0; i < 64; ++i) seeds.push_back(FreshSeed());
+  std::vector<std::uint64_t> seeds(64);
+  for (std::uint64_t& seed : seeds) seed = FreshSeed();
   std::sort(seeds.begin(), seeds.end());
   EXPECT_EQ(std::adjacent_find(seeds.begin(), seeds.end()), seeds.end());
   EXPECT_NE(seeds.front(), 77U);
