@@ -2,11 +2,15 @@
 # Cold figures: runs each one-iteration "Cold" benchmark of a benchmark program as the only
 # benchmark of a fresh process, several times, and prints the median of its wall times (the warm
 # figures come from the usual --benchmark_repetitions run instead).
-# Usage: bench/run_cold.sh [program, e.g. build/bench/thread_bench] [runs]
+# Usage: bench/run_cold.sh [program, e.g. build/bench/thread_bench] [runs] [filter]
+# The filter (a regular expression, default "Cold") picks some of the program's cold benchmarks,
+# e.g. "DefaultCurveCold" for the Curves pages of window_bench.
 set -euo pipefail
 bench=${1:-build/bench/core_bench}
 runs=${2:-5}
-names=$("$bench" --benchmark_list_tests --benchmark_filter='Cold')
+filter=${3:-Cold}
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+names=$("$bench" --benchmark_list_tests --benchmark_filter="$filter" 2>/dev/null)
 for name in $names; do
   times=()
   for ((i = 0; i < runs; i++)); do

@@ -43,6 +43,9 @@ const ExerciseWindowLook kLook{
                    QStringLiteral("P(A) Error = P(-A) Error"), QStringLiteral("P(K) Error"),
                    QStringLiteral("Pe"), QStringLiteral("Best G1"),
                    QStringLiteral("Pe at best G1")},
+    .curves = {.fixedRuleCaption = QStringLiteral("G1 a fixed fraction of A"),
+               .bestRuleCaption = QStringLiteral("Best G1 at each SNR"),
+               .sendAgain = true},
 };
 
 }  // namespace

@@ -36,6 +36,12 @@ class TForm1 : public trelvane::ExerciseWindow {
   // over the sweep's thresholds, with both best thresholds.
   void ShowTheory() override;
 
+  // ---- Curves page (main_unit_curves.cpp) ----
+  // Pe and the send-again ratio against SNR for the Simulation fields (AntipodalCurve): the
+  // expectation of a run of the page's pulses per point at each SNR, G1S or the best G1 there
+  // by the page's rule, and the antipodal receiver of each point for a run.
+  trelvane::CurvePlan PlanCurve(const trelvane::CurveOptions& options) override;
+
   QLabel* LabelADError = nullptr;
   QLabel* LabelMaxDistrValue = nullptr;
   QLabel* LabelOverLapedArea = nullptr;

@@ -4,6 +4,7 @@
 #include "common/ui/widgets.h"
 
 #include <array>
+#include <cmath>
 
 using namespace trelvane;
 
@@ -43,6 +44,9 @@ const ExerciseWindowLook kLook{
     .theoryRows = {QStringLiteral("Max Value"), QStringLiteral("PE0 Error"),
                    QStringLiteral("PE1 Error"), QStringLiteral("Pe"), QStringLiteral("Best G1"),
                    QStringLiteral("Pe at best G1")},
+    .curves = {.fixedRuleCaption = QStringLiteral("Fixed G1"),
+               .bestRuleCaption = QStringLiteral("MAP threshold at each SNR"),
+               .sendAgain = false},
 };
 
 }  // namespace
@@ -78,11 +82,48 @@ TForm2::TForm2(QWidget* parent) : ExerciseWindow(kLook, parent) {
   ThresholdSeries = WeightedChart->AddSeries(SeriesKind::Bar, kClBlack, 2, QStringLiteral("G1"));
   MapThresholdSeries =
       WeightedChart->AddSeries(SeriesKind::Bar, kClBlue, 2, QStringLiteral("MAP threshold"));
+  BuildRocChart();
   Finish();
+}
+
+void TForm2::BuildRocChart() {
+  // The curve's chart keeps the left half; the ROC takes the right one, with its check box
+  // below it.
+  constexpr int kCheckBoxRow = 22;
+  const int height = TabSheet4->CurveChart->height() - kCheckBoxRow;
+  RocChart = TabSheet4->AddSecondChart("RocChart", QStringLiteral("ROC"), height);
+  RocChart->SetAxisTitles(QStringLiteral("P(detection)"), QStringLiteral("P(false alarm)"));
+  RocChart->BottomAxis().SetMaximum(1);
+  RocChart->BottomAxis().SetMinimum(0);
+  RocChart->LeftAxis().SetMaximum(1);
+  RocChart->LeftAxis().SetMinimum(0);
+  // The curves rise to the top left: the bottom right stays free for the legend.
+  RocChart->SetLegendVisible(true, Qt::AlignBottom | Qt::AlignRight);
+  RocSeries = RocChart->AddSeries(SeriesKind::FastLine, kClGreen, 2, QStringLiteral("ROC"));
+  const std::array<QColor, 4> otherColours{QColor(0, 96, 160), QColor(0, 160, 220),
+                                           QColor(220, 140, 0), QColor(160, 80, 0)};
+  for (std::size_t i = 0; i < kOtherSnrChangesDb.size(); ++i) {
+    const double change = kOtherSnrChangesDb[i];
+    const QString name = QStringLiteral("SNR %1 %2 dB")
+                             .arg(change > 0 ? QStringLiteral("+") : QStringLiteral("-"))
+                             .arg(std::abs(change));
+    OtherSnrRocSeries.push_back(
+        RocChart->AddSeries(SeriesKind::FastLine, otherColours[i], 1, name));
+  }
+  RocG1Series = RocChart->AddSeries(SeriesKind::Marker, kClBlack, 2, QStringLiteral("G1"));
+  RocMapSeries =
+      RocChart->AddSeries(SeriesKind::Marker, kClBlue, 2, QStringLiteral("MAP threshold"));
+
+  CheckBoxOtherSnrs =
+      new QCheckBox(QStringLiteral("Other SNRs: 3 dB and 6 dB above and below"), TabSheet4);
+  CheckBoxOtherSnrs->setObjectName(QStringLiteral("CheckBoxOtherSnrs"));
+  CheckBoxOtherSnrs->move(RocChart->x(), RocChart->geometry().bottom() + 4);
+  CheckBoxOtherSnrs->adjustSize();
 }
 
 void TForm2::ConnectOwnHandlers() {
   TrackBarPithS->OnChange = [this] { TrackBarPithSChange(); };
+  connect(CheckBoxOtherSnrs, &QCheckBox::toggled, this, &TForm2::ShowSystemPageCurves);
 }
 
 void TForm2::FormCreate() {

@@ -5,7 +5,11 @@
 #include "project_two/core/on_off_detection.h"
 #include "project_two/core/on_off_signals.h"
 
+#include <QCheckBox>
 #include <QLabel>
+
+#include <array>
+#include <vector>
 
 // The Project #2 exercise window: on-off pulses A and 0 with the prior probabilities P1 and P2
 // and one threshold G1, which may be negative. The "System" page computes the error
@@ -44,6 +48,16 @@ class TForm2 : public trelvane::ExerciseWindow {
   // the threshold and the MAP threshold, where they cross.
   void ShowTheory() override;
 
+  // ---- Curves page (unit2_curves.cpp) ----
+  // Pe against SNR for the Simulation fields and the prior P1S (OnOffCurve): the expected error
+  // probability at each SNR, G1S or the MAP threshold there by the page's rule, and the on-off
+  // receiver of each point for a run.
+  trelvane::CurvePlan PlanCurve(const trelvane::CurveOptions& options) override;
+  // The ROC for the System page's Mean and Std (OnOffRoc), with the operating points of G1 and
+  // of the MAP threshold for P1 and P2 marked where it exists, and, while "Other SNRs" is
+  // checked, the ROCs at 6 and 3 dB above and below.
+  void ShowSystemPageCurves() override;
+
   // How many times CalculateErrors has run since the window was created: makes the nesting of
   // the handlers (three analyses at creation, one more per bar move) observable.
   int AnalysisRuns = 0;
@@ -67,6 +81,18 @@ class TForm2 : public trelvane::ExerciseWindow {
   trelvane::ChartSeries* ThresholdSeries = nullptr;      // G1
   trelvane::ChartSeries* MapThresholdSeries = nullptr;   // the MAP threshold
 
+  // The "Curves" page's ROC.
+  trelvane::Chart* RocChart = nullptr;
+  trelvane::ChartSeries* RocSeries = nullptr;  // at the System page's SNR
+  // At the SNRs kOtherSnrChangesDb away, in that order; empty while "Other SNRs" is unchecked.
+  std::vector<trelvane::ChartSeries*> OtherSnrRocSeries;
+  trelvane::ChartSeries* RocG1Series = nullptr;   // the operating point of G1
+  trelvane::ChartSeries* RocMapSeries = nullptr;  // the operating point of the MAP threshold
+  QCheckBox* CheckBoxOtherSnrs = nullptr;
+
+  // The SNR changes of the other ROCs, in dB.
+  static constexpr std::array<double, 4> kOtherSnrChangesDb{6, 3, -3, -6};
+
  protected:
   void ConnectOwnHandlers() override;
   // The prior, after the three edits and before the samples-per-pulse bound.
@@ -77,6 +103,8 @@ class TForm2 : public trelvane::ExerciseWindow {
   void WriteRealPriors(const trelvane::PulseCounts& counts);
   // The "Theory" page's comparison of a run with its expectation.
   void ShowRunAgainstTheory(const trelvane::OnOffOutcome& outcome);
+  // The Curves page's ROC chart beside the curve, and its check box.
+  void BuildRocChart();
   // The prior-weighted densities and both thresholds, for ShowTheory.
   void DrawWeightedDensities(const std::optional<trelvane::ThresholdPe>& map);
 

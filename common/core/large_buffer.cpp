@@ -37,13 +37,15 @@ void* MapHugePageAligned(std::size_t bytes) {
   const std::size_t mapped = length + kHugePageBytes;
   void* raw = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (raw == MAP_FAILED) throw std::bad_alloc();
+  // Moved along the mapping itself rather than made from an integer, so the pointer keeps its
+  // provenance.
   const auto start = reinterpret_cast<std::uintptr_t>(raw);
-  const std::uintptr_t aligned = (start + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
-  const std::size_t head = aligned - start;
+  const std::size_t head = (kHugePageBytes - start % kHugePageBytes) % kHugePageBytes;
   const std::size_t tail = mapped - head - length;
+  char* const aligned = static_cast<char*>(raw) + head;
   if (head > 0) munmap(raw, head);
-  if (tail > 0) munmap(reinterpret_cast<void*>(aligned + length), tail);
-  void* buffer = reinterpret_cast<void*>(aligned);
+  if (tail > 0) munmap(aligned + length, tail);
+  void* buffer = aligned;
   // Advice only: where the system has no transparent huge pages this fails and small pages serve.
   madvise(buffer, length, MADV_HUGEPAGE);
   return buffer;

@@ -4,6 +4,8 @@
 #include <thread>
 #include <utility>
 
+#include "common/core/vector_state.h"
+
 namespace trelvane {
 
 MonteCarloRun::MonteCarloRun(std::vector<MonteCarloPoint> curve, int threads,
@@ -37,6 +39,10 @@ std::vector<MonteCarloPointResult> MonteCarloRun::FinishedPoints() const {
 }
 
 void MonteCarloRun::DecideBlocks() {
+  // A worker starts with the vector state of the thread that created it, the user-interface
+  // thread in the program, whose libraries may leave the upper AVX halves dirty: the engine's
+  // SSE2 code would then run far slower (vector_state.h).
+  ClearUpperVectorState();
   while (const auto block = schedule_.Claim()) {
     // A copy, so the decider's engine lives on this thread's stack.
     Xoshiro256PlusPlus engine = block->Engine;

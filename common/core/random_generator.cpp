@@ -100,6 +100,8 @@ void Randomize() {
   ++state.reseeds;
 }
 
+std::uint64_t FreshSeed() { return SeedFromClock(State()); }
+
 std::uint64_t LastSeed() { return State().lastSeed; }
 
 std::uint64_t ReseedCount() { return State().reseeds; }

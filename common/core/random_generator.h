@@ -25,6 +25,11 @@ namespace trelvane {
 // start different sequences.
 void Randomize();
 
+// A fresh seed from the clock, made as Randomize() makes one (two calls within one clock tick
+// still differ), for work that draws from generators of its own: the program's generator is not
+// reseeded and the seed for testing does not apply. From the user-interface thread only.
+std::uint64_t FreshSeed();
+
 // The seed the last Randomize() used (0 before the first).
 std::uint64_t LastSeed();
 

@@ -268,10 +268,12 @@ void Chart::SetGridVisible(bool visible) {
   plot_->widget->yAxis->grid()->setVisible(visible);
 }
 
-void Chart::SetLegendVisible(bool visible) {
+void Chart::SetLegendVisible(bool visible, Qt::Alignment corner) {
   plot_->legendVisible = visible;
   QCPLegend& legend = *plot_->widget->legend;
   legend.setVisible(visible);
+  // The legend is the first (and only) element of the axis rectangle's inset layout.
+  plot_->widget->axisRect()->insetLayout()->setInsetAlignment(0, corner);
   // Small and see-through, so that it hides little of the curves it stands on.
   QFont font = legend.font();
   font.setPixelSize(10);

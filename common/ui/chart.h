@@ -165,8 +165,9 @@ class Chart : public QWidget {
   void SetAxisTitles(const QString& left, const QString& bottom);
   void SetBackground(QColor chartColour, QColor wallColour);
   void SetGridVisible(bool visible);
-  // A legend inside the plot area naming every point series once, in the series' own colour.
-  void SetLegendVisible(bool visible);
+  // A legend inside the plot area naming every point series once, in the series' own colour,
+  // standing in the given corner of the plot area (top right unless told otherwise).
+  void SetLegendVisible(bool visible, Qt::Alignment corner = Qt::AlignTop | Qt::AlignRight);
   // The names the legend shows as of the last drawing, top to bottom; empty without a legend.
   QStringList LegendNames() const;
 

@@ -22,7 +22,10 @@ ExerciseWindow::ExerciseWindow(const ExerciseWindowLook& look, QWidget* parent)
   BuildSimulationPage();
 }
 
-ExerciseWindow::~ExerciseWindow() = default;
+ExerciseWindow::~ExerciseWindow() {
+  // First of all: once the run is gone no worker posts to this window or touches its fields.
+  curveRun_.reset();
+}
 
 void ExerciseWindow::BuildFrame() {
   SetUpExerciseWindow(*this, look_.caption, look_.clientSize, look_.background);
@@ -31,6 +34,9 @@ void ExerciseWindow::BuildFrame() {
   TabSheet2 = AddPage(PageControl1, "TabSheet2", QStringLiteral("Simulation"));
   TabSheet3 = new TheoryPage(look_.theoryRows, look_.simulationWidth);
   PageControl1->addTab(TabSheet3, QStringLiteral("Theory"));
+  TabSheet4 = new CurvesPage(look_.curves, look_.simulationWidth);
+  PageControl1->addTab(TabSheet4, QStringLiteral("Curves"));
+  curveRefresh_.setInterval(kCurveRefreshMs);
   CloseBtn = MakeButton(this, "CloseBtn", QStringLiteral("Close"), QRect(632, 3, 41, 25));
 }
 
@@ -55,12 +61,26 @@ void ExerciseWindow::ConnectSharedHandlers() {
   connect(CreateSignalsBtn, &QPushButton::clicked, this, &ExerciseWindow::CreateSignalsBtnClick);
   connect(SimulationBtn, &QPushButton::clicked, this, &ExerciseWindow::SimulationBtnClick);
 
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this] { RefreshTheoryIfShown(); });
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+    if (PageControl1->currentWidget() == TabSheet3) ShowTheory();
+    if (PageControl1->currentWidget() == TabSheet4) ShowCurvesPage();
+  });
   connect(TabSheet3->CheckBoxUseSeed, &QCheckBox::toggled, this, &ExerciseWindow::UseSeedChecked);
+
+  connect(TabSheet4->DrawCurveBtn, &QPushButton::clicked, this,
+          &ExerciseWindow::CurvesDrawBtnClick);
+  connect(TabSheet4->RunCurveBtn, &QPushButton::clicked, this, &ExerciseWindow::CurvesRunBtnClick);
+  connect(&curveRefresh_, &QTimer::timeout, this, &ExerciseWindow::RefreshCurveRun);
+  connect(TabSheet4->CancelCurveBtn, &QPushButton::clicked, this,
+          &ExerciseWindow::CurvesCancelBtnClick);
+  // One signal per change of rule: the second button's.
+  connect(TabSheet4->RadioBestG1, &QRadioButton::toggled, this,
+          &ExerciseWindow::CurvesDrawBtnClick);
 }
 
-void ExerciseWindow::RefreshTheoryIfShown() {
+void ExerciseWindow::RefreshShownPage() {
   if (PageControl1->currentWidget() == TabSheet3) ShowTheory();
+  if (PageControl1->currentWidget() == TabSheet4) ShowSystemPageCurves();
 }
 
 void ExerciseWindow::UseSeedChecked(bool checked) {
@@ -69,16 +89,19 @@ void ExerciseWindow::UseSeedChecked(bool checked) {
   }
 }
 
+bool ExerciseWindow::ReadSeedInForce(std::optional<std::uint64_t>& seed) {
+  seed.reset();
+  if (!TabSheet3->CheckBoxUseSeed->isChecked()) return true;
+  const QString text = TabSheet3->EditSeed->text();
+  seed = ParseSeed(text.toStdString());
+  if (!seed) ShowMessage(InvalidSeedMessage(text));
+  return seed.has_value();
+}
+
 bool ExerciseWindow::GenerateWithSeed(const std::function<void()>& generate) {
-  if (TabSheet3->CheckBoxUseSeed->isChecked()) {
-    const QString text = TabSheet3->EditSeed->text();
-    const std::optional<std::uint64_t> seed = ParseSeed(text.toStdString());
-    if (!seed) {
-      ShowMessage(InvalidSeedMessage(text));
-      return false;
-    }
-    UseSeedForNextReseed(seed);
-  }
+  std::optional<std::uint64_t> seed;
+  if (!ReadSeedInForce(seed)) return false;
+  if (seed) UseSeedForNextReseed(seed);
   const std::uint64_t reseeds = ReseedCount();
   // A generation refused before it reseeds must not leave its seed to the next one.
   struct WithdrawSeed {
@@ -95,6 +118,8 @@ bool ExerciseWindow::GenerateWithSeed(const std::function<void()>& generate) {
 void ExerciseWindow::FormClose() { setAttribute(Qt::WA_DeleteOnClose); }
 
 void ExerciseWindow::closeEvent(QCloseEvent* event) {
+  // A closed window stops its run at once; the window itself goes later.
+  if (curveRun_) curveRun_->Cancel();
   FormClose();
   event->accept();
 }

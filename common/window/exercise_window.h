@@ -1,12 +1,15 @@
 #pragma once
 
 #include "common/core/drawn_train.h"
+#include "common/core/monte_carlo_run.h"
 #include "common/core/pdf_grid.h"
 #include "common/core/pulse_detection.h"
 #include "common/ui/chart.h"
 #include "common/ui/gauge.h"
 #include "common/ui/spin_edit.h"
 #include "common/ui/track_bar.h"
+#include "common/window/curve_plan.h"
+#include "common/window/curves_page.h"
 #include "common/window/simulation_options.h"
 #include "common/window/theory_page.h"
 
@@ -21,8 +24,10 @@
 #include <QSize>
 #include <QString>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWidget>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,6 +36,10 @@
 #include <vector>
 
 namespace trelvane {
+
+// How often, in milliseconds, the Curves page follows a run going on: often enough for a gauge
+// that moves smoothly, rarely enough that redrawing takes little from the run's cores.
+inline constexpr int kCurveRefreshMs = 40;
 
 // Where the two exercise windows differ in look and in their fixed numbers; everything else
 // stands at the same place in both.
@@ -66,6 +75,9 @@ struct ExerciseWindowLook {
 
   // The "Theory" page: the quantities of its table, top to bottom.
   std::vector<QString> theoryRows;
+
+  // The "Curves" page.
+  CurvesPageLook curves;
 };
 
 // What both exercise windows share: the frame with its pages, the "System" page with its value
@@ -135,6 +147,36 @@ class ExerciseWindow : public QWidget {
   // exact values and the curves. Runs whenever the page is shown, and whenever those fields
   // change by a value bar while it is shown; a hidden page costs nothing.
   virtual void ShowTheory() = 0;
+
+  // ---- "Curves" page ----
+  // Shown, the page draws from the fields of the other pages: what it draws from the "System"
+  // page (ShowSystemPageCurves) and, unless a run goes on, the exact curve of the options as they
+  // stand (CurvesDrawBtnClick), then the run's points it has not shown yet. A hidden page costs
+  // nothing; a run goes on while it is hidden and shows its points when it is shown again.
+  void ShowCurvesPage();
+  // "Draw": the Simulation page's options read (ReadSimulationOptions) and the page's own, then
+  // the exact curve drawn for them. The simulated points stay when the curve and the points'
+  // pulses and error stop are the same as those they were run for, and go otherwise. Nothing
+  // changes when an option is refused (its message shown).
+  void CurvesDrawBtnClick();
+  // "Run": the options read as for "Draw", the exact curve drawn, the simulated points emptied,
+  // and a Monte-Carlo run of one point per SNR started on every hardware thread. The run's seed
+  // is the Theory page's when "Use this seed for every generation" is checked (a seed that is not
+  // a whole number of 64 bits is refused with its message, and nothing runs), else a fresh one;
+  // point i takes CurvePointSeed(run's seed, i). The run goes on while the event loop runs: each
+  // point shows within kCurveRefreshMs of being finished, with its Wilson 95 % interval, the gauge
+  // follows the pulses decided, and the end shows at once. While it runs only "Cancel" can be
+  // pressed on the page.
+  void CurvesRunBtnClick();
+  // "Cancel": stops the run (each worker finishes at most the block in hand), keeps and shows
+  // the points finished before it, and ends the run.
+  void CurvesCancelBtnClick();
+  bool CurveRunning() const { return curveRun_ != nullptr; }
+  // The curve of the Simulation fields read and the page's options.
+  virtual CurvePlan PlanCurve(const CurveOptions& options) = 0;
+  // What the page draws from the "System" page's fields; runs whenever the page is shown, and
+  // whenever those fields change by a value bar while it is shown.
+  virtual void ShowSystemPageCurves() {}
 
   // Fields of the "System" page.
   double Pe = 0;
@@ -220,6 +262,8 @@ class ExerciseWindow : public QWidget {
 
   // The "Theory" page, after "Simulation".
   TheoryPage* TabSheet3 = nullptr;
+  // The "Curves" page, after "Theory".
+  CurvesPage* TabSheet4 = nullptr;
 
  protected:
   explicit ExerciseWindow(const ExerciseWindowLook& look, QWidget* parent = nullptr);
@@ -283,11 +327,44 @@ class ExerciseWindow : public QWidget {
   void BuildSystemPage();
   void BuildSimulationPage();
   void ConnectSharedHandlers();
-  void RefreshTheoryIfShown();
+  // After a value bar of the "System" page moved: the Theory page, or what the Curves page draws
+  // from that page, when shown.
+  void RefreshShownPage();
   // "Use this seed for every generation" checked: an empty "Seed :" takes the last seed.
   void UseSeedChecked(bool checked);
+  // The seed that "Use this seed for every generation" puts in force: std::nullopt in `seed`
+  // while the box is unchecked. False, with the message shown, when the box is checked and
+  // "Seed :" does not hold a whole number of 64 bits.
+  bool ReadSeedInForce(std::optional<std::uint64_t>& seed);
+
+  // The Curves page's plan of the options as they stand; nothing when an option is refused.
+  std::optional<CurvePlan> ReadCurvePlan();
+  // Draws a plan's exact curve and empties the simulated points.
+  void ShowNewCurve(CurvePlan plan);
+  // Brings the page up to date with the run, and ends the run once it is done: on the
+  // refresh timer's ticks, and at once when a worker reports the end.
+  void RefreshCurveRun();
+  // Takes the run's newly finished points into curveResults_.
+  void CollectCurvePoints();
+  // Hands the page the points of curveResults_ it has not shown, the gauge and the state.
+  void ShowCurvePoints();
+  // Ends the run: its finished points kept, the run object destroyed (waiting for at most the
+  // blocks in hand), the page's controls enabled again.
+  void EndCurveRun(bool cancelled);
+  QString CurveStatus() const;
 
   const ExerciseWindowLook look_;
+  // The Curves page: the curve drawn, the run going on (none between runs), the results of the
+  // last run and how many of them the page shows.
+  std::optional<CurvePlan> shownCurve_;
+  std::unique_ptr<MonteCarloRun> curveRun_;
+  QTimer curveRefresh_;  // runs while a run goes on
+  std::vector<double> curveRunSnr_;
+  std::size_t curveRunPointCount_ = 0;
+  std::vector<MonteCarloPointResult> curveResults_;
+  std::size_t curvePointsShown_ = 0;
+  int curveProgress_ = 0;
+  bool curveRunCancelled_ = false;
   // The seed of this window's last generation.
   std::optional<std::uint64_t> lastSeed_;
   // What the signal charts show: the last drawing, through three views of it.

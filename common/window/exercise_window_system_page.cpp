@@ -151,21 +151,21 @@ void ExerciseWindow::TrackBarStdChange() {
   Std = TrackBarStd->Position() / 100.0;
   CalculateErrors(true, Mean, Std);
   LabelStd->setText(QStringLiteral("Std = ") + FloatToStr(Std));
-  RefreshTheoryIfShown();
+  RefreshShownPage();
 }
 
 void ExerciseWindow::TrackBarMeanChange() {
   Mean = TrackBarMean->Position() / 100.0;
   CalculateErrors(true, Mean, Std);
   LabelMean->setText(QStringLiteral("Mean = ") + FloatToStr(Mean));
-  RefreshTheoryIfShown();
+  RefreshShownPage();
 }
 
 void ExerciseWindow::TrackBarG1Change() {
   G1 = TrackBarG1->Position() / 10.0;
   LabelG1->setText(QStringLiteral("G1 = ") + FloatToStr(G1));
   CalculateErrors(true, Mean, Std);
-  RefreshTheoryIfShown();
+  RefreshShownPage();
 }
 
 void ExerciseWindow::TrackBarPithChange() {
@@ -173,7 +173,7 @@ void ExerciseWindow::TrackBarPithChange() {
   P2 = 1 - P1;
   LabelPith->setText(QStringLiteral("P(1) = ") + FloatToStr(P1) + QStringLiteral(" , P(2) = ") +
                      FloatToStr(P2));
-  RefreshTheoryIfShown();
+  RefreshShownPage();
 }
 
 void ExerciseWindow::TrackBarChartLeftAxisMaxChange() {

@@ -35,6 +35,18 @@ PulseDecision DecideAntipodalPulse(const SimulationSettings& settings, double si
   return decision;
 }
 
+// G1* = v / (2 A) ln((1 - q) / q) with q = Q(A / s), the zero of dPe/dG1 for a decision value
+// of variance v = s^2 / samples and a resend of one sample of deviation s. Precondition: A > 0,
+// s > 0.
+double BestSendAgainThreshold(double amplitude, double std, int samples) {
+  const double x = amplitude / std;
+  // ln((1 - q) / q) = ln(1 - q) - ln q; q < 1/2 here, so the logarithm is positive.
+  const double logOdds = std::log1p(-GaussianQ(x)) - LogGaussianQ(x);
+  // One sample divides by 1, which changes nothing: the threshold of the System page's model.
+  const double variance = std * std / static_cast<double>(samples);
+  return variance / (2.0 * amplitude) * logOdds;
+}
+
 }  // namespace
 
 AntipodalTheory ExactAntipodal(double mean, double std, double g1) {
@@ -52,11 +64,14 @@ AntipodalTheory ExactAntipodal(double mean, double std, double g1) {
 
 std::optional<ThresholdPe> BestAntipodalThreshold(double mean, double std) {
   if (!(mean > 0.0)) return std::nullopt;
-  const double x = mean / std;
-  // ln((1 - q) / q) = ln(1 - q) - ln q; q < 1/2 here, so the logarithm is positive.
-  const double logOdds = std::log1p(-GaussianQ(x)) - LogGaussianQ(x);
-  const double g1 = std * std / (2.0 * mean) * logOdds;
+  const double g1 = BestSendAgainThreshold(mean, std, 1);
   return ThresholdPe{g1, ExactAntipodal(mean, std, g1).Pe};
+}
+
+std::optional<double> BestAntipodalRunThreshold(const SimulationSettings& settings) {
+  const double amplitude = settings.PulseValue;
+  if (!(amplitude > 0.0) || settings.StdS == 0.0) return std::nullopt;
+  return BestSendAgainThreshold(amplitude, std::abs(settings.StdS), settings.SamplesPerPulse);
 }
 
 AntipodalRunExpectation ExpectedAntipodalRun(const SimulationSettings& settings, int pulseCount) {

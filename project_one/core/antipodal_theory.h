@@ -33,6 +33,16 @@ AntipodalTheory ExactAntipodal(double mean, double std, double g1);
 // Precondition: Std > 0.
 std::optional<ThresholdPe> BestAntipodalThreshold(double mean, double std);
 
+// The G1 >= 0 of lowest expected error ratio of a "Simulate" run (ExpectedAntipodalRun) at the
+// run's own settings, for noise of mean 0: with a decision value of deviation s / sqrt(n) (n =
+// SamplesPerPulse, s = |StdS|) and a resend of one sample of deviation s, dPe/dG1 = 0 gives
+// G1* = s^2 / (2 n A) ln((1 - q) / q), q = Q(A / s), the only minimum on G1 >= 0 (as for
+// BestAntipodalThreshold, which it equals bit for bit at n = 1). MeanS does not enter: the
+// receiver's zone stays symmetric about 0, as it is built for noise of mean 0; with another mean
+// this is not the minimum of the biased run. std::nullopt for PulseValue <= 0 or StdS = 0 (no
+// single finite G1 is best).
+std::optional<double> BestAntipodalRunThreshold(const SimulationSettings& settings);
+
 // The expected outcome of a Project #1 "Simulate" run of pulseCount pulses.
 struct AntipodalRunExpectation {
   double ErrorRatio = 0;      // the expected MeanError = TotalErrors / PulseCount

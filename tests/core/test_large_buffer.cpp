@@ -56,7 +56,7 @@ TEST_F(LargeBufferTest, MakesRoomForAllArraysOrForNone) {
   const double* lastData = last.data();
   const std::size_t held = LargeBufferBytesHeld();
 
-  SetLargeBufferLimitForTesting(held + 3 * 8 * 100000);
+  SetLargeBufferLimitForTesting(held + std::size_t{3} * 8 * 100000);
   EXPECT_THROW(
       MakeRoomAllOrNothing(RoomFor{first, 200000}, RoomFor{roomy, 400000}, RoomFor{last, 200000}),
       std::bad_alloc);

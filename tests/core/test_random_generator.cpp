@@ -295,6 +295,28 @@ TEST_F(RandomGeneratorTest, ClockReseedsInQuickSuccessionDiffer) {
   }
 }
 
+// A fresh seed for work with generators of its own: seeds in quick succession differ, the
+// program's generator goes on with its sequence untouched, and the seed for testing does not
+// make every fresh seed the same.
+TEST_F(RandomGeneratorTest, FreshSeedsDifferAndLeaveTheGeneratorAlone) {
+  Seed(77);
+  std::vector<double> expected(8);
+  FillGauss(expected, 0.0, 1.0);
+  Seed(77);
+  std::vector<double> values(4);
+  FillGauss(values, 0.0, 1.0);
+  const std::uint64_t reseeds = ReseedCount();
+  std::vector<std::uint64_t> seeds(64);
+  for (std::uint64_t& seed : seeds) seed = FreshSeed();
+  std::sort(seeds.begin(), seeds.end());
+  EXPECT_EQ(std::adjacent_find(seeds.begin(), seeds.end()), seeds.end());
+  EXPECT_NE(seeds.front(), 77U);
+  EXPECT_EQ(ReseedCount(), reseeds);
+  EXPECT_EQ(LastSeed(), 77U);
+  FillGauss(values, 0.0, 1.0);
+  EXPECT_EQ(values, std::vector<double>(expected.begin() + 4, expected.end()));
+}
+
 // A clock reseed reports its seed, and reseeding from that seed, once, repeats the sequence; the
 // reseed after it goes back to the clock.
 TEST_F(RandomGeneratorTest, LastSeedRepeatsAClockSeededSequenceOnce) {

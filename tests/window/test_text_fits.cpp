@@ -1,6 +1,7 @@
 // Every label's text fits where the window puts it, in the window font, on every page of both
 // windows under both locales, with the longest texts the handlers write: the text fits the
 // label's rectangle, stays inside the label's parent and runs under no other control.
+#include "curves_test_support.h"
 #include "project_one/main_unit.h"
 #include "project_two/unit2.h"
 #include "simulation_test_support.h"
@@ -148,6 +149,28 @@ TYPED_TEST(TextFits, EveryLabelFitsItsPlaceOnEveryPage) {
       form.TabSheet3->EditSeed->setText(QStringLiteral("18446744073709551615"));
       form.TabSheet3->CheckBoxUseSeed->setChecked(true);
       form.SimulationBtn->click();
+    });
+
+    // The Curves page: design captions, then the longest states a run writes: the largest seed,
+    // 201 points with early stops and points without errors, and a cancelled run.
+    form.SpinEditSamples->SetValue(10000);
+    form.PageControl1->setCurrentWidget(form.TabSheet4);
+    this->CheckAfter(form, "Curves page", [] {});
+    CurvesPage& curves = *form.TabSheet4;
+    UseSeed(form, 18446744073709551615ULL);
+    SetCurve(form, Localised("-5", locale), Localised("35", locale), Localised("0.2", locale),
+             2 * 65536);
+    curves.CheckBoxErrorStop->setChecked(true);
+    curves.SpinEditErrorStop->SetValue(1);
+    this->CheckAfter(form, "Curves run", [&] {
+      curves.RunCurveBtn->click();
+      ASSERT_TRUE(WaitForCurveRun(form));
+    });
+    EXPECT_TRUE(curves.LabelCurveStatus->text().contains("without errors"));
+    EXPECT_TRUE(curves.LabelCurveStatus->text().contains("stopped early"));
+    this->CheckAfter(form, "Curves run cancelled", [&] {
+      curves.RunCurveBtn->click();
+      curves.CancelCurveBtn->click();
     });
     EXPECT_TRUE(messages.Messages().isEmpty());
   }

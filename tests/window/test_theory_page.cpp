@@ -265,6 +265,7 @@ TEST_F(Seed, ACheckedSeedRepeatsDrawingsAndRuns) {
     EXPECT_EQ(firstSeed, "Seed of the last generation = " + QString::number(LastSeed()));
     const std::vector<double> firstNoise = [&] {
       std::vector<double> values;
+      values.reserve(static_cast<std::size_t>(form->BarSeries1->Count()));
       for (int i = 0; i < form->BarSeries1->Count(); ++i)
         values.push_back(form->BarSeries1->Value(i));
       return values;

@@ -1,0 +1,243 @@
+#include "common/window/curves_page.h"
+
+#include "common/ui/locale_number.h"
+#include "common/ui/message_box.h"
+#include "common/ui/widgets.h"
+#include "common/window/simulation_options.h"
+
+#include <utility>
+
+namespace trelvane {
+
+namespace {
+
+constexpr int kMargin = 4;
+constexpr int kGroupHeight = 100;
+constexpr int kFirstRowTop = 16;
+constexpr int kSecondRowTop = 42;
+constexpr int kButtonTop = 68;
+constexpr int kInputHeight = 21;
+constexpr int kStatusTop = kMargin + kGroupHeight + 5;
+constexpr int kStatusX = 250;
+constexpr int kChartTop = kStatusTop + 18;
+constexpr int kPageBottom = 542;
+
+// The largest count of pulses a point may take: a thousand default points, some ten seconds of
+// both cores.
+constexpr int kMaxPulsesPerPoint = 1'000'000'000;
+constexpr int kDefaultErrorLimit = 100;
+
+const QColor kExactErrorColour{255, 0, 0};
+const QColor kExactSendAgainColour{0, 0, 255};
+const QColor kSimulatedErrorColour{0, 0, 0};
+const QColor kSimulatedSendAgainColour{0, 128, 0};
+
+QLineEdit* AddDbEdit(QWidget* group, const char* labelName, const QString& caption,
+                     const char* name, const QString& accessibleName, int labelX, int editX,
+                     const QString& text) {
+  MakeLabel(group, labelName, caption, labelX, kFirstRowTop + 4);
+  auto* edit = new QLineEdit(text, group);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setAccessibleName(accessibleName);
+  edit->setGeometry(editX, kFirstRowTop, 44, kInputHeight);
+  return edit;
+}
+
+SpinEdit* AddCountSpin(QWidget* group, const char* name, const QString& accessibleName, QRect place,
+                       int value) {
+  auto* spin = new SpinEdit(group, 1, kMaxPulsesPerPoint, 1, value);
+  spin->setObjectName(QString::fromLatin1(name));
+  spin->setAccessibleName(accessibleName);
+  spin->setGeometry(place);
+  return spin;
+}
+
+QString RangeMessage(SnrRangeProblem problem) {
+  switch (problem) {
+    case SnrRangeProblem::StepNotPositive:
+      return QStringLiteral("The SNR step must be above 0 dB");
+    case SnrRangeProblem::ToBelowFrom:
+      return QStringLiteral("\"To (dB)\" must not be below \"From (dB)\"");
+    case SnrRangeProblem::OutsideLimits:
+      return QStringLiteral("The SNR range must lie within %1 dB to %2 dB")
+          .arg(kLowestSnrDb)
+          .arg(kHighestSnrDb);
+    case SnrRangeProblem::TooManyPoints:
+      return QStringLiteral("At most %1 SNR points: take a larger step or a narrower range")
+          .arg(kMaxSnrPoints);
+    case SnrRangeProblem::None:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+CurvesPage::CurvesPage(const CurvesPageLook& look, int width) {
+  setObjectName(QStringLiteral("TabSheet4"));
+  const int inner = width - 2 * kMargin;
+
+  GroupBoxCurve = MakeGroupBox(this, "GroupBoxCurve", QStringLiteral("Pe against SNR"),
+                               QRect(kMargin, kMargin, inner, kGroupHeight));
+  EditFromDb = AddDbEdit(GroupBoxCurve, "LabelFromDb", QStringLiteral("From (dB) :"), "EditFromDb",
+                         QStringLiteral("From (dB)"), 8, 78, QStringLiteral("-5"));
+  EditToDb = AddDbEdit(GroupBoxCurve, "LabelToDb", QStringLiteral("To (dB) :"), "EditToDb",
+                       QStringLiteral("To (dB)"), 132, 184, QStringLiteral("15"));
+  EditStepDb = AddDbEdit(GroupBoxCurve, "LabelStepDb", QStringLiteral("Step (dB) :"), "EditStepDb",
+                         QStringLiteral("Step (dB)"), 238, 305, QStringLiteral("1"));
+  MakeLabel(GroupBoxCurve, "LabelPulses", QStringLiteral("Pulses / point :"), 362,
+            kFirstRowTop + 4);
+  SpinEditPulses = AddCountSpin(GroupBoxCurve, "SpinEditPulses", QStringLiteral("Pulses / point"),
+                                QRect(452, kFirstRowTop, 84, kInputHeight), 1'000'000);
+
+  RadioFixedG1 = new QRadioButton(look.fixedRuleCaption, GroupBoxCurve);
+  RadioFixedG1->setObjectName(QStringLiteral("RadioFixedG1"));
+  RadioFixedG1->move(8, kSecondRowTop);
+  RadioFixedG1->adjustSize();
+  RadioFixedG1->setChecked(true);
+  RadioBestG1 = new QRadioButton(look.bestRuleCaption, GroupBoxCurve);
+  RadioBestG1->setObjectName(QStringLiteral("RadioBestG1"));
+  RadioBestG1->move(RadioFixedG1->geometry().right() + 12, kSecondRowTop);
+  RadioBestG1->adjustSize();
+
+  CheckBoxErrorStop = new QCheckBox(QStringLiteral("Stop a point at"), GroupBoxCurve);
+  CheckBoxErrorStop->setObjectName(QStringLiteral("CheckBoxErrorStop"));
+  CheckBoxErrorStop->move(362, kSecondRowTop);
+  CheckBoxErrorStop->adjustSize();
+  SpinEditErrorStop =
+      AddCountSpin(GroupBoxCurve, "SpinEditErrorStop", QStringLiteral("Errors to stop a point at"),
+                   QRect(480, kSecondRowTop - 1, 62, kInputHeight), kDefaultErrorLimit);
+  MakeLabel(GroupBoxCurve, "LabelErrors", QStringLiteral("errors"), 546, kSecondRowTop + 3);
+
+  DrawCurveBtn = MakeButton(GroupBoxCurve, "DrawCurveBtn", QStringLiteral("Draw"),
+                            QRect(8, kButtonTop, 75, 25));
+  RunCurveBtn = MakeButton(GroupBoxCurve, "RunCurveBtn", QStringLiteral("Run"),
+                           QRect(88, kButtonTop, 75, 25));
+  CancelCurveBtn = MakeButton(GroupBoxCurve, "CancelCurveBtn", QStringLiteral("Cancel"),
+                              QRect(168, kButtonTop, 75, 25));
+  CancelCurveBtn->setEnabled(false);
+  CurveGauge = new Gauge(GroupBoxCurve);
+  CurveGauge->setObjectName(QStringLiteral("CurveGauge"));
+  CurveGauge->setAccessibleName(QStringLiteral("Progress of the curve"));
+  CurveGauge->setGeometry(252, kButtonTop + 5, inner - 260, 14);
+
+  LabelRunSeed = MakeLabel(this, "LabelRunSeed", QStringLiteral("Seed of the last run = -"),
+                           kMargin + 4, kStatusTop);
+  LabelCurveStatus = MakeLabel(this, "LabelCurveStatus", QStringLiteral("Simulated points: -"),
+                               kStatusX, kStatusTop);
+
+  CurveChart = new Chart(this);
+  CurveChart->setObjectName(QStringLiteral("CurveChart"));
+  CurveChart->setAccessibleName(QStringLiteral("Pe against SNR"));
+  CurveChart->setGeometry(kMargin, kChartTop, inner, kPageBottom - kChartTop);
+  CurveChart->SetTitle(QStringLiteral("Pe against SNR"));
+  CurveChart->SetAxisTitles(QStringLiteral("Pe"), QStringLiteral("SNR (dB)"));
+  CurveChart->LeftAxis().SetLogarithmic(true);
+  CurveChart->LeftAxis().SetAutomatic(true);
+  CurveChart->BottomAxis().SetAutomatic(true);
+  // The curves fall from the top left: the bottom left stays free for the legend.
+  CurveChart->SetLegendVisible(true, Qt::AlignBottom | Qt::AlignLeft);
+  ExactErrorSeries =
+      CurveChart->AddSeries(SeriesKind::FastLine, kExactErrorColour, 2, QStringLiteral("Exact Pe"));
+  if (look.sendAgain) {
+    ExactSendAgainSeries = CurveChart->AddSeries(SeriesKind::FastLine, kExactSendAgainColour, 2,
+                                                 QStringLiteral("Exact send-again ratio"));
+  }
+  SimulatedErrorSeries = CurveChart->AddSeries(SeriesKind::Marker, kSimulatedErrorColour, 2,
+                                               QStringLiteral("Simulated Pe"));
+  if (look.sendAgain) {
+    SimulatedSendAgainSeries =
+        CurveChart->AddSeries(SeriesKind::Marker, kSimulatedSendAgainColour, 2,
+                              QStringLiteral("Simulated send-again ratio"));
+  }
+}
+
+std::optional<CurveOptions> CurvesPage::ReadOptions() {
+  SnrRange range;
+  for (const auto& [edit, field] :
+       {std::pair{EditFromDb, &range.FromDb}, std::pair{EditToDb, &range.ToDb},
+        std::pair{EditStepDb, &range.StepDb}}) {
+    if (edit->text().trimmed().isEmpty()) {
+      ShowMessage(QStringLiteral("\"%1\" is empty: enter a number of decibels")
+                      .arg(edit->accessibleName()));
+      return std::nullopt;
+    }
+    const std::optional<double> value = ConvertEdit(*edit);
+    if (!value) return std::nullopt;
+    *field = *value;
+  }
+  SnrGrid grid = SnrPoints(range);
+  if (grid.Problem != SnrRangeProblem::None) {
+    ShowMessage(RangeMessage(grid.Problem));
+    return std::nullopt;
+  }
+  CurveOptions options;
+  options.SnrDb = std::move(grid.SnrDb);
+  options.Rule = RadioBestG1->isChecked() ? CurveThresholdRule::Best : CurveThresholdRule::Fixed;
+  options.PulsesPerPoint = SpinEditPulses->Value();
+  options.ErrorLimit = CheckBoxErrorStop->isChecked() ? SpinEditErrorStop->Value() : 0;
+  return options;
+}
+
+void CurvesPage::ShowExactCurve(std::span<const double> snrDb, std::span<const double> error,
+                                std::span<const double> sendAgain) {
+  ExactErrorSeries->Clear();
+  if (ExactSendAgainSeries != nullptr) ExactSendAgainSeries->Clear();
+  // A logarithmic axis has no place for 0: such points are left out.
+  for (std::size_t i = 0; i < snrDb.size(); ++i) {
+    if (error[i] > 0) ExactErrorSeries->AddPoint(snrDb[i], error[i], kExactErrorColour);
+    if (ExactSendAgainSeries != nullptr && i < sendAgain.size() && sendAgain[i] > 0) {
+      ExactSendAgainSeries->AddPoint(snrDb[i], sendAgain[i], kExactSendAgainColour);
+    }
+  }
+}
+
+void CurvesPage::ClearSimulated() {
+  SimulatedErrorSeries->Clear();
+  if (SimulatedSendAgainSeries != nullptr) SimulatedSendAgainSeries->Clear();
+}
+
+void CurvesPage::AddSimulatedPoint(double snrDb, const RatioEstimate& error,
+                                   const std::optional<RatioEstimate>& sendAgain) {
+  const auto add = [snrDb](ChartSeries& series, const RatioEstimate& estimate, QColor colour) {
+    if (estimate.Ratio > 0) {
+      series.AddPointWithInterval(snrDb, estimate.Ratio,
+                                  {estimate.Interval.low, estimate.Interval.high}, colour);
+    }
+  };
+  add(*SimulatedErrorSeries, error, kSimulatedErrorColour);
+  if (SimulatedSendAgainSeries != nullptr && sendAgain) {
+    add(*SimulatedSendAgainSeries, *sendAgain, kSimulatedSendAgainColour);
+  }
+}
+
+void CurvesPage::ShowProgress(int percent) { CurveGauge->SetProgress(percent); }
+
+void CurvesPage::ShowRunSeed(std::uint64_t seed) {
+  SetCaption(LabelRunSeed, QStringLiteral("Seed of the last run = ") + QString::number(seed));
+}
+
+void CurvesPage::ShowStatus(const QString& text) { SetCaption(LabelCurveStatus, text); }
+
+void CurvesPage::SetRunning(bool running) {
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           EditFromDb, EditToDb, EditStepDb, SpinEditPulses, RadioFixedG1, RadioBestG1,
+           CheckBoxErrorStop, SpinEditErrorStop, DrawCurveBtn, RunCurveBtn}) {
+    control->setEnabled(!running);
+  }
+  CancelCurveBtn->setEnabled(running);
+}
+
+Chart* CurvesPage::AddSecondChart(const char* name, const QString& title, int height) {
+  const QRect whole = CurveChart->geometry();
+  const int half = (whole.width() - kMargin) / 2;
+  CurveChart->setGeometry(whole.x(), whole.y(), half, whole.height());
+  auto* chart = new Chart(this);
+  chart->setObjectName(QString::fromLatin1(name));
+  chart->setAccessibleName(title);
+  chart->setGeometry(whole.x() + half + kMargin, whole.y(), whole.width() - half - kMargin, height);
+  chart->SetTitle(title);
+  return chart;
+}
+
+}  // namespace trelvane

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "common/core/snr_curve.h"
+#include "common/ui/chart.h"
+#include "common/ui/gauge.h"
+#include "common/ui/spin_edit.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace trelvane {
+
+// How the threshold follows the SNR along a curve: the first or the second choice of the page.
+enum class CurveThresholdRule {
+  Fixed,  // the Simulation page's threshold (Project #1: as a fraction of the amplitude)
+  Best,   // the best threshold at each SNR (Project #2: the MAP threshold)
+};
+
+// What the page's own controls ask for.
+struct CurveOptions {
+  std::vector<double> SnrDb;  // the SNRs of the range, ascending
+  CurveThresholdRule Rule = CurveThresholdRule::Fixed;
+  int PulsesPerPoint = 1'000'000;
+  std::int64_t ErrorLimit = 0;  // stop a point at this many errors; 0: never
+};
+
+// Where the two windows' Curves pages differ.
+struct CurvesPageLook {
+  QString fixedRuleCaption;  // the first threshold rule
+  QString bestRuleCaption;   // the second
+  bool sendAgain = false;    // the receiver sends again: a second line and its simulated points
+};
+
+// The "Curves" page both exercise windows share: the options of a Pe-against-SNR curve, the
+// exact curve as a line on a logarithmic axis (with the send-again ratio for a receiver that
+// sends again) and the Monte-Carlo points with their Wilson 95 % intervals as error bars, the
+// run's progress, seed and state. The page shows what the window hands it and computes nothing
+// itself; the window runs the curve.
+class CurvesPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  CurvesPage(const CurvesPageLook& look, int width);
+
+  // The options as the controls stand: the SNR range converted in the default locale and
+  // checked (SnrPoints), the rule, the pulses per point and the error stop. Shows the message
+  // and returns nothing when an edit is empty or not a number or the range gives no points.
+  std::optional<CurveOptions> ReadOptions();
+
+  // Draws the exact curve: error[i] (and sendAgain[i], for a receiver that sends again) at
+  // snrDb[i]; zeros have no place on the logarithmic axis and are left out.
+  void ShowExactCurve(std::span<const double> snrDb, std::span<const double> error,
+                      std::span<const double> sendAgain);
+  void ClearSimulated();
+  // Adds a simulated point with its interval (and the send-again ratio's); a ratio of 0 is left
+  // out of the logarithmic axis.
+  void AddSimulatedPoint(double snrDb, const RatioEstimate& error,
+                         const std::optional<RatioEstimate>& sendAgain);
+  void ShowProgress(int percent);
+  // "Seed of the last run = <seed>".
+  void ShowRunSeed(std::uint64_t seed);
+  void ShowStatus(const QString& text);
+  // While a run goes on only "Cancel" can be pressed; otherwise everything but "Cancel".
+  void SetRunning(bool running);
+
+  // A second chart beside the curve, which then takes the left half, `height` pixels tall from
+  // the curve's top: for a window's own picture.
+  Chart* AddSecondChart(const char* name, const QString& title, int height);
+
+  QGroupBox* GroupBoxCurve = nullptr;  // "Pe against SNR"
+  QLineEdit* EditFromDb = nullptr;
+  QLineEdit* EditToDb = nullptr;
+  QLineEdit* EditStepDb = nullptr;
+  SpinEdit* SpinEditPulses = nullptr;
+  QRadioButton* RadioFixedG1 = nullptr;
+  QRadioButton* RadioBestG1 = nullptr;
+  QCheckBox* CheckBoxErrorStop = nullptr;
+  SpinEdit* SpinEditErrorStop = nullptr;
+  QPushButton* DrawCurveBtn = nullptr;
+  QPushButton* RunCurveBtn = nullptr;
+  QPushButton* CancelCurveBtn = nullptr;
+  Gauge* CurveGauge = nullptr;
+  QLabel* LabelRunSeed = nullptr;
+  QLabel* LabelCurveStatus = nullptr;
+
+  Chart* CurveChart = nullptr;  // "Pe against SNR"
+  ChartSeries* ExactErrorSeries = nullptr;
+  ChartSeries* ExactSendAgainSeries = nullptr;  // a receiver that sends again only
+  ChartSeries* SimulatedErrorSeries = nullptr;
+  ChartSeries* SimulatedSendAgainSeries = nullptr;  // a receiver that sends again only
+};
+
+}  // namespace trelvane

@@ -1,0 +1,177 @@
+// Project #1's Pe-against-SNR curve: the expectation the Theory page sets a run against, at the
+// deviation and threshold of each SNR; the best threshold of the run's receiver; and the
+// receivers a Monte-Carlo run decides, against the curve.
+#include "project_one/core/antipodal_curves.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "common/core/monte_carlo_run.h"
+#include "common/core/snr_curve.h"
+#include "common/core/wilson_interval.h"
+#include "project_one/core/antipodal_monte_carlo.h"
+#include "theory_reference.h"
+
+namespace trelvane {
+namespace {
+
+namespace ref = theory_reference;
+
+constexpr int kPulses = 1'000'000;
+
+long double Phi(long double x) { return ref::Q(-x); }
+
+// The expected error ratio of a run with as many +A as -A pulses, in long double: a pulse is
+// wrong when its decision value v ~ N(+-A + m, s^2 / n) falls beyond the other threshold, or in
+// the zone with its one-sample resend r ~ N(+-A + m, s^2) on the other side of 0.
+long double RunErrorRatio(long double a, long double m, long double s, int n, long double g) {
+  const long double valueDeviation = s / std::sqrt(static_cast<long double>(n));
+  const long double plus = a + m;
+  const long double minus = -a + m;
+  const long double plusZone =
+      g > 0 ? Phi((g - plus) / valueDeviation) - Phi((-g - plus) / valueDeviation) : 0.0L;
+  const long double minusZone =
+      g > 0 ? Phi((g - minus) / valueDeviation) - Phi((-g - minus) / valueDeviation) : 0.0L;
+  const long double plusWrong = Phi((-g - plus) / valueDeviation) + plusZone * Phi(-plus / s);
+  const long double minusWrong =
+      ref::Q((g - minus) / valueDeviation) + minusZone * ref::Q(-minus / s);
+  return (plusWrong + minusWrong) / 2.0L;
+}
+
+// At the Simulation page's own deviation the curve is the expectation a "Simulate" run of the
+// same pulse count is set against, bit for bit; the fixed rule keeps G1S at every SNR.
+TEST(AntipodalCurvesTest, FixedThresholdCurveIsTheRunExpectation) {
+  for (const SimulationSettings& page :
+       {SimulationSettings{2, 0, 2, 1.225, 1}, SimulationSettings{2, 0.3, 2, 0.8, 3},
+        SimulationSettings{5, -1, 5, 0, 1}, SimulationSettings{1, 0, 1, 2, 10}}) {
+    SCOPED_TRACE(::testing::Message() << "A " << page.PulseValue << " m " << page.MeanS << " G1 "
+                                      << page.G1S << " n " << page.SamplesPerPulse);
+    const std::vector<double> snrDb = SnrPoints({-5, 15, 5}).SnrDb;
+    for (const int pulses : {kPulses, 999}) {
+      const std::vector<AntipodalCurvePoint> curve =
+          AntipodalCurve(page, AntipodalCurveRule::FixedFraction, snrDb, pulses);
+      ASSERT_EQ(curve.size(), snrDb.size());
+      // 0 dB: StdS = A, the page's own deviation here.
+      const AntipodalCurvePoint& atPage = curve[1];
+      EXPECT_EQ(atPage.SnrDb, 0.0);
+      EXPECT_EQ(atPage.Settings.StdS, page.StdS);
+      const AntipodalRunExpectation expected = ExpectedAntipodalRun(page, pulses);
+      EXPECT_EQ(atPage.Expected.ErrorRatio, expected.ErrorRatio);
+      EXPECT_EQ(atPage.Expected.SendAgainRatio, expected.SendAgainRatio);
+      for (const AntipodalCurvePoint& point : curve) {
+        EXPECT_EQ(point.Settings.G1S, page.G1S);
+        EXPECT_EQ(point.Settings.MeanS, page.MeanS);
+        EXPECT_EQ(point.Settings.SamplesPerPulse, page.SamplesPerPulse);
+        EXPECT_EQ(point.Settings.StdS, DeviationAtSnr(page.PulseValue, point.SnrDb));
+      }
+      // The error falls as the SNR rises.
+      for (std::size_t i = 1; i < curve.size(); ++i) {
+        EXPECT_LT(curve[i].Expected.ErrorRatio, curve[i - 1].Expected.ErrorRatio);
+      }
+    }
+  }
+}
+
+// The curve's error ratio against the independent long double formula, and, with one sample
+// and noise of mean 0, against the Theory page's ExactAntipodal Pe.
+TEST(AntipodalCurvesTest, CurveAgreesWithTheIndependentFormula) {
+  const SimulationSettings page{2, 0, 1.414, 1.225, 1};
+  const std::vector<double> snrDb = SnrPoints({-5, 15, 1}).SnrDb;
+  const std::vector<AntipodalCurvePoint> curve =
+      AntipodalCurve(page, AntipodalCurveRule::FixedFraction, snrDb, kPulses);
+  for (const AntipodalCurvePoint& point : curve) {
+    const double s = point.Settings.StdS;
+    const auto expected = static_cast<double>(RunErrorRatio(2, 0, s, 1, 1.225));
+    const double tolerance = ref::TailTolerance((1.225 + 2) / s);
+    EXPECT_NEAR(point.Expected.ErrorRatio, expected, tolerance * expected) << point.SnrDb;
+    const double exact = ExactAntipodal(2, s, 1.225).Pe;
+    EXPECT_NEAR(point.Expected.ErrorRatio, exact, tolerance * exact) << point.SnrDb;
+    const double zone = ExactAntipodal(2, s, 1.225).PQError;
+    EXPECT_NEAR(point.Expected.SendAgainRatio, zone, tolerance * zone) << point.SnrDb;
+  }
+}
+
+// The best G1 of a run's receiver: with one sample the Theory page's best threshold bit for bit;
+// with several, the numerical minimum of the run's expected error (the zone narrows by the
+// averaging, the resend does not).
+TEST(AntipodalCurvesTest, BestThresholdIsTheMinimumOfTheRunsError) {
+  for (const double s : {0.3, 1.414, 2.0, 6.0}) {
+    const SimulationSettings one{2, 0, s, 0, 1};
+    EXPECT_EQ(BestAntipodalRunThreshold(one), BestAntipodalThreshold(2, s)->threshold) << s;
+  }
+  struct Case {
+    int a;
+    double s;
+    int n;
+  };
+  for (const Case& c :
+       {Case{2, 1.414, 1}, Case{2, 1.414, 4}, Case{1, 3, 5}, Case{5, 1.5, 2}, Case{2, 6.3, 100}}) {
+    SCOPED_TRACE(::testing::Message() << "A " << c.a << " s " << c.s << " n " << c.n);
+    const std::optional<double> best = BestAntipodalRunThreshold({c.a, 0, c.s, 0, c.n});
+    ASSERT_TRUE(best.has_value());
+    auto error = [&](long double g) { return RunErrorRatio(c.a, 0, c.s, c.n, g); };
+    const long double range = 2.0L * (c.a + c.s);
+    const long double numerical = ref::GoldenSectionMinimum(error, 0.0L, range, range * 1e-12L);
+    EXPECT_NEAR(*best, static_cast<double>(numerical), 1e-7 * (c.a + c.s));
+    EXPECT_LE(error(*best), error(numerical) * (1.0L + 1e-15L));
+  }
+  // A negative StdS is the same noise.
+  EXPECT_EQ(BestAntipodalRunThreshold({2, 0, -1.5, 0, 3}),
+            BestAntipodalRunThreshold({2, 0, 1.5, 0, 3}));
+  EXPECT_FALSE(BestAntipodalRunThreshold({0, 0, 1.5, 0, 1}).has_value());
+  EXPECT_FALSE(BestAntipodalRunThreshold({2, 0, 0, 0, 1}).has_value());
+}
+
+// The best rule puts the best threshold at each SNR and the expectation there.
+TEST(AntipodalCurvesTest, BestRuleTakesTheBestThresholdAtEachSnr) {
+  const SimulationSettings page{2, 0.25, 1.414, 1.225, 4};
+  const std::vector<double> snrDb = SnrPoints({-10, 20, 2.5}).SnrDb;
+  const std::vector<AntipodalCurvePoint> best =
+      AntipodalCurve(page, AntipodalCurveRule::BestAtEachSnr, snrDb, kPulses);
+  const std::vector<AntipodalCurvePoint> fixed =
+      AntipodalCurve(page, AntipodalCurveRule::FixedFraction, snrDb, kPulses);
+  ASSERT_EQ(best.size(), snrDb.size());
+  for (std::size_t i = 0; i < best.size(); ++i) {
+    SimulationSettings settings = fixed[i].Settings;
+    settings.G1S = *BestAntipodalRunThreshold(settings);
+    EXPECT_EQ(best[i].Settings.G1S, settings.G1S);
+    const AntipodalRunExpectation expected = ExpectedAntipodalRun(settings, kPulses);
+    EXPECT_EQ(best[i].Expected.ErrorRatio, expected.ErrorRatio);
+    EXPECT_EQ(best[i].Expected.SendAgainRatio, expected.SendAgainRatio);
+  }
+}
+
+// The receivers a run decides are the curve's: seeded million-pulse points fall within five
+// binomial sigmas of the curve, their resends too, under both rules and several samples.
+TEST(AntipodalCurvesTest, MonteCarloPointsFollowTheCurve) {
+  const SimulationSettings page{2, 0.2, 1.414, 1.0, 3};
+  const std::vector<double> snrDb = {-3, 2, 6};
+  for (const AntipodalCurveRule rule :
+       {AntipodalCurveRule::FixedFraction, AntipodalCurveRule::BestAtEachSnr}) {
+    const std::vector<AntipodalCurvePoint> curve = AntipodalCurve(page, rule, snrDb, kPulses);
+    std::vector<MonteCarloPoint> points;
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+      const AntipodalMonteCarloSettings receiver = MonteCarloSettingsOf(curve[i]);
+      EXPECT_EQ(receiver.StdS, curve[i].Settings.StdS);
+      EXPECT_EQ(receiver.G1S, curve[i].Settings.G1S);
+      points.push_back(AntipodalMonteCarloPoint(receiver, kPulses, 0, CurvePointSeed(99, i)));
+    }
+    const std::vector<MonteCarloPointResult> results = RunMonteCarloCurve(points);
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+      const MonteCarloCounts& counts = results[i].Counts;
+      ASSERT_EQ(counts.Pulses, kPulses);
+      for (const auto& [count, p] :
+           {std::pair{counts.Errors, curve[i].Expected.ErrorRatio},
+            std::pair{counts.SendAgainRequests, curve[i].Expected.SendAgainRatio}}) {
+        const double sigma = std::sqrt(p * (1 - p) / kPulses);
+        EXPECT_NEAR(static_cast<double>(count) / kPulses, p, 5 * sigma) << curve[i].SnrDb;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace trelvane

@@ -1,0 +1,51 @@
+#pragma once
+
+// Helpers of the Curves page tests: setting the page's options, a fixed run seed, and waiting for
+// a run while the event loop goes on, as it does for a user.
+
+#include "common/window/exercise_window.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace trelvane::testing {
+
+// The SNR range and the pulses per point, typed into the page.
+inline void SetCurve(ExerciseWindow& form, const QString& from, const QString& to,
+                     const QString& step, int pulses) {
+  CurvesPage& page = *form.TabSheet4;
+  page.EditFromDb->setText(from);
+  page.EditToDb->setText(to);
+  page.EditStepDb->setText(step);
+  page.SpinEditPulses->SetValue(pulses);
+}
+
+// "Use this seed for every generation" checked with `seed` on the Theory page.
+inline void UseSeed(ExerciseWindow& form, std::uint64_t seed) {
+  form.TabSheet3->EditSeed->setText(QString::number(seed));
+  form.TabSheet3->CheckBoxUseSeed->setChecked(true);
+}
+
+// Runs the event loop until `done` holds; false when it did not within the time limit (a
+// minute, far beyond any run of these tests, also under the sanitizers).
+inline bool RunEventLoopUntil(const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > 60'000) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  }
+  return true;
+}
+
+// Runs the event loop until the window's curve run has ended.
+inline bool WaitForCurveRun(ExerciseWindow& form) {
+  return RunEventLoopUntil([&] { return !form.CurveRunning(); });
+}
+
+}  // namespace trelvane::testing
