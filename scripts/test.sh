@@ -13,7 +13,7 @@ cmake --build build
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 run-clang-tidy -p build -quiet -j "$jobs" \
-  "$(pwd)/(common|project_one|project_two|shell|tests|bench)/.*\.cpp$" > build/clang-tidy.log 2>&1 ||
+  "$(pwd)/(common|project_one|project_two|shell|tests|bench|tools)/.*\.cpp$" > build/clang-tidy.log 2>&1 ||
   { grep -E 'warning:|error:' build/clang-tidy.log; echo "clang-tidy found problems"; exit 1; }
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRELVANE_SANITIZE=ON -DTRELVANE_BENCHMARKS=OFF
