@@ -43,7 +43,7 @@ void BM_ChartCsv5MSamples(benchmark::State& state) {
   for (auto _ : state) {
     const trelvane::FileWriteResult result =
         trelvane::WriteCsvFile(target, trelvane::ChartCsvTable(*chart));
-    if (!result.Written()) state.SkipWithError(result.error.c_str());
+    if (!result.Written()) state.SkipWithError(result.Error.c_str());
   }
   state.counters["ns_per_sample"] = benchmark::Counter(
       kSamples, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -57,7 +57,7 @@ void BM_ChartImage5MSamples(benchmark::State& state, const char* extension) {
   const QString fileName = QString::fromStdString(target.string());
   for (auto _ : state) {
     const trelvane::FileWriteResult result = trelvane::SaveChartImage(*chart, fileName);
-    if (!result.Written()) state.SkipWithError(result.error.c_str());
+    if (!result.Written()) state.SkipWithError(result.Error.c_str());
   }
   state.counters["KB"] = static_cast<double>(std::filesystem::file_size(target)) / 1e3;
   std::filesystem::remove(target);

@@ -30,15 +30,15 @@ void BM_CsvWrite5MSamples(benchmark::State& state) {
       std::filesystem::temp_directory_path() / "trelvane-bench-samples.csv";
   std::filesystem::remove(target);  // the first write creates the file, later ones replace it
   trelvane::CsvTable table;
-  table.header = {"Noise index", "Noise value"};
-  table.rowCount = values.size();
-  table.fillRow = [&values](std::size_t row, trelvane::CsvRow& cells) {
+  table.Header = {"Noise index", "Noise value"};
+  table.RowCount = values.size();
+  table.FillRow = [&values](std::size_t row, trelvane::CsvRow& cells) {
     cells.AddInteger(static_cast<std::int64_t>(row));
     cells.AddNumber(values[row]);
   };
   for (auto _ : state) {
     const trelvane::FileWriteResult result = trelvane::WriteCsvFile(target, table);
-    if (!result.Written()) state.SkipWithError(result.error.c_str());
+    if (!result.Written()) state.SkipWithError(result.Error.c_str());
   }
   state.counters["MB"] = static_cast<double>(std::filesystem::file_size(target)) / 1e6;
   state.counters["ns_per_sample"] = benchmark::Counter(

@@ -20,13 +20,13 @@ using namespace trelvane;
 // Project #1's inputs: its defaults (Mean 2, Std 1.41, G1 1) and the widest densities (Std 15),
 // where no exponential of the grid underflows and the sweep does the most work.
 struct AntipodalInputs {
-  double mean, std, g1;
+  double Mean, Std, G1;
 };
 constexpr AntipodalInputs kAntipodalCases[] = {{2.0, 1.41, 1.0}, {2.37, 15.0, 30.0}};
 
 // Project #2's: its defaults with P1 0.2 (Mean 5, Std 1.41, G1 2.5) and the widest densities.
 struct OnOffInputs {
-  double mean, std, g1, p1;
+  double Mean, Std, G1, P1;
 };
 constexpr OnOffInputs kOnOffCases[] = {{5.0, 1.41, 2.5, 0.2}, {2.37, 15.0, 30.0, 0.5}};
 
@@ -34,8 +34,8 @@ void BM_AntipodalTheory(benchmark::State& state) {
   AntipodalInputs in = kAntipodalCases[state.range(0)];
   for (auto _ : state) {
     benchmark::DoNotOptimize(in);
-    const AntipodalTheory theory = ExactAntipodal(in.mean, in.std, in.g1);
-    const std::optional<ThresholdPe> best = BestAntipodalThreshold(in.mean, in.std);
+    const AntipodalTheory theory = ExactAntipodal(in.Mean, in.Std, in.G1);
+    const std::optional<ThresholdPe> best = BestAntipodalThreshold(in.Mean, in.Std);
     benchmark::DoNotOptimize(theory);
     benchmark::DoNotOptimize(best);
   }
@@ -46,8 +46,8 @@ void BM_AntipodalGridBest(benchmark::State& state) {
   AntipodalInputs in = kAntipodalCases[state.range(0)];
   for (auto _ : state) {
     benchmark::DoNotOptimize(in);
-    const ThresholdSweep sweep = SweepAntipodal(in.mean, in.std);
-    const ThresholdPe lowest = LowestOfSweep(sweep.values, sweep.thresholds);
+    const ThresholdSweep sweep = SweepAntipodal(in.Mean, in.Std);
+    const ThresholdPe lowest = LowestOfSweep(sweep.Values, sweep.Thresholds);
     benchmark::DoNotOptimize(lowest);
   }
 }
@@ -57,10 +57,10 @@ void BM_AntipodalTheoryPage(benchmark::State& state) {
   AntipodalInputs in = kAntipodalCases[state.range(0)];
   for (auto _ : state) {
     benchmark::DoNotOptimize(in);
-    const AntipodalTheory theory = ExactAntipodal(in.mean, in.std, in.g1);
-    const std::optional<ThresholdPe> best = BestAntipodalThreshold(in.mean, in.std);
-    const ThresholdSweep sweep = SweepAntipodal(in.mean, in.std);
-    const ThresholdPe lowest = LowestOfSweep(sweep.values, sweep.thresholds);
+    const AntipodalTheory theory = ExactAntipodal(in.Mean, in.Std, in.G1);
+    const std::optional<ThresholdPe> best = BestAntipodalThreshold(in.Mean, in.Std);
+    const ThresholdSweep sweep = SweepAntipodal(in.Mean, in.Std);
+    const ThresholdPe lowest = LowestOfSweep(sweep.Values, sweep.Thresholds);
     benchmark::DoNotOptimize(theory);
     benchmark::DoNotOptimize(best);
     benchmark::DoNotOptimize(lowest);
@@ -72,8 +72,8 @@ void BM_OnOffTheory(benchmark::State& state) {
   OnOffInputs in = kOnOffCases[state.range(0)];
   for (auto _ : state) {
     benchmark::DoNotOptimize(in);
-    const OnOffTheory theory = ExactOnOff(in.mean, in.std, in.g1, in.p1, 1 - in.p1);
-    const std::optional<ThresholdPe> best = MapOnOffThreshold(in.mean, in.std, in.p1, 1 - in.p1);
+    const OnOffTheory theory = ExactOnOff(in.Mean, in.Std, in.G1, in.P1, 1 - in.P1);
+    const std::optional<ThresholdPe> best = MapOnOffThreshold(in.Mean, in.Std, in.P1, 1 - in.P1);
     benchmark::DoNotOptimize(theory);
     benchmark::DoNotOptimize(best);
   }
@@ -84,8 +84,8 @@ void BM_OnOffGridBest(benchmark::State& state) {
   OnOffInputs in = kOnOffCases[state.range(0)];
   for (auto _ : state) {
     benchmark::DoNotOptimize(in);
-    const ThresholdSweep sweep = SweepOnOff(in.mean, in.std, in.p1, 1 - in.p1);
-    const ThresholdPe lowest = LowestOfSweep(sweep.values, sweep.thresholds);
+    const ThresholdSweep sweep = SweepOnOff(in.Mean, in.Std, in.P1, 1 - in.P1);
+    const ThresholdPe lowest = LowestOfSweep(sweep.Values, sweep.Thresholds);
     benchmark::DoNotOptimize(lowest);
   }
 }
@@ -95,10 +95,10 @@ void BM_OnOffTheoryPage(benchmark::State& state) {
   OnOffInputs in = kOnOffCases[state.range(0)];
   for (auto _ : state) {
     benchmark::DoNotOptimize(in);
-    const OnOffTheory theory = ExactOnOff(in.mean, in.std, in.g1, in.p1, 1 - in.p1);
-    const std::optional<ThresholdPe> best = MapOnOffThreshold(in.mean, in.std, in.p1, 1 - in.p1);
-    const ThresholdSweep sweep = SweepOnOff(in.mean, in.std, in.p1, 1 - in.p1);
-    const ThresholdPe lowest = LowestOfSweep(sweep.values, sweep.thresholds);
+    const OnOffTheory theory = ExactOnOff(in.Mean, in.Std, in.G1, in.P1, 1 - in.P1);
+    const std::optional<ThresholdPe> best = MapOnOffThreshold(in.Mean, in.Std, in.P1, 1 - in.P1);
+    const ThresholdSweep sweep = SweepOnOff(in.Mean, in.Std, in.P1, 1 - in.P1);
+    const ThresholdPe lowest = LowestOfSweep(sweep.Values, sweep.Thresholds);
     benchmark::DoNotOptimize(theory);
     benchmark::DoNotOptimize(best);
     benchmark::DoNotOptimize(lowest);

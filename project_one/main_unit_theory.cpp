@@ -14,7 +14,7 @@ void TForm1::ShowTheory() {
   AnalyseAntipodal(Mean, Std, G1, *grid);
   const AntipodalTheory exact = ExactAntipodal(Mean, Std, G1);
   const ThresholdSweep sweep = SweepAntipodal(Mean, Std);
-  const ThresholdPe gridBest = LowestOfSweep(sweep.values, sweep.thresholds);
+  const ThresholdPe gridBest = LowestOfSweep(sweep.Values, sweep.Thresholds);
   const std::optional<ThresholdPe> exactBest = BestAntipodalThreshold(Mean, Std);
 
   const std::array<TheoryRow, 8> rows{{
@@ -24,13 +24,13 @@ void TForm1::ShowTheory() {
       {grid->PAError, exact.PAError},
       {grid->PKError, exact.PKError},
       {grid->Pe, exact.Pe},
-      {gridBest.threshold, exactBest ? std::optional(exactBest->threshold) : std::nullopt},
-      {gridBest.pe, exactBest ? std::optional(exactBest->pe) : std::nullopt},
+      {gridBest.Threshold, exactBest ? std::optional(exactBest->Threshold) : std::nullopt},
+      {gridBest.Pe, exactBest ? std::optional(exactBest->Pe) : std::nullopt},
   }};
   TabSheet3->ShowRows(rows);
 
   const ThresholdSweep exactCurve =
       SweepThresholds(kAntipodalSweepFirstStep, kAntipodalSweepLastStep,
                       [&](double threshold) { return ExactAntipodal(Mean, Std, threshold).Pe; });
-  TabSheet3->ShowCurves(sweep, exactCurve.values, gridBest, exactBest);
+  TabSheet3->ShowCurves(sweep, exactCurve.Values, gridBest, exactBest);
 }

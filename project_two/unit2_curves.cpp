@@ -56,7 +56,7 @@ void TForm2::ShowSystemPageCurves() {
   RocG1Series->AddPoint(atG1.FalseAlarm, atG1.Detection, kClBlack);
   RocMapSeries->Clear();
   if (const std::optional<ThresholdPe> map = MapOnOffThreshold(Mean, Std, P1, P2)) {
-    const RocPoint atMap = OnOffRocPoint(Mean, Std, map->threshold);
+    const RocPoint atMap = OnOffRocPoint(Mean, Std, map->Threshold);
     RocMapSeries->AddPoint(atMap.FalseAlarm, atMap.Detection, kClBlue);
   }
 }

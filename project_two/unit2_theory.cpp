@@ -27,7 +27,7 @@ void TForm2::ShowTheory() {
   AnalyseOnOff(Mean, Std, G1, P1, P2, *grid);
   const OnOffTheory exact = ExactOnOff(Mean, Std, G1, P1, P2);
   const ThresholdSweep sweep = SweepOnOff(Mean, Std, P1, P2);
-  const ThresholdPe gridBest = LowestOfSweep(sweep.values, sweep.thresholds);
+  const ThresholdPe gridBest = LowestOfSweep(sweep.Values, sweep.Thresholds);
   const std::optional<ThresholdPe> map = MapOnOffThreshold(Mean, Std, P1, P2);
 
   const std::array<TheoryRow, 6> rows{{
@@ -35,15 +35,15 @@ void TForm2::ShowTheory() {
       {grid->PE0Error, exact.PE0Error},
       {grid->PE1Error, exact.PE1Error},
       {grid->Pe, exact.Pe},
-      {gridBest.threshold, map ? std::optional(map->threshold) : std::nullopt},
-      {gridBest.pe, map ? std::optional(map->pe) : std::nullopt},
+      {gridBest.Threshold, map ? std::optional(map->Threshold) : std::nullopt},
+      {gridBest.Pe, map ? std::optional(map->Pe) : std::nullopt},
   }};
   TabSheet3->ShowRows(rows);
 
   const ThresholdSweep exactCurve = SweepThresholds(
       kOnOffSweepFirstStep, kOnOffSweepLastStep,
       [&](double threshold) { return ExactOnOff(Mean, Std, threshold, P1, P2).Pe; });
-  TabSheet3->ShowCurves(sweep, exactCurve.values, gridBest, map);
+  TabSheet3->ShowCurves(sweep, exactCurve.Values, gridBest, map);
   DrawWeightedDensities(map);
 }
 
@@ -65,7 +65,7 @@ void TForm2::DrawWeightedDensities(const std::optional<ThresholdPe>& map) {
   }
   // The thresholds as bars across the densities' height, where they fall inside the picture.
   if (G1 >= from && G1 <= to) ThresholdSeries->AddPoint(G1, highest, kClBlack);
-  if (map && map->threshold >= from && map->threshold <= to) {
-    MapThresholdSeries->AddPoint(map->threshold, highest, kClBlue);
+  if (map && map->Threshold >= from && map->Threshold <= to) {
+    MapThresholdSeries->AddPoint(map->Threshold, highest, kClBlue);
   }
 }

@@ -72,13 +72,13 @@ FileWriteResult WriteCsvFile(const std::filesystem::path& target, const CsvTable
   block.reserve(kBlockBytes + 4096);
   {
     CsvRow header(block);
-    for (const std::string& name : table.header) header.AddText(name);
+    for (const std::string& name : table.Header) header.AddText(name);
     block += "\r\n";
   }
-  const std::size_t columns = table.header.size();
-  for (std::size_t row = 0; row < table.rowCount; ++row) {
+  const std::size_t columns = table.Header.size();
+  for (std::size_t row = 0; row < table.RowCount; ++row) {
     CsvRow cells(block);
-    table.fillRow(row, cells);
+    table.FillRow(row, cells);
     while (cells.Cells() < columns) cells.AddEmpty();
     block += "\r\n";
     if (block.size() >= kBlockBytes) {
@@ -86,7 +86,7 @@ FileWriteResult WriteCsvFile(const std::filesystem::path& target, const CsvTable
       block.clear();
     }
     const std::size_t written = row + 1;
-    if (progress && (written % kProgressRows == 0 || written == table.rowCount) &&
+    if (progress && (written % kProgressRows == 0 || written == table.RowCount) &&
         !progress(written)) {
       writer.Discard();
       return {FileWriteResult::Status::kCancelled, {}};

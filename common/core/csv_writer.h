@@ -41,10 +41,10 @@ class CsvRow {
 
 // A table produced row by row while it is written, so that no copy of its rows is ever held.
 struct CsvTable {
-  std::vector<std::string> header;  // column names, UTF-8
-  std::size_t rowCount = 0;
+  std::vector<std::string> Header;  // column names, UTF-8
+  std::size_t RowCount = 0;
   // Adds the cells of row `row` (0 <= row < rowCount); cells left out at the end stay empty.
-  std::function<void(std::size_t row, CsvRow& cells)> fillRow;
+  std::function<void(std::size_t row, CsvRow& cells)> FillRow;
 };
 
 // Called with the number of rows written so far, after every 65,536 rows and after the last

@@ -20,23 +20,23 @@ DecisionValueLaw DecisionValueOf(double signal, double meanS, double stdS, int s
 }
 
 double ProbabilityAtLeast(const DecisionValueLaw& law, double threshold) {
-  if (law.deviation == 0.0) return law.centre >= threshold ? 1.0 : 0.0;
-  return GaussianQ((threshold - law.centre) / law.deviation);
+  if (law.Deviation == 0.0) return law.Centre >= threshold ? 1.0 : 0.0;
+  return GaussianQ((threshold - law.Centre) / law.Deviation);
 }
 
 double ProbabilityBelow(const DecisionValueLaw& law, double threshold) {
-  if (law.deviation == 0.0) return law.centre < threshold ? 1.0 : 0.0;
-  return GaussianPhi((threshold - law.centre) / law.deviation);
+  if (law.Deviation == 0.0) return law.Centre < threshold ? 1.0 : 0.0;
+  return GaussianPhi((threshold - law.Centre) / law.Deviation);
 }
 
 double ProbabilityAtMost(const DecisionValueLaw& law, double threshold) {
-  if (law.deviation == 0.0) return law.centre <= threshold ? 1.0 : 0.0;
-  return GaussianPhi((threshold - law.centre) / law.deviation);
+  if (law.Deviation == 0.0) return law.Centre <= threshold ? 1.0 : 0.0;
+  return GaussianPhi((threshold - law.Centre) / law.Deviation);
 }
 
 double ProbabilityStrictlyBetween(const DecisionValueLaw& law, double low, double high) {
-  if (law.deviation == 0.0) return low < law.centre && law.centre < high ? 1.0 : 0.0;
-  return GaussianInterval((low - law.centre) / law.deviation, (high - law.centre) / law.deviation);
+  if (law.Deviation == 0.0) return low < law.Centre && law.Centre < high ? 1.0 : 0.0;
+  return GaussianInterval((low - law.Centre) / law.Deviation, (high - law.Centre) / law.Deviation);
 }
 
 }  // namespace trelvane

@@ -19,8 +19,8 @@ struct SimulationSettings {
 // 0, then divided by `samples`, which may differ from signal + MeanS in the last bit): then
 // deviation is 0 and centre is that value.
 struct DecisionValueLaw {
-  double centre = 0;
-  double deviation = 0;
+  double Centre = 0;
+  double Deviation = 0;
 };
 
 // The law above for a pulse of value `signal` averaged over `samples` >= 1 samples.

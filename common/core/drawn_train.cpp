@@ -7,14 +7,14 @@ namespace {
 
 // out[j] = the signal of sample first + j, filled pulse by pulse.
 void ReadSignal(const DrawnTrain& train, std::size_t first, std::span<double> out) {
-  const auto length = static_cast<std::size_t>(train.pulseLength);
+  const auto length = static_cast<std::size_t>(train.PulseLength);
   std::size_t j = 0;
   while (j < out.size()) {
     const std::size_t sample = first + j;
     const std::size_t pulseEnd = (sample / length + 1) * length;
     const std::size_t end = std::min(out.size(), pulseEnd - first);
     std::fill(out.begin() + static_cast<std::ptrdiff_t>(j),
-              out.begin() + static_cast<std::ptrdiff_t>(end), train.pulseValues[sample / length]);
+              out.begin() + static_cast<std::ptrdiff_t>(end), train.PulseValues[sample / length]);
     j = end;
   }
 }
@@ -22,7 +22,7 @@ void ReadSignal(const DrawnTrain& train, std::size_t first, std::span<double> ou
 }  // namespace
 
 double DrawnSignal::Value(std::size_t i) const {
-  return train_->pulseValues[i / static_cast<std::size_t>(train_->pulseLength)];
+  return train_->PulseValues[i / static_cast<std::size_t>(train_->PulseLength)];
 }
 
 void DrawnSignal::Read(std::size_t first, std::span<double> out) const {
@@ -30,16 +30,16 @@ void DrawnSignal::Read(std::size_t first, std::span<double> out) const {
 }
 
 void DrawnNoise::Read(std::size_t first, std::span<double> out) const {
-  std::copy_n(train_->noise.begin() + static_cast<std::ptrdiff_t>(first), out.size(), out.begin());
+  std::copy_n(train_->Noise.begin() + static_cast<std::ptrdiff_t>(first), out.size(), out.begin());
 }
 
 double DrawnReceived::Value(std::size_t i) const {
-  return train_->pulseValues[i / static_cast<std::size_t>(train_->pulseLength)] + train_->noise[i];
+  return train_->PulseValues[i / static_cast<std::size_t>(train_->PulseLength)] + train_->Noise[i];
 }
 
 void DrawnReceived::Read(std::size_t first, std::span<double> out) const {
   ReadSignal(*train_, first, out);
-  const double* noise = train_->noise.data() + first;
+  const double* noise = train_->Noise.data() + first;
   for (std::size_t j = 0; j < out.size(); ++j) out[j] += noise[j];
 }
 

@@ -17,10 +17,10 @@ namespace trelvane {
 class DrawnSignal final : public SampleSource {
  public:
   explicit DrawnSignal(std::shared_ptr<const DrawnTrain> train) : train_(std::move(train)) {}
-  std::size_t Count() const override { return train_->noise.size(); }
+  std::size_t Count() const override { return train_->Noise.size(); }
   double Value(std::size_t i) const override;
   void Read(std::size_t first, std::span<double> out) const override;
-  const FiniteRange* KnownRange() const override { return &train_->signalRange; }
+  const FiniteRange* KnownRange() const override { return &train_->SignalRange; }
 
  private:
   std::shared_ptr<const DrawnTrain> train_;
@@ -29,10 +29,10 @@ class DrawnSignal final : public SampleSource {
 class DrawnNoise final : public SampleSource {
  public:
   explicit DrawnNoise(std::shared_ptr<const DrawnTrain> train) : train_(std::move(train)) {}
-  std::size_t Count() const override { return train_->noise.size(); }
-  double Value(std::size_t i) const override { return train_->noise[i]; }
+  std::size_t Count() const override { return train_->Noise.size(); }
+  double Value(std::size_t i) const override { return train_->Noise[i]; }
   void Read(std::size_t first, std::span<double> out) const override;
-  const FiniteRange* KnownRange() const override { return &train_->noiseRange; }
+  const FiniteRange* KnownRange() const override { return &train_->NoiseRange; }
 
  private:
   std::shared_ptr<const DrawnTrain> train_;
@@ -41,10 +41,10 @@ class DrawnNoise final : public SampleSource {
 class DrawnReceived final : public SampleSource {
  public:
   explicit DrawnReceived(std::shared_ptr<const DrawnTrain> train) : train_(std::move(train)) {}
-  std::size_t Count() const override { return train_->noise.size(); }
+  std::size_t Count() const override { return train_->Noise.size(); }
   double Value(std::size_t i) const override;
   void Read(std::size_t first, std::span<double> out) const override;
-  const FiniteRange* KnownRange() const override { return &train_->receivedRange; }
+  const FiniteRange* KnownRange() const override { return &train_->ReceivedRange; }
 
  private:
   std::shared_ptr<const DrawnTrain> train_;

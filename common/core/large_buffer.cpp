@@ -77,14 +77,14 @@ class Prefaulter {
   // Before `begin` is unmapped: drops what is left of its job and waits for the chunk in hand.
   void Cancel(char* begin) {
     std::unique_lock lock(mutex_);
-    std::erase_if(jobs_, [&](const Job& job) { return job.begin == begin; });
+    std::erase_if(jobs_, [&](const Job& job) { return job.Begin == begin; });
     changed_.wait(lock, [&] { return busy_ != begin; });
   }
 
  private:
   struct Job {
-    char* begin;
-    std::size_t remaining;  // bytes from begin not yet brought in
+    char* Begin;
+    std::size_t Remaining;  // bytes from begin not yet brought in
   };
 
   // Chunks are taken from each job in turn, so that several arrays filled side by side are met
@@ -94,11 +94,11 @@ class Prefaulter {
     std::unique_lock lock(mutex_);
     while (changed_.wait(lock, stop, [&] { return !jobs_.empty(); })) {
       Job& job = jobs_[next++ % jobs_.size()];
-      const std::size_t chunk = std::min(job.remaining, kHugePageBytes);
-      job.remaining -= chunk;
-      char* const start = job.begin + job.remaining;
-      busy_ = job.begin;
-      if (job.remaining == 0) std::erase_if(jobs_, [&](const Job& done) { return &done == &job; });
+      const std::size_t chunk = std::min(job.Remaining, kHugePageBytes);
+      job.Remaining -= chunk;
+      char* const start = job.Begin + job.Remaining;
+      busy_ = job.Begin;
+      if (job.Remaining == 0) std::erase_if(jobs_, [&](const Job& done) { return &done == &job; });
       lock.unlock();
       const bool populated = madvise(start, chunk, MADV_POPULATE_WRITE) == 0;
       const bool unsupported = !populated && errno == EINVAL;

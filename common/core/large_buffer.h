@@ -75,11 +75,11 @@ class LargeBufferAllocator {
 template <class T>
 using LargeVector = std::vector<T, LargeBufferAllocator<T>>;
 
-// A request of MakeRoomAllOrNothing: `array` must be able to hold `count` elements.
+// A request of MakeRoomAllOrNothing: `Array` must be able to hold `Count` elements.
 template <class T>
 struct RoomFor {
-  LargeVector<T>& array;
-  std::size_t count;
+  LargeVector<T>& Array;
+  std::size_t Count;
 };
 template <class T>
 RoomFor(LargeVector<T>&, std::size_t) -> RoomFor<T>;
@@ -94,10 +94,10 @@ template <class... T>
 void MakeRoomAllOrNothing(RoomFor<T>... requests) {
   std::tuple<LargeVector<T>...> grown;
   [&]<std::size_t... I>(std::index_sequence<I...>) {
-    ((requests.array.capacity() < requests.count ? std::get<I>(grown).reserve(requests.count)
+    ((requests.Array.capacity() < requests.Count ? std::get<I>(grown).reserve(requests.Count)
                                                  : void()),
      ...);
-    ((std::get<I>(grown).capacity() > 0 ? requests.array.swap(std::get<I>(grown)) : void()), ...);
+    ((std::get<I>(grown).capacity() > 0 ? requests.Array.swap(std::get<I>(grown)) : void()), ...);
   }
   (std::index_sequence_for<T...>{});
 }

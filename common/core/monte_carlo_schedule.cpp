@@ -10,10 +10,10 @@ MonteCarloSchedule::MonteCarloSchedule(std::vector<MonteCarloPoint> points)
   for (std::size_t i = 0; i < points_.size(); ++i) {
     const std::int64_t pulses = std::max<std::int64_t>(points_[i].Pulses, 0);
     PointState& state = states_[i];
-    state.nextEngine.Seed(Xoshiro256PlusPlus::StateFromSeed(points_[i].Seed));
-    state.blocks = (pulses + kMonteCarloBlockPulses - 1) / kMonteCarloBlockPulses;
-    state.finished = state.blocks == 0;
-    blockCount_ += state.blocks;
+    state.NextEngine.Seed(Xoshiro256PlusPlus::StateFromSeed(points_[i].Seed));
+    state.Blocks = (pulses + kMonteCarloBlockPulses - 1) / kMonteCarloBlockPulses;
+    state.Finished = state.Blocks == 0;
+    blockCount_ += state.Blocks;
     totalPulses_ += pulses;
   }
   Publish();
@@ -26,20 +26,20 @@ std::optional<MonteCarloSchedule::Block> MonteCarloSchedule::Claim() {
   }
   for (; cursor_ < states_.size(); ++cursor_) {
     PointState& state = states_[cursor_];
-    if (state.finished || state.claimed == state.blocks) {
+    if (state.Finished || state.Claimed == state.Blocks) {
       continue;
     }
     Block block;
     block.Point = cursor_;
-    block.Index = state.claimed++;
+    block.Index = state.Claimed++;
     block.FirstPulse = block.Index * kMonteCarloBlockPulses;
     block.PulseCount =
         std::min(kMonteCarloBlockPulses,
                  std::max<std::int64_t>(points_[cursor_].Pulses, 0) - block.FirstPulse);
-    block.Engine = state.nextEngine;
+    block.Engine = state.NextEngine;
     // The jump (a microsecond) is made only when another block will take the stream.
-    if (state.claimed < state.blocks) {
-      state.nextEngine.Jump();
+    if (state.Claimed < state.Blocks) {
+      state.NextEngine.Jump();
     }
     return block;
   }
@@ -49,10 +49,10 @@ std::optional<MonteCarloSchedule::Block> MonteCarloSchedule::Claim() {
 void MonteCarloSchedule::Complete(const Block& block, const MonteCarloCounts& counts) {
   const std::lock_guard lock(mutex_);
   PointState& state = states_[block.Point];
-  if (state.finished) {
+  if (state.Finished) {
     return;  // decided past the point's error stop
   }
-  state.waiting.emplace(block.Index, counts);
+  state.Waiting.emplace(block.Index, counts);
   SumWaiting(block.Point);
   if (!cancelled_.load(std::memory_order_relaxed)) {
     Publish();
@@ -63,29 +63,29 @@ void MonteCarloSchedule::SumWaiting(std::size_t point) {
   PointState& state = states_[point];
   const std::int64_t pulses = std::max<std::int64_t>(points_[point].Pulses, 0);
   const std::int64_t errorLimit = points_[point].ErrorLimit;
-  for (auto next = state.waiting.find(state.summed); next != state.waiting.end();
-       next = state.waiting.find(state.summed)) {
-    state.result.Counts += next->second;
-    state.pulsesSummed += next->second.Pulses;
+  for (auto next = state.Waiting.find(state.Summed); next != state.Waiting.end();
+       next = state.Waiting.find(state.Summed)) {
+    state.Result.Counts += next->second;
+    state.PulsesSummed += next->second.Pulses;
     pulsesDone_.fetch_add(next->second.Pulses, std::memory_order_relaxed);
-    state.waiting.erase(next);
-    ++state.summed;
-    if (errorLimit > 0 && state.result.Counts.Errors >= errorLimit) {
-      state.result.StoppedAtErrorLimit = state.summed < state.blocks;
+    state.Waiting.erase(next);
+    ++state.Summed;
+    if (errorLimit > 0 && state.Result.Counts.Errors >= errorLimit) {
+      state.Result.StoppedAtErrorLimit = state.Summed < state.Blocks;
       // The pulses the stop leaves out count as done, so the progress still reaches its total.
-      pulsesDone_.fetch_add(pulses - state.pulsesSummed, std::memory_order_relaxed);
-      state.waiting.clear();
-      state.finished = true;
+      pulsesDone_.fetch_add(pulses - state.PulsesSummed, std::memory_order_relaxed);
+      state.Waiting.clear();
+      state.Finished = true;
       return;
     }
   }
-  state.finished = state.summed == state.blocks;
+  state.Finished = state.Summed == state.Blocks;
 }
 
 void MonteCarloSchedule::Publish() {
   std::size_t published = published_.load(std::memory_order_relaxed);
-  while (published < states_.size() && states_[published].finished) {
-    results_[published] = states_[published].result;
+  while (published < states_.size() && states_[published].Finished) {
+    results_[published] = states_[published].Result;
     ++published;
     published_.store(published, std::memory_order_release);
   }

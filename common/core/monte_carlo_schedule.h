@@ -66,14 +66,14 @@ class MonteCarloSchedule {
 
  private:
   struct PointState {
-    Xoshiro256PlusPlus nextEngine;  // the stream of the next block to hand out
-    std::int64_t blocks = 0;
-    std::int64_t claimed = 0;
-    std::int64_t summed = 0;  // blocks 0 .. summed - 1 are in result
-    std::int64_t pulsesSummed = 0;
-    std::map<std::int64_t, MonteCarloCounts> waiting;  // completed ahead of the summed prefix
-    MonteCarloPointResult result;
-    bool finished = false;
+    Xoshiro256PlusPlus NextEngine;  // the stream of the next block to hand out
+    std::int64_t Blocks = 0;
+    std::int64_t Claimed = 0;
+    std::int64_t Summed = 0;  // blocks 0 .. summed - 1 are in result
+    std::int64_t PulsesSummed = 0;
+    std::map<std::int64_t, MonteCarloCounts> Waiting;  // completed ahead of the summed prefix
+    MonteCarloPointResult Result;
+    bool Finished = false;
   };
 
   void SumWaiting(std::size_t point);

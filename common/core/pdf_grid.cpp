@@ -30,8 +30,8 @@ IndexRange FillElementByElement(PdfGrid& grid, double mean, double c, double two
     const bool evaluated = !(argument < kExpUnderflowArgument);
     grid[i] = c * (evaluated ? std::exp(argument) : 0.0);
     if (evaluated) {
-      if (support.first > i) support.first = i;
-      support.last = i;
+      if (support.First > i) support.First = i;
+      support.Last = i;
     }
   }
   // Skipped elements are c * 0.0: +0 only for a positive finite c.
@@ -92,25 +92,25 @@ IndexRange FillNormalDensityReportingSupport(PdfGrid& grid, double mean, double 
       else
         high = middle - 1;
     }
-    if (support.first > support.last) support.first = split;
-    support.last = low;
+    if (support.First > support.Last) support.First = split;
+    support.Last = low;
   }
 
   const double zero = c * 0.0;  // what the formula gives where exp underflows: +0
-  for (int i = 0; i < support.first && i < kGridSize; ++i) grid[i] = zero;
-  for (int i = support.last + 1; i < kGridSize; ++i) grid[i] = zero;
+  for (int i = 0; i < support.First && i < kGridSize; ++i) grid[i] = zero;
+  for (int i = support.Last + 1; i < kGridSize; ++i) grid[i] = zero;
   if (mean == 0.0) {
     // x - 0 is x, and (-x)^2 equals x^2 bit for bit: the grid is an exact mirror about x = 0,
     // so only its upper half needs exponentials.
-    for (int i = kGridCentre; i <= support.last; ++i) grid[i] = exponent(i);
-    for (int i = kGridCentre; i <= support.last; ++i) {
+    for (int i = kGridCentre; i <= support.Last; ++i) grid[i] = exponent(i);
+    for (int i = kGridCentre; i <= support.Last; ++i) {
       grid[i] = MultiplyScaled(c, std::exp(grid[i]));
       grid[kGridSize - 1 - i] = grid[i];
     }
   } else {
     // Exponents first, in a loop free of calls that the compiler can vectorise.
-    for (int i = support.first; i <= support.last; ++i) grid[i] = exponent(i);
-    for (int i = support.first; i <= support.last; ++i)
+    for (int i = support.First; i <= support.Last; ++i) grid[i] = exponent(i);
+    for (int i = support.First; i <= support.Last; ++i)
       grid[i] = MultiplyScaled(c, std::exp(grid[i]));
   }
   return support;
@@ -129,7 +129,7 @@ double RangeArea(const PdfGrid& grid, int from, int to) {
 void FillTenths(const PdfGrid& grid, IndexRange range, PdfGrid& tenths) {
   // Tiny elements take the integer replacement; scanning in from both ends finds those of a
   // density's tails, and the hardware division of the rest (vectorised) is exact for any value.
-  int first = range.first, last = range.last;
+  int first = range.First, last = range.Last;
   for (; first <= last && grid[first] < kTinyDividendLimit; ++first) {
     tenths[first] = DivideByTen(grid[first]);
   }
@@ -142,18 +142,18 @@ void FillTenths(const PdfGrid& grid, IndexRange range, PdfGrid& tenths) {
 double GridMaximum(const PdfGrid& grid, IndexRange support) {
   // Outside a partial range every element is +0 and none inside is below +0 (see
   // FillNormalDensityReportingSupport), so the range decides unless it is empty.
-  if (support.first > support.last) return grid[0];
+  if (support.First > support.Last) return grid[0];
   // Four independent chains, all seeded with the first element: a NaN there wins as in a
   // sequential scan, and later NaNs never win in either.
-  double m0 = grid[support.first], m1 = m0, m2 = m0, m3 = m0;
-  int i = support.first + 1;
-  for (; i + 3 <= support.last; i += 4) {
+  double m0 = grid[support.First], m1 = m0, m2 = m0, m3 = m0;
+  int i = support.First + 1;
+  for (; i + 3 <= support.Last; i += 4) {
     m0 = grid[i] > m0 ? grid[i] : m0;
     m1 = grid[i + 1] > m1 ? grid[i + 1] : m1;
     m2 = grid[i + 2] > m2 ? grid[i + 2] : m2;
     m3 = grid[i + 3] > m3 ? grid[i + 3] : m3;
   }
-  for (; i <= support.last; ++i) m0 = grid[i] > m0 ? grid[i] : m0;
+  for (; i <= support.Last; ++i) m0 = grid[i] > m0 ? grid[i] : m0;
   double maximum = m0;
   if (m1 > maximum) maximum = m1;
   if (m2 > maximum) maximum = m2;
@@ -174,7 +174,7 @@ int ThresholdStep(double threshold) {
 }
 
 int RunLength(const RegionRun& run) {
-  return run.fromStep > run.toStep ? 0 : run.toStep - run.fromStep + 1;
+  return run.FromStep > run.ToStep ? 0 : run.ToStep - run.FromStep + 1;
 }
 
 }  // namespace trelvane

@@ -26,17 +26,17 @@ void FillNormalDensity(PdfGrid& grid, double mean, double deviation);
 
 // An inclusive index range of a grid; empty when first > last.
 struct IndexRange {
-  int first;
-  int last;
+  int First;
+  int Last;
 };
 
 inline constexpr IndexRange kWholeGrid{0, kGridSize - 1};
 
 inline IndexRange Intersect(IndexRange a, IndexRange b) {
-  return IndexRange{a.first > b.first ? a.first : b.first, a.last < b.last ? a.last : b.last};
+  return IndexRange{a.First > b.First ? a.First : b.First, a.Last < b.Last ? a.Last : b.Last};
 }
 inline bool Contains(IndexRange range, int index) {
-  return index >= range.first && index <= range.last;
+  return index >= range.First && index <= range.Last;
 }
 
 // FillNormalDensity, which also reports a range outside which every element is +0 (c * 0.0
@@ -76,10 +76,10 @@ enum class RegionColour { Green, Gray, Red };
 // fromStep > toStep), of height (*source)[j + 1000], all of one colour. source points into the
 // analysis the run was made from, which must outlive the run. Non-empty runs lie on the grid.
 struct RegionRun {
-  int fromStep;
-  int toStep;
-  const PdfGrid* source;
-  RegionColour colour;
+  int FromStep;
+  int ToStep;
+  const PdfGrid* Source;
+  RegionColour Colour;
 };
 
 // Number of bars in a run (0 when empty).

@@ -31,25 +31,25 @@ inline constexpr std::size_t kTrainBlockPulses = kTrainBlockSamples;
 
 // What a drawing keeps of the train it drew, for the charts to show after the window's Signal and
 // Received have moved on to later runs: the noise, one double per sample, and the signal as one
-// value per pulse (sample i of the signal is pulseValues[i / pulseLength]), with the FiniteRange of
+// value per pulse (sample i of the signal is PulseValues[i / PulseLength]), with the FiniteRange of
 // the signal, the noise and the received train taken while they were generated.
 struct DrawnTrain {
-  SampleArray noise;
-  SampleArray pulseValues;
-  int pulseLength = 1;
-  FiniteRange signalRange;
-  FiniteRange noiseRange;
-  FiniteRange receivedRange;
+  SampleArray Noise;
+  SampleArray PulseValues;
+  int PulseLength = 1;
+  FiniteRange SignalRange;
+  FiniteRange NoiseRange;
+  FiniteRange ReceivedRange;
 };
 
-// A block of whole pulses, firstPulse..endPulse-1, complete but not yet stored into the train: its
+// A block of whole pulses, FirstPulse..EndPulse-1, complete but not yet stored into the train: its
 // samples of signal and received from the block's first sample on, in the cache. A resend may
 // still replace a received sample; the block is stored as it stands afterwards.
 struct TrainBlock {
-  int firstPulse = 0;
-  int endPulse = 0;
-  std::span<const double> signal;
-  std::span<double> received;
+  int FirstPulse = 0;
+  int EndPulse = 0;
+  std::span<const double> Signal;
+  std::span<double> Received;
 };
 
 // Called with every block, so that work on it can follow while it is in the cache. May be empty.
@@ -86,9 +86,9 @@ void BuildNoisyPulseTrain(int numberOfSamples, int pulseLength, double mean, dou
     noise->resize(count);
   }
   if (kept != nullptr) {
-    kept->pulseValues.resize((count + length - 1) / length);
-    kept->pulseLength = pulseLength;
-    kept->signalRange = kept->noiseRange = kept->receivedRange = FiniteRange();
+    kept->PulseValues.resize((count + length - 1) / length);
+    kept->PulseLength = pulseLength;
+    kept->SignalRange = kept->NoiseRange = kept->ReceivedRange = FiniteRange();
   }
 
   const std::size_t blockPulses = std::max<std::size_t>(1, kTrainBlockSamples / length);
@@ -122,10 +122,10 @@ void BuildNoisyPulseTrain(int numberOfSamples, int pulseLength, double mean, dou
     }
     for (std::size_t i = 0; i < samples; ++i) blockReceived[i] = blockSignal[i] + blockNoise[i];
     if (kept != nullptr) {
-      StreamCopy(kept->pulseValues.data() + firstPulse, blockValues);
-      kept->signalRange.Take(blockValues);
-      kept->noiseRange.Take(blockNoise);
-      kept->receivedRange.Take(blockReceived);
+      StreamCopy(kept->PulseValues.data() + firstPulse, blockValues);
+      kept->SignalRange.Take(blockValues);
+      kept->NoiseRange.Take(blockNoise);
+      kept->ReceivedRange.Take(blockReceived);
     }
     const int endPulse = firstPulse + static_cast<int>(pulses);
     if (blockDone) {

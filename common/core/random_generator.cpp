@@ -18,25 +18,25 @@ constexpr ZigguratNormal kStandardNormal;
 // Three independent streams, reseeded together: single deviates, uniform integers, and the
 // deviates of whole trains.
 struct GeneratorState {
-  Engine single;
-  Engine uniform;
-  NormalLanes bulk;
-  std::uint64_t reseedCount = 0;
-  std::uint64_t lastSeed = 0;
-  std::uint64_t reseeds = 0;
-  std::optional<std::uint64_t> nextSeed;
-  std::optional<std::uint64_t> seedForTesting;
+  Engine Single;
+  Engine Uniform;
+  NormalLanes Bulk;
+  std::uint64_t ReseedCount = 0;
+  std::uint64_t LastSeed = 0;
+  std::uint64_t Reseeds = 0;
+  std::optional<std::uint64_t> NextSeed;
+  std::optional<std::uint64_t> SeedForTesting;
 
   GeneratorState() { Seed(Engine::State{1, 2, 3, 4}); }
 
   // Each stream starts 2^128 outputs after the one before it.
   void Seed(const Engine::State& seed) {
     Engine engine(seed);
-    single = engine;
+    Single = engine;
     engine.Jump();
-    uniform = engine;
+    Uniform = engine;
     engine.Jump();
-    bulk.Seed(engine.CurrentState());
+    Bulk.Seed(engine.CurrentState());
   }
 };
 
@@ -59,7 +59,7 @@ std::uint64_t SeedFromClock(GeneratorState& state) {
       static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                      std::chrono::steady_clock::now().time_since_epoch())
                                      .count());
-  const std::uint64_t count = ++state.reseedCount;
+  const std::uint64_t count = ++state.ReseedCount;
   return Mix(Mix(systemNs) ^ Mix(steadyNs + count)) ^ count;
 }
 
@@ -87,50 +87,50 @@ int UniformBelow(Engine& engine, std::uint32_t range) {
 void Randomize() {
   GeneratorState& state = State();
   std::uint64_t seed = 0;
-  if (state.nextSeed) {
-    seed = *state.nextSeed;
-    state.nextSeed.reset();
-  } else if (state.seedForTesting) {
-    seed = *state.seedForTesting;
+  if (state.NextSeed) {
+    seed = *state.NextSeed;
+    state.NextSeed.reset();
+  } else if (state.SeedForTesting) {
+    seed = *state.SeedForTesting;
   } else {
     seed = SeedFromClock(state);
   }
   SeedFromValue(state, seed);
-  state.lastSeed = seed;
-  ++state.reseeds;
+  state.LastSeed = seed;
+  ++state.Reseeds;
 }
 
 std::uint64_t FreshSeed() { return SeedFromClock(State()); }
 
-std::uint64_t LastSeed() { return State().lastSeed; }
+std::uint64_t LastSeed() { return State().LastSeed; }
 
-std::uint64_t ReseedCount() { return State().reseeds; }
+std::uint64_t ReseedCount() { return State().Reseeds; }
 
-void UseSeedForNextReseed(std::optional<std::uint64_t> seed) { State().nextSeed = seed; }
+void UseSeedForNextReseed(std::optional<std::uint64_t> seed) { State().NextSeed = seed; }
 
-int RandomInt(int n) { return UniformBelow(State().uniform, static_cast<std::uint32_t>(n)); }
+int RandomInt(int n) { return UniformBelow(State().Uniform, static_cast<std::uint32_t>(n)); }
 
 void FillRandomInt(std::span<int> out, int n) {
   // A local copy of the engine stays in registers through the loop; it is written back after.
   GeneratorState& state = State();
-  Engine engine = state.uniform;
+  Engine engine = state.Uniform;
   const auto range = static_cast<std::uint32_t>(n);
   for (int& value : out) {
     value = UniformBelow(engine, range);
   }
-  state.uniform = engine;
+  state.Uniform = engine;
 }
 
 double RandomGauss(double mean, double deviation) {
-  return mean + deviation * kStandardNormal(State().single);
+  return mean + deviation * kStandardNormal(State().Single);
 }
 
 void FillGauss(std::span<double> out, double mean, double deviation) {
-  State().bulk.Fill(out, mean, deviation);
+  State().Bulk.Fill(out, mean, deviation);
 }
 
 void SetRandomizeSeedForTesting(std::optional<std::uint64_t> seed) {
-  State().seedForTesting = seed;
+  State().SeedForTesting = seed;
 }
 
 }  // namespace trelvane

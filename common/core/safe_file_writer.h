@@ -7,14 +7,14 @@
 
 namespace trelvane {
 
-// How a file write ended. `error` tells the user why a write failed, naming the folder or file
+// How a file write ended. `Error` tells the user why a write failed, naming the folder or file
 // and the system's reason ("Cannot write to /home/a/b: Permission denied"); it is empty otherwise.
 struct FileWriteResult {
   enum class Status { kWritten, kCancelled, kFailed };
-  Status status = Status::kWritten;
-  std::string error;
+  Status Status = Status::kWritten;
+  std::string Error;
 
-  bool Written() const { return status == Status::kWritten; }
+  bool Written() const { return Status == Status::kWritten; }
 };
 
 // Writes a file so that the chosen name only ever holds a complete file: the bytes go to a new

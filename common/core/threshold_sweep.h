@@ -10,8 +10,8 @@ namespace trelvane {
 
 // A threshold G1 and the error probability Pe there.
 struct ThresholdPe {
-  double threshold = 0;
-  double pe = 0;
+  double Threshold = 0;
+  double Pe = 0;
 };
 
 // The lowest value of a sweep and its threshold: values[i] belongs to thresholds[i]. Among equal
@@ -22,8 +22,8 @@ ThresholdPe LowestOfSweep(std::span<const double> values, std::span<const double
 
 // An F(G1) sweep: values[i] is Pe at thresholds[i].
 struct ThresholdSweep {
-  std::vector<double> thresholds;
-  std::vector<double> values;
+  std::vector<double> Thresholds;
+  std::vector<double> Values;
 };
 
 // Sweeps G1 = step / 10.0 (GridX(step)) for step = firstStep, firstStep + 1, ..., lastStep in
@@ -32,12 +32,12 @@ template <class PeAt>
 ThresholdSweep SweepThresholds(int firstStep, int lastStep, PeAt&& peAt) {
   ThresholdSweep sweep;
   const int count = lastStep >= firstStep ? lastStep - firstStep + 1 : 0;
-  sweep.thresholds.reserve(static_cast<std::size_t>(count));
-  sweep.values.reserve(static_cast<std::size_t>(count));
+  sweep.Thresholds.reserve(static_cast<std::size_t>(count));
+  sweep.Values.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     const double g1 = GridX(firstStep + i);
-    sweep.thresholds.push_back(g1);
-    sweep.values.push_back(peAt(g1));
+    sweep.Thresholds.push_back(g1);
+    sweep.Values.push_back(peAt(g1));
   }
   return sweep;
 }

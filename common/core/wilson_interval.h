@@ -7,8 +7,8 @@ inline constexpr double kWilsonZ95 = 1.959963984540054;
 
 // A closed interval [low, high] of probabilities.
 struct ConfidenceInterval {
-  double low = 0;
-  double high = 1;
+  double Low = 0;
+  double High = 1;
 };
 
 // The Wilson score interval for `successes` of `trials` independent trials with confidence
@@ -19,7 +19,7 @@ ConfidenceInterval WilsonInterval(long long successes, long long trials, double 
 
 // Whether value lies in the interval, both ends included.
 inline bool Holds(const ConfidenceInterval& interval, double value) {
-  return interval.low <= value && value <= interval.high;
+  return interval.Low <= value && value <= interval.High;
 }
 
 }  // namespace trelvane

@@ -38,21 +38,21 @@ class ZigguratNormal {
 
   // The common case, decided by the first word alone: the position lies wholly under the curve.
   bool Accepts(std::uint64_t bits) const {
-    return (bits >> 11) < tables_.fast[bits & 0x1FF].accept;
+    return (bits >> 11) < tables_.Fast[bits & 0x1FF].Accept;
   }
   // The deviate of a first word that Accepts.
   double Fast(std::uint64_t bits) const {
     // Layer and sign together index the signed edges, which spares flipping the sign afterwards.
-    return ToDouble(bits >> 11) * kTwoToMinus53 * tables_.fast[bits & 0x1FF].signedX;
+    return ToDouble(bits >> 11) * kTwoToMinus53 * tables_.Fast[bits & 0x1FF].SignedX;
   }
 
   // For layer i = index & 0xFF and the sign bit 8 of the index: accept[i], and x[i] with that sign.
   // Indexed by the first word's low 9 bits; vector code gathers from it.
   struct FastEntry {
-    std::uint64_t accept;
-    double signedX;
+    std::uint64_t Accept;
+    double SignedX;
   };
-  static const FastEntry* FastEntries() { return tables_.fast.data(); }
+  static const FastEntry* FastEntries() { return tables_.Fast.data(); }
 
   // The outer part of the base layer (the tail beyond kTailStart) and the wedges of the others,
   // retried with fresh draws from `engine` until a point is accepted: the deviate of a first word
@@ -63,7 +63,7 @@ class ZigguratNormal {
       const auto layer = static_cast<int>(bits & 0xFF);
       const std::uint64_t position = bits >> 11;
       const double x = Scaled(position, layer);
-      if (position < tables_.accept[layer]) {
+      if (position < tables_.Accept[layer]) {
         return Signed(x, bits);
       }
       if (layer == 0) {
@@ -77,7 +77,7 @@ class ZigguratNormal {
         return Signed(kTailStart + a, bits);
       }
       const double y =
-          tables_.f[layer] + Uniform53(engine()) * (tables_.f[layer + 1] - tables_.f[layer]);
+          tables_.F[layer] + Uniform53(engine()) * (tables_.F[layer + 1] - tables_.F[layer]);
       if (y < Density(x)) {
         return Signed(x, bits);
       }
@@ -91,29 +91,29 @@ class ZigguratNormal {
   struct Tables {
     // x[i] is the right edge of layer i (x[0] the base layer's pseudo-width, x[256] = 0);
     // f[i] = exp(-x[i]^2 / 2); a position below accept[i] lies wholly under the curve.
-    std::array<double, kLayers + 1> x{};
-    std::array<double, kLayers + 1> f{};
-    std::array<std::uint64_t, kLayers> accept{};
-    std::array<FastEntry, 2 * std::size_t{kLayers}> fast{};
+    std::array<double, kLayers + 1> X{};
+    std::array<double, kLayers + 1> F{};
+    std::array<std::uint64_t, kLayers> Accept{};
+    std::array<FastEntry, 2 * std::size_t{kLayers}> Fast{};
   };
 
   static Tables Build() {
     Tables t;
     const double tailArea = std::sqrt(std::acos(-1.0) / 2) * std::erfc(kTailStart / std::sqrt(2.0));
     const double layerArea = kTailStart * Density(kTailStart) + tailArea;
-    t.x[0] = layerArea / Density(kTailStart);
-    t.x[1] = kTailStart;
+    t.X[0] = layerArea / Density(kTailStart);
+    t.X[1] = kTailStart;
     for (int i = 1; i < kLayers - 1; ++i) {
-      t.x[i + 1] = std::sqrt(-2 * std::log(layerArea / t.x[i] + Density(t.x[i])));
+      t.X[i + 1] = std::sqrt(-2 * std::log(layerArea / t.X[i] + Density(t.X[i])));
     }
-    t.x[kLayers] = 0;
+    t.X[kLayers] = 0;
     for (int i = 0; i <= kLayers; ++i) {
-      t.f[i] = Density(t.x[i]);
+      t.F[i] = Density(t.X[i]);
     }
     for (int i = 0; i < kLayers; ++i) {
-      t.accept[i] = static_cast<std::uint64_t>(t.x[i + 1] / t.x[i] * 0x1p53);
-      t.fast[i] = FastEntry{t.accept[i], t.x[i]};
-      t.fast[i + kLayers] = FastEntry{t.accept[i], -t.x[i]};
+      t.Accept[i] = static_cast<std::uint64_t>(t.X[i + 1] / t.X[i] * 0x1p53);
+      t.Fast[i] = FastEntry{t.Accept[i], t.X[i]};
+      t.Fast[i + kLayers] = FastEntry{t.Accept[i], -t.X[i]};
     }
     return t;
   }
@@ -128,7 +128,7 @@ class ZigguratNormal {
   static double Uniform53(std::uint64_t bits) { return ToDouble(bits >> 11) * kTwoToMinus53; }
 
   double Scaled(std::uint64_t position, int layer) const {
-    return ToDouble(position) * kTwoToMinus53 * tables_.x[layer];
+    return ToDouble(position) * kTwoToMinus53 * tables_.X[layer];
   }
 
   // Bit 8 of the draw flips the sign bit; a branch on a random bit would mispredict half the time.

@@ -106,8 +106,8 @@ void SetErrorBars(QCPErrorBars& bars, const QVector<QCPGraphData>& points,
   for (qsizetype i = 0; i < points.size(); ++i) {
     const auto at = static_cast<std::size_t>(i);
     const double value = points[i].value;
-    below.append(at < intervals.size() ? value - intervals[at].low : 0);
-    above.append(at < intervals.size() ? intervals[at].high - value : 0);
+    below.append(at < intervals.size() ? value - intervals[at].Low : 0);
+    above.append(at < intervals.size() ? intervals[at].High - value : 0);
   }
   bars.setData(below, above);
 }
@@ -124,65 +124,65 @@ const std::shared_ptr<const SampleSource>& NoSamples() {
 // were added even when a series gains a graph for a new colour later.
 struct Chart::Plot {
   struct PointGraphs {
-    SeriesKind kind;
-    int penWidth;
-    QCPLayer* layer;
-    std::vector<std::pair<QRgb, QCPGraph*>> byColour;
+    SeriesKind Kind;
+    int PenWidth;
+    QCPLayer* Layer;
+    std::vector<std::pair<QRgb, QCPGraph*>> ByColour;
     // The error bars of a Marker series, one plottable per graph, in the order of byColour.
-    std::vector<QCPErrorBars*> errorBars;
-    bool dirty = true;
-    double solidStep = 0;  // see ChartSeries::SetSolidBarStep
+    std::vector<QCPErrorBars*> ErrorBars;
+    bool Dirty = true;
+    double SolidStep = 0;  // see ChartSeries::SetSolidBarStep
   };
 
-  QCustomPlot* widget = nullptr;
-  QCPTextElement* title = nullptr;
-  bool legendVisible = false;
-  std::vector<PointGraphs> pointSeries;
-  std::vector<SampleBarsPlottable*> sampleSeries;
-  int layerCount = 0;
+  QCustomPlot* Widget = nullptr;
+  QCPTextElement* Title = nullptr;
+  bool LegendVisible = false;
+  std::vector<PointGraphs> PointSeries;
+  std::vector<SampleBarsPlottable*> SampleSeries;
+  int LayerCount = 0;
   // The viewport size of the last layout, which the tick marks and solid bars were sized for.
-  QSize laidOutSize;
+  QSize LaidOutSize;
   // NeededLeftMargin's last answer and what it depended on.
   struct MarginMeasure {
-    QCPRange range;
-    QSize size;
-    int pixels = -1;
-  } marginMeasure;
+    QCPRange Range;
+    QSize Size;
+    int Pixels = -1;
+  } LastMargin;
 
   QCPLayer* NewSeriesLayer() {
-    const QString name = QStringLiteral("series%1").arg(layerCount++);
-    QCPLayer* below = widget->layer(
-        layerCount == 1 ? QStringLiteral("main") : QStringLiteral("series%1").arg(layerCount - 2));
-    widget->addLayer(name, below, QCustomPlot::limAbove);
-    return widget->layer(name);
+    const QString name = QStringLiteral("series%1").arg(LayerCount++);
+    QCPLayer* below = Widget->layer(
+        LayerCount == 1 ? QStringLiteral("main") : QStringLiteral("series%1").arg(LayerCount - 2));
+    Widget->addLayer(name, below, QCustomPlot::limAbove);
+    return Widget->layer(name);
   }
 
   QCPGraph* GraphFor(PointGraphs& series, QRgb colour) {
-    for (auto& [graphColour, graph] : series.byColour) {
+    for (auto& [graphColour, graph] : series.ByColour) {
       if (graphColour == colour) return graph;
     }
-    QCPGraph* graph = widget->addGraph(widget->xAxis, widget->yAxis);
-    graph->setLayer(series.layer);
+    QCPGraph* graph = Widget->addGraph(Widget->xAxis, Widget->yAxis);
+    graph->setLayer(series.Layer);
     QPen pen{QColor::fromRgb(colour)};
-    pen.setWidth(series.penWidth);
+    pen.setWidth(series.PenWidth);
     graph->setPen(pen);
-    if (series.kind == SeriesKind::Bar) {
+    if (series.Kind == SeriesKind::Bar) {
       graph->setLineStyle(QCPGraph::lsImpulse);
       graph->setAntialiased(false);
     }
-    if (series.kind == SeriesKind::Marker) {
+    if (series.Kind == SeriesKind::Marker) {
       graph->setLineStyle(QCPGraph::lsNone);
       graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, pen, QBrush(Qt::white), 7));
-      auto* bars = new QCPErrorBars(widget->xAxis, widget->yAxis);
-      bars->setLayer(series.layer);
+      auto* bars = new QCPErrorBars(Widget->xAxis, Widget->yAxis);
+      bars->setLayer(series.Layer);
       bars->setDataPlottable(graph);
       bars->setErrorType(QCPErrorBars::etValueError);
       bars->setPen(QPen(QColor::fromRgb(colour)));
       bars->setWhiskerWidth(6);
       bars->removeFromLegend();
-      series.errorBars.push_back(bars);
+      series.ErrorBars.push_back(bars);
     }
-    series.byColour.emplace_back(colour, graph);
+    series.ByColour.emplace_back(colour, graph);
     return graph;
   }
 
@@ -190,12 +190,12 @@ struct Chart::Plot {
   // were created with. Impulses are drawn with flat caps, so a wide bar does not reach beyond its
   // value.
   void SizeSolidBars() {
-    for (PointGraphs& series : pointSeries) {
-      if (series.solidStep <= 0) continue;
+    for (PointGraphs& series : PointSeries) {
+      if (series.SolidStep <= 0) continue;
       const double step =
-          std::abs(widget->xAxis->coordToPixel(series.solidStep) - widget->xAxis->coordToPixel(0));
-      const int width = std::max(series.penWidth, static_cast<int>(std::ceil(step)));
-      for (auto& [colour, graph] : series.byColour) {
+          std::abs(Widget->xAxis->coordToPixel(series.SolidStep) - Widget->xAxis->coordToPixel(0));
+      const int width = std::max(series.PenWidth, static_cast<int>(std::ceil(step)));
+      for (auto& [colour, graph] : series.ByColour) {
         if (graph->pen().width() == width) continue;
         QPen pen = graph->pen();
         pen.setWidth(width);
@@ -206,8 +206,8 @@ struct Chart::Plot {
 };
 
 Chart::Chart(QWidget* parent) : QWidget(parent), plot_(std::make_unique<Plot>()) {
-  plot_->widget = new QCustomPlot(this);
-  QCustomPlot& plot = *plot_->widget;
+  plot_->Widget = new QCustomPlot(this);
+  QCustomPlot& plot = *plot_->Widget;
   QLocale locale;
   // Giving the plot a locale drops the option that hides thousands separators: set it again.
   locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
@@ -219,17 +219,17 @@ Chart::Chart(QWidget* parent) : QWidget(parent), plot_(std::make_unique<Plot>())
   plot.xAxis->setRange(0, 1);
   plot.yAxis->setRange(0, 1);
   connect(&plot, &QCustomPlot::beforeReplot, this,
-          [this] { SyncToPlot(plot_->widget->viewport().size()); });
+          [this] { SyncToPlot(plot_->Widget->viewport().size()); });
   // Solid bars are sized from the plot area just laid out for the drawing that follows.
   connect(&plot, &QCustomPlot::afterLayout, this, [this] {
-    plot_->laidOutSize = plot_->widget->viewport().size();
+    plot_->LaidOutSize = plot_->Widget->viewport().size();
     plot_->SizeSolidBars();
   });
   // The plot keeps mouse events from its parent, a right click included: it shows the chart's
   // own context menu itself.
   plot.setContextMenuPolicy(Qt::CustomContextMenu);
   connect(&plot, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
-    QMenu::exec(actions(), plot_->widget->mapToGlobal(position), nullptr, this);
+    QMenu::exec(actions(), plot_->Widget->mapToGlobal(position), nullptr, this);
   });
   InstallChartExportMenu(*this);
 }
@@ -239,54 +239,54 @@ Chart::~Chart() {
 }
 
 void Chart::SetTitle(const QString& title) {
-  QCustomPlot& plot = *plot_->widget;
-  if (plot_->title == nullptr) {
+  QCustomPlot& plot = *plot_->Widget;
+  if (plot_->Title == nullptr) {
     plot.plotLayout()->insertRow(0);
-    plot_->title = new QCPTextElement(&plot, title);
-    plot.plotLayout()->addElement(0, 0, plot_->title);
+    plot_->Title = new QCPTextElement(&plot, title);
+    plot.plotLayout()->addElement(0, 0, plot_->Title);
   } else {
-    plot_->title->setText(title);
+    plot_->Title->setText(title);
   }
   plot.replot(QCustomPlot::rpQueuedReplot);
 }
 
-QString Chart::Title() const { return plot_->title != nullptr ? plot_->title->text() : QString(); }
+QString Chart::Title() const { return plot_->Title != nullptr ? plot_->Title->text() : QString(); }
 
 void Chart::SetAxisTitles(const QString& left, const QString& bottom) {
-  plot_->widget->yAxis->setLabel(left);
-  plot_->widget->xAxis->setLabel(bottom);
-  plot_->widget->replot(QCustomPlot::rpQueuedReplot);
+  plot_->Widget->yAxis->setLabel(left);
+  plot_->Widget->xAxis->setLabel(bottom);
+  plot_->Widget->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void Chart::SetBackground(QColor chartColour, QColor wallColour) {
-  plot_->widget->setBackground(chartColour);
-  plot_->widget->axisRect()->setBackground(wallColour);
+  plot_->Widget->setBackground(chartColour);
+  plot_->Widget->axisRect()->setBackground(wallColour);
 }
 
 void Chart::SetGridVisible(bool visible) {
-  plot_->widget->xAxis->grid()->setVisible(visible);
-  plot_->widget->yAxis->grid()->setVisible(visible);
+  plot_->Widget->xAxis->grid()->setVisible(visible);
+  plot_->Widget->yAxis->grid()->setVisible(visible);
 }
 
 void Chart::SetLegendVisible(bool visible, Qt::Alignment corner) {
-  plot_->legendVisible = visible;
-  QCPLegend& legend = *plot_->widget->legend;
+  plot_->LegendVisible = visible;
+  QCPLegend& legend = *plot_->Widget->legend;
   legend.setVisible(visible);
   // The legend is the first (and only) element of the axis rectangle's inset layout.
-  plot_->widget->axisRect()->insetLayout()->setInsetAlignment(0, corner);
+  plot_->Widget->axisRect()->insetLayout()->setInsetAlignment(0, corner);
   // Small and see-through, so that it hides little of the curves it stands on.
   QFont font = legend.font();
   font.setPixelSize(10);
   legend.setFont(font);
   legend.setBrush(QColor(255, 255, 255, 200));
   legend.setRowSpacing(-3);
-  for (Plot::PointGraphs& graphs : plot_->pointSeries) graphs.dirty = true;
+  for (Plot::PointGraphs& graphs : plot_->PointSeries) graphs.Dirty = true;
   MarkAxesChanged();
 }
 
 QStringList Chart::LegendNames() const {
   QStringList names;
-  const QCPLegend& legend = *plot_->widget->legend;
+  const QCPLegend& legend = *plot_->Widget->legend;
   if (!legend.visible()) return names;
   for (int i = 0; i < legend.itemCount(); ++i) {
     if (auto* item = qobject_cast<QCPPlottableLegendItem*>(legend.item(i))) {
@@ -297,7 +297,7 @@ QStringList Chart::LegendNames() const {
 }
 
 void Chart::ApplyScale(const ChartAxis& axis) {
-  QCPAxis& scale = axis.vertical_ ? *plot_->widget->yAxis : *plot_->widget->xAxis;
+  QCPAxis& scale = axis.vertical_ ? *plot_->Widget->yAxis : *plot_->Widget->xAxis;
   const bool logarithmic = axis.logarithmic_;
   if ((scale.scaleType() == QCPAxis::stLogarithmic) == logarithmic) return;
   if (logarithmic) {
@@ -319,8 +319,8 @@ ChartSeries* Chart::AddSeries(SeriesKind kind, QColor colour, int penWidth, QStr
   const int number = static_cast<int>(series_.size() + sampleSeries_.size()) + 1;
   series_.push_back(std::unique_ptr<ChartSeries>(
       new ChartSeries(*this, kind, colour, index, number, std::move(name))));
-  plot_->pointSeries.push_back({kind, penWidth, plot_->NewSeriesLayer(), {}, {}, true});
-  plot_->GraphFor(plot_->pointSeries.back(), colour.rgb());
+  plot_->PointSeries.push_back({kind, penWidth, plot_->NewSeriesLayer(), {}, {}, true});
+  plot_->GraphFor(plot_->PointSeries.back(), colour.rgb());
   return series_.back().get();
 }
 
@@ -329,11 +329,11 @@ SampleSeries* Chart::AddSampleSeries(QColor colour, QString name) {
   const int number = static_cast<int>(series_.size() + sampleSeries_.size()) + 1;
   sampleSeries_.push_back(std::unique_ptr<SampleSeries>(
       new SampleSeries(*this, colour, index, number, std::move(name))));
-  QCustomPlot& plot = *plot_->widget;
+  QCustomPlot& plot = *plot_->Widget;
   auto* bars = new SampleBarsPlottable(plot.xAxis, plot.yAxis);
   bars->setLayer(plot_->NewSeriesLayer());
   bars->setPen(QPen(colour));
-  plot_->sampleSeries.push_back(bars);
+  plot_->SampleSeries.push_back(bars);
   return sampleSeries_.back().get();
 }
 
@@ -356,11 +356,11 @@ QString Chart::DefaultSeriesName(int number) const {
          QString::number(number);
 }
 
-void Chart::Replot() { plot_->widget->replot(QCustomPlot::rpImmediateRefresh); }
+void Chart::Replot() { plot_->Widget->replot(QCustomPlot::rpImmediateRefresh); }
 
 QPixmap Chart::Render(int width, int height) {
   SyncToPlot(QSize(width, height));
-  return plot_->widget->toPixmap(width, height);
+  return plot_->Widget->toPixmap(width, height);
 }
 
 bool Chart::PaintVector(QPaintDevice& device, int width, int height) {
@@ -371,39 +371,39 @@ bool Chart::PaintVector(QPaintDevice& device, int width, int height) {
   painter.setMode(QCPPainter::pmVectorized);
   painter.setMode(QCPPainter::pmNoCaching);
   painter.setWindow(0, 0, width, height);
-  plot_->widget->toPainter(&painter, width, height);
+  plot_->Widget->toPainter(&painter, width, height);
   const bool painted = painter.end();
   // Drawing at another size moved the layout; the widget lays itself out again for the screen.
-  plot_->widget->replot(QCustomPlot::rpQueuedReplot);
+  plot_->Widget->replot(QCustomPlot::rpQueuedReplot);
   return painted;
 }
 
-QRect Chart::PlotArea() const { return plot_->widget->axisRect()->rect(); }
+QRect Chart::PlotArea() const { return plot_->Widget->axisRect()->rect(); }
 
 std::vector<double> Chart::LeftTickPixels() const {
-  const QCPAxis& axis = *plot_->widget->yAxis;
+  const QCPAxis& axis = *plot_->Widget->yAxis;
   std::vector<double> pixels;
   for (const double tick : axis.tickVector()) pixels.push_back(axis.coordToPixel(tick));
   return pixels;
 }
 
 int Chart::TickLabelHeight() const {
-  return QFontMetrics(plot_->widget->yAxis->tickLabelFont()).height();
+  return QFontMetrics(plot_->Widget->yAxis->tickLabelFont()).height();
 }
 
 void Chart::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  plot_->widget->setGeometry(rect());
+  plot_->Widget->setGeometry(rect());
 }
 
 void Chart::MarkSeriesChanged(int seriesIndex) {
-  bool& dirty = plot_->pointSeries[static_cast<std::size_t>(seriesIndex)].dirty;
+  bool& dirty = plot_->PointSeries[static_cast<std::size_t>(seriesIndex)].Dirty;
   if (dirty) return;  // a redraw is already queued; adding thousands of points queues one
   dirty = true;
-  plot_->widget->replot(QCustomPlot::rpQueuedReplot);
+  plot_->Widget->replot(QCustomPlot::rpQueuedReplot);
 }
 
-void Chart::MarkAxesChanged() { plot_->widget->replot(QCustomPlot::rpQueuedReplot); }
+void Chart::MarkAxesChanged() { plot_->Widget->replot(QCustomPlot::rpQueuedReplot); }
 
 std::pair<double, double> Chart::FittedRange(bool vertical) const {
   const bool logarithmic = (vertical ? leftAxis_ : bottomAxis_).logarithmic_;
@@ -415,11 +415,11 @@ std::pair<double, double> Chart::FittedRange(bool vertical) const {
     highest = std::max(highest, value);
   };
   for (const auto& series : series_) {
-    for (const ChartPoint& point : series->Points()) take(vertical ? point.y : point.x);
+    for (const ChartPoint& point : series->Points()) take(vertical ? point.Y : point.X);
     if (vertical) {
       for (const ChartInterval& interval : series->Intervals()) {
-        take(interval.low);
-        take(interval.high);
+        take(interval.Low);
+        take(interval.High);
       }
     }
     if (vertical && series->kind_ == SeriesKind::Bar && series->Count() > 0) take(0);
@@ -440,43 +440,43 @@ std::pair<double, double> Chart::FittedRange(bool vertical) const {
 
 void Chart::SyncData() {
   for (std::size_t s = 0; s < series_.size(); ++s) {
-    Plot::PointGraphs& graphs = plot_->pointSeries[s];
-    if (!graphs.dirty) continue;
-    graphs.dirty = false;
+    Plot::PointGraphs& graphs = plot_->PointSeries[s];
+    if (!graphs.Dirty) continue;
+    graphs.Dirty = false;
     // One graph per colour; a colour that no point uses any more keeps an empty graph.
     struct ColourGroup {
-      QRgb colour;
-      QVector<QCPGraphData> points;
-      std::vector<ChartInterval> intervals;
+      QRgb Colour;
+      QVector<QCPGraphData> Points;
+      std::vector<ChartInterval> Intervals;
     };
     std::vector<ColourGroup> byColour;
-    for (const auto& [colour, graph] : graphs.byColour) byColour.push_back({colour, {}, {}});
+    for (const auto& [colour, graph] : graphs.ByColour) byColour.push_back({colour, {}, {}});
     const ChartSeries& series = *series_[s];
     const std::vector<ChartInterval>& intervals = series.Intervals();
     for (std::size_t i = 0; i < series.Points().size(); ++i) {
       const ChartPoint& point = series.Points()[i];
       auto group = std::find_if(byColour.begin(), byColour.end(), [&](const ColourGroup& entry) {
-        return entry.colour == point.colour;
+        return entry.Colour == point.Colour;
       });
       if (group == byColour.end()) {
-        plot_->GraphFor(graphs, point.colour);
-        byColour.push_back({point.colour, {}, {}});
+        plot_->GraphFor(graphs, point.Colour);
+        byColour.push_back({point.Colour, {}, {}});
         group = byColour.end() - 1;
       }
-      group->points.append(QCPGraphData(point.x, point.y));
-      if (i < intervals.size()) group->intervals.push_back(intervals[i]);
+      group->Points.append(QCPGraphData(point.X, point.Y));
+      if (i < intervals.size()) group->Intervals.push_back(intervals[i]);
     }
     for (std::size_t g = 0; g < byColour.size(); ++g) {
       ColourGroup& group = byColour[g];
-      const bool sorted = std::is_sorted(group.points.begin(), group.points.end(),
+      const bool sorted = std::is_sorted(group.Points.begin(), group.Points.end(),
                                          qcpLessThanSortKey<QCPGraphData>);
-      if (!sorted && !group.intervals.empty()) SortByKey(group.points, group.intervals);
-      QCPGraph* graph = plot_->GraphFor(graphs, group.colour);
-      graph->data()->set(group.points, sorted || !group.intervals.empty());
-      if (g < graphs.errorBars.size())
-        SetErrorBars(*graphs.errorBars[g], group.points, group.intervals);
+      if (!sorted && !group.Intervals.empty()) SortByKey(group.Points, group.Intervals);
+      QCPGraph* graph = plot_->GraphFor(graphs, group.Colour);
+      graph->data()->set(group.Points, sorted || !group.Intervals.empty());
+      if (g < graphs.ErrorBars.size())
+        SetErrorBars(*graphs.ErrorBars[g], group.Points, group.Intervals);
       // The legend names the series once, by its first graph.
-      if (plot_->legendVisible && g == 0) {
+      if (plot_->LegendVisible && g == 0) {
         graph->setName(series.Name());
         graph->addToLegend();
       } else {
@@ -486,7 +486,7 @@ void Chart::SyncData() {
   }
   for (std::size_t s = 0; s < sampleSeries_.size(); ++s) {
     const SampleSeries& series = *sampleSeries_[s];
-    plot_->sampleSeries[s]->SetSamples(series.source_.get(), series.lowest_, series.highest_);
+    plot_->SampleSeries[s]->SetSamples(series.source_.get(), series.lowest_, series.highest_);
   }
   ApplyScale(bottomAxis_);
   ApplyScale(leftAxis_);
@@ -494,10 +494,10 @@ void Chart::SyncData() {
     return axis.logarithmic_ ? DrawableLogRange(range.first, range.second)
                              : DrawableRange(range.first, range.second);
   };
-  plot_->widget->xAxis->setRange(drawable(
+  plot_->Widget->xAxis->setRange(drawable(
       bottomAxis_, bottomAxis_.automatic_ ? FittedRange(false)
                                           : std::pair{bottomAxis_.minimum_, bottomAxis_.maximum_}));
-  plot_->widget->yAxis->setRange(drawable(
+  plot_->Widget->yAxis->setRange(drawable(
       leftAxis_, leftAxis_.automatic_ ? FittedRange(true)
                                       : std::pair{leftAxis_.minimum_, leftAxis_.maximum_}));
 }
@@ -515,11 +515,11 @@ void Chart::SyncToPlot(QSize drawingSize) {
   if (group_) group_->Align(this);
   // The drawing lays the plot out again, but chooses its tick marks from the height of the layout
   // before: lay it out first where that was at another size.
-  if (plot_->laidOutSize != drawingSize) LayOut(drawingSize);
+  if (plot_->LaidOutSize != drawingSize) LayOut(drawingSize);
 }
 
 void Chart::LayOut(QSize size) {
-  QCustomPlot& plot = *plot_->widget;
+  QCustomPlot& plot = *plot_->Widget;
   const QRect viewport = plot.viewport();
   plot.setViewport(QRect(QPoint(0, 0), size));
   // Through the base class, where update is public.
@@ -529,16 +529,16 @@ void Chart::LayOut(QSize size) {
     layout->update(phase);
   }
   plot.setViewport(viewport);
-  plot_->laidOutSize = size;
+  plot_->LaidOutSize = size;
 }
 
 int Chart::NeededLeftMargin() {
-  Plot::MarginMeasure& measure = plot_->marginMeasure;
-  const QCPRange range = plot_->widget->yAxis->range();
-  if (measure.pixels >= 0 && measure.range == range && measure.size == size()) {
-    return measure.pixels;
+  Plot::MarginMeasure& measure = plot_->LastMargin;
+  const QCPRange range = plot_->Widget->yAxis->range();
+  if (measure.Pixels >= 0 && measure.Range == range && measure.Size == size()) {
+    return measure.Pixels;
   }
-  QCPAxisRect& rect = *plot_->widget->axisRect();
+  QCPAxisRect& rect = *plot_->Widget->axisRect();
   const QMargins minimum = rect.minimumMargins();
   rect.setMinimumMargins(QMargins(0, minimum.top(), minimum.right(), minimum.bottom()));
   // Twice: the first layout settles the plot's height, from which the tick marks are chosen.
@@ -546,11 +546,11 @@ int Chart::NeededLeftMargin() {
   LayOut(size());
   measure = {range, size(), rect.margins().left()};
   rect.setMinimumMargins(minimum);
-  return measure.pixels;
+  return measure.Pixels;
 }
 
 bool Chart::SetLeftMarginAtLeast(int pixels) {
-  QCPAxisRect& rect = *plot_->widget->axisRect();
+  QCPAxisRect& rect = *plot_->Widget->axisRect();
   QMargins minimum = rect.minimumMargins();
   if (minimum.left() == pixels) return false;
   minimum.setLeft(pixels);
@@ -558,7 +558,7 @@ bool Chart::SetLeftMarginAtLeast(int pixels) {
   return true;
 }
 
-void Chart::QueueReplot() { plot_->widget->replot(QCustomPlot::rpQueuedReplot); }
+void Chart::QueueReplot() { plot_->Widget->replot(QCustomPlot::rpQueuedReplot); }
 
 void ChartSeries::Clear() {
   points_.clear();
@@ -575,7 +575,7 @@ void ChartSeries::AddPoint(double x, double y, QColor colour) {
 
 void ChartSeries::AddPointWithInterval(double x, double y, ChartInterval interval, QColor colour) {
   for (std::size_t i = intervals_.size(); i < points_.size(); ++i) {
-    intervals_.push_back({points_[i].y, points_[i].y});
+    intervals_.push_back({points_[i].Y, points_[i].Y});
   }
   intervals_.push_back(interval);
   points_.push_back({x, y, colour.rgb()});
@@ -583,7 +583,7 @@ void ChartSeries::AddPointWithInterval(double x, double y, ChartInterval interva
 }
 
 void ChartSeries::SetSolidBarStep(double keyStep) {
-  owner_.plot_->pointSeries[static_cast<std::size_t>(index_)].solidStep = keyStep;
+  owner_.plot_->PointSeries[static_cast<std::size_t>(index_)].SolidStep = keyStep;
   owner_.MarkAxesChanged();
 }
 

@@ -23,9 +23,9 @@ class ChartGroup;
 
 // One point of a chart series: position and the colour it was added in.
 struct ChartPoint {
-  double x = 0;
-  double y = 0;
-  QRgb colour = 0;
+  double X = 0;
+  double Y = 0;
+  QRgb Colour = 0;
   bool operator==(const ChartPoint&) const = default;
 };
 
@@ -37,8 +37,8 @@ enum class SeriesKind {
 
 // The interval a Marker point stands for, drawn as an error bar from low to high.
 struct ChartInterval {
-  double low = 0;
-  double high = 0;
+  double Low = 0;
+  double High = 0;
   bool operator==(const ChartInterval&) const = default;
 };
 

@@ -59,8 +59,8 @@ bool PaintSvg(Chart& chart, QSize size, QBuffer& buffer) {
 
 // One column group of a point series, copied from the chart.
 struct PointColumns {
-  std::vector<ChartPoint> points;
-  bool colours = false;
+  std::vector<ChartPoint> Points;
+  bool Colours = false;
 };
 
 }  // namespace
@@ -129,35 +129,35 @@ CsvTable ChartCsvTable(const Chart& chart) {
   std::vector<PointColumns> pointSeries;
   for (const ChartSeries* series : chart.PointSeriesList()) {
     PointColumns columns{series->Points(), false};
-    columns.colours =
-        std::any_of(columns.points.begin(), columns.points.end(),
-                    [&](const ChartPoint& p) { return p.colour != columns.points.front().colour; });
+    columns.Colours =
+        std::any_of(columns.Points.begin(), columns.Points.end(),
+                    [&](const ChartPoint& p) { return p.Colour != columns.Points.front().Colour; });
     const std::string name = series->Name().toStdString();
-    table.header.push_back(name + " x");
-    table.header.push_back(name + " y");
-    if (columns.colours) table.header.push_back(name + " colour");
-    table.rowCount = std::max(table.rowCount, columns.points.size());
+    table.Header.push_back(name + " x");
+    table.Header.push_back(name + " y");
+    if (columns.Colours) table.Header.push_back(name + " colour");
+    table.RowCount = std::max(table.RowCount, columns.Points.size());
     pointSeries.push_back(std::move(columns));
   }
   std::vector<const SampleSeries*> sampleSeries = chart.SampleSeriesList();
   for (const SampleSeries* series : sampleSeries) {
     const std::string name = series->Name().toStdString();
-    table.header.push_back(name + " index");
-    table.header.push_back(name + " value");
-    table.rowCount = std::max(table.rowCount, static_cast<std::size_t>(series->Count()));
+    table.Header.push_back(name + " index");
+    table.Header.push_back(name + " value");
+    table.RowCount = std::max(table.RowCount, static_cast<std::size_t>(series->Count()));
   }
-  table.fillRow = [pointSeries = std::move(pointSeries), sampleSeries = std::move(sampleSeries)](
+  table.FillRow = [pointSeries = std::move(pointSeries), sampleSeries = std::move(sampleSeries)](
                       std::size_t row, CsvRow& cells) {
     for (const PointColumns& columns : pointSeries) {
-      if (row < columns.points.size()) {
-        const ChartPoint& point = columns.points[row];
-        cells.AddNumber(point.x);
-        cells.AddNumber(point.y);
-        if (columns.colours) cells.AddText(QColor::fromRgb(point.colour).name().toStdString());
+      if (row < columns.Points.size()) {
+        const ChartPoint& point = columns.Points[row];
+        cells.AddNumber(point.X);
+        cells.AddNumber(point.Y);
+        if (columns.Colours) cells.AddText(QColor::fromRgb(point.Colour).name().toStdString());
       } else {
         cells.AddEmpty();
         cells.AddEmpty();
-        if (columns.colours) cells.AddEmpty();
+        if (columns.Colours) cells.AddEmpty();
       }
     }
     for (const SampleSeries* series : sampleSeries) {
@@ -176,12 +176,12 @@ CsvTable ChartCsvTable(const Chart& chart) {
 CsvTable PointsCsvTable(std::span<const ChartPoint> points, const QString& xName,
                         const QString& yName) {
   CsvTable table;
-  table.header = {xName.toStdString(), yName.toStdString()};
-  table.rowCount = points.size();
-  table.fillRow = [copy = std::vector<ChartPoint>(points.begin(), points.end())](std::size_t row,
+  table.Header = {xName.toStdString(), yName.toStdString()};
+  table.RowCount = points.size();
+  table.FillRow = [copy = std::vector<ChartPoint>(points.begin(), points.end())](std::size_t row,
                                                                                  CsvRow& cells) {
-    cells.AddNumber(copy[row].x);
-    cells.AddNumber(copy[row].y);
+    cells.AddNumber(copy[row].X);
+    cells.AddNumber(copy[row].Y);
   };
   return table;
 }

@@ -23,7 +23,7 @@ constexpr int kProgressSteps = 1000;
 
 FileWriteResult WriteCsvWithProgress(QWidget* parent, const QString& fileName,
                                      const CsvTable& table) {
-  if (table.rowCount < kProgressDialogRows) return WriteCsvFile(ToFilePath(fileName), table);
+  if (table.RowCount < kProgressDialogRows) return WriteCsvFile(ToFilePath(fileName), table);
 
   const QPointer<QWidget> source(parent);
   QProgressDialog dialog(QStringLiteral("Saving %1...").arg(QFileInfo(fileName).fileName()),
@@ -36,7 +36,7 @@ FileWriteResult WriteCsvWithProgress(QWidget* parent, const QString& fileName,
   dialog.setValue(0);
   dialog.show();
   return WriteCsvFile(ToFilePath(fileName), table, [&](std::size_t rows) {
-    dialog.setValue(static_cast<int>(rows * kProgressSteps / table.rowCount));
+    dialog.setValue(static_cast<int>(rows * kProgressSteps / table.RowCount));
     // setValue serves events only when the shown percentage changes; Cancel must be seen anyway.
     QCoreApplication::processEvents();
     // The rows come from the source widget: if it went away meanwhile, stop reading them.
@@ -67,11 +67,11 @@ CsvTable TableWidgetCsvTable(const QTableWidget& table) {
   CsvTable csv;
   const int columns = table.columnCount();
   for (int column = 0; column < columns; ++column) {
-    csv.header.push_back(
+    csv.Header.push_back(
         table.model()->headerData(column, Qt::Horizontal).toString().toStdString());
   }
-  csv.rowCount = static_cast<std::size_t>(table.rowCount());
-  csv.fillRow = [&table, columns](std::size_t row, CsvRow& cells) {
+  csv.RowCount = static_cast<std::size_t>(table.rowCount());
+  csv.FillRow = [&table, columns](std::size_t row, CsvRow& cells) {
     for (int column = 0; column < columns; ++column) {
       const QTableWidgetItem* item = table.item(static_cast<int>(row), column);
       if (item == nullptr) {

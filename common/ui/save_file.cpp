@@ -21,8 +21,8 @@ QString SuggestedFileName(const QString& title, const QString& fallback) {
 }
 
 bool ReportWrite(const FileWriteResult& result) {
-  if (result.status == FileWriteResult::Status::kFailed) {
-    ShowMessage(QString::fromStdString(result.error));
+  if (result.Status == FileWriteResult::Status::kFailed) {
+    ShowMessage(QString::fromStdString(result.Error));
   }
   return result.Written();
 }

@@ -90,12 +90,12 @@ CurvesPage::CurvesPage(const CurvesPageLook& look, int width) {
   SpinEditPulses = AddCountSpin(GroupBoxCurve, "SpinEditPulses", QStringLiteral("Pulses / point"),
                                 QRect(452, kFirstRowTop, 84, kInputHeight), 1'000'000);
 
-  RadioFixedG1 = new QRadioButton(look.fixedRuleCaption, GroupBoxCurve);
+  RadioFixedG1 = new QRadioButton(look.FixedRuleCaption, GroupBoxCurve);
   RadioFixedG1->setObjectName(QStringLiteral("RadioFixedG1"));
   RadioFixedG1->move(8, kSecondRowTop);
   RadioFixedG1->adjustSize();
   RadioFixedG1->setChecked(true);
-  RadioBestG1 = new QRadioButton(look.bestRuleCaption, GroupBoxCurve);
+  RadioBestG1 = new QRadioButton(look.BestRuleCaption, GroupBoxCurve);
   RadioBestG1->setObjectName(QStringLiteral("RadioBestG1"));
   RadioBestG1->move(RadioFixedG1->geometry().right() + 12, kSecondRowTop);
   RadioBestG1->adjustSize();
@@ -139,13 +139,13 @@ CurvesPage::CurvesPage(const CurvesPageLook& look, int width) {
   CurveChart->SetLegendVisible(true, Qt::AlignBottom | Qt::AlignLeft);
   ExactErrorSeries =
       CurveChart->AddSeries(SeriesKind::FastLine, kExactErrorColour, 2, QStringLiteral("Exact Pe"));
-  if (look.sendAgain) {
+  if (look.SendAgain) {
     ExactSendAgainSeries = CurveChart->AddSeries(SeriesKind::FastLine, kExactSendAgainColour, 2,
                                                  QStringLiteral("Exact send-again ratio"));
   }
   SimulatedErrorSeries = CurveChart->AddSeries(SeriesKind::Marker, kSimulatedErrorColour, 2,
                                                QStringLiteral("Simulated Pe"));
-  if (look.sendAgain) {
+  if (look.SendAgain) {
     SimulatedSendAgainSeries =
         CurveChart->AddSeries(SeriesKind::Marker, kSimulatedSendAgainColour, 2,
                               QStringLiteral("Simulated send-again ratio"));
@@ -202,7 +202,7 @@ void CurvesPage::AddSimulatedPoint(double snrDb, const RatioEstimate& error,
   const auto add = [snrDb](ChartSeries& series, const RatioEstimate& estimate, QColor colour) {
     if (estimate.Ratio > 0) {
       series.AddPointWithInterval(snrDb, estimate.Ratio,
-                                  {estimate.Interval.low, estimate.Interval.high}, colour);
+                                  {estimate.Interval.Low, estimate.Interval.High}, colour);
     }
   };
   add(*SimulatedErrorSeries, error, kSimulatedErrorColour);

@@ -37,9 +37,9 @@ struct CurveOptions {
 
 // Where the two windows' Curves pages differ.
 struct CurvesPageLook {
-  QString fixedRuleCaption;  // the first threshold rule
-  QString bestRuleCaption;   // the second
-  bool sendAgain = false;    // the receiver sends again: a second line and its simulated points
+  QString FixedRuleCaption;  // the first threshold rule
+  QString BestRuleCaption;   // the second
+  bool SendAgain = false;    // the receiver sends again: a second line and its simulated points
 };
 
 // The "Curves" page both exercise windows share: the options of a Pe-against-SNR curve, the

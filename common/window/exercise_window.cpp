@@ -14,9 +14,9 @@ namespace trelvane {
 
 ExerciseWindow::ExerciseWindow(const ExerciseWindowLook& look, QWidget* parent)
     : QWidget(parent, Qt::Window), look_(look) {
-  setObjectName(QString::fromLatin1(look.objectName));
-  Mean = look.defaultMean;
-  G1 = look.defaultG1;
+  setObjectName(QString::fromLatin1(look.ObjectName));
+  Mean = look.DefaultMean;
+  G1 = look.DefaultG1;
   BuildFrame();
   BuildSystemPage();
   BuildSimulationPage();
@@ -28,13 +28,13 @@ ExerciseWindow::~ExerciseWindow() {
 }
 
 void ExerciseWindow::BuildFrame() {
-  SetUpExerciseWindow(*this, look_.caption, look_.clientSize, look_.background);
-  PageControl1 = MakePageControl(this, look_.pageControl1);
+  SetUpExerciseWindow(*this, look_.Caption, look_.ClientSize, look_.Background);
+  PageControl1 = MakePageControl(this, look_.PageControl1);
   TabSheet1 = AddPage(PageControl1, "TabSheet1", QStringLiteral("System"));
   TabSheet2 = AddPage(PageControl1, "TabSheet2", QStringLiteral("Simulation"));
-  TabSheet3 = new TheoryPage(look_.theoryRows, look_.simulationWidth);
+  TabSheet3 = new TheoryPage(look_.TheoryRows, look_.SimulationWidth);
   PageControl1->addTab(TabSheet3, QStringLiteral("Theory"));
-  TabSheet4 = new CurvesPage(look_.curves, look_.simulationWidth);
+  TabSheet4 = new CurvesPage(look_.Curves, look_.SimulationWidth);
   PageControl1->addTab(TabSheet4, QStringLiteral("Curves"));
   curveRefresh_.setInterval(kCurveRefreshMs);
   CloseBtn = MakeButton(this, "CloseBtn", QStringLiteral("Close"), QRect(632, 3, 41, 25));

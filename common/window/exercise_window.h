@@ -45,39 +45,39 @@ inline constexpr int kCurveRefreshMs = 40;
 // stands at the same place in both.
 struct ExerciseWindowLook {
   // The frame.
-  const char* objectName = "";
-  QString caption;
-  QSize clientSize;
-  QPalette::ColorRole background = QPalette::Window;
-  QRect pageControl1;  // aligned to the window's right edge
+  const char* ObjectName = "";
+  QString Caption;
+  QSize ClientSize;
+  QPalette::ColorRole Background = QPalette::Window;
+  QRect PageControl1;  // aligned to the window's right edge
 
   // The "System" page.
-  QRect groupBox1;      // "Distribution Options", on TabSheet1
-  int groupBox2Height;  // the result labels' group at 8, 230 in GroupBox1, 309 wide
-  QRect groupBox3;      // "Pe Error", on TabSheet1
-  int chart1Width;      // the F(G1) chart at 2, 15, down to 2 pixels above the group's foot
-  int listBox1Height;   // the list at 382, 12, 185 wide
-  int minValueTop;      // "Min Value = ..." at x 384
-  QPoint peBtn;         // "Calculate F(G1)"; "Reset" stands 32 pixels below it
-  int g1Minimum;        // the G1 bar's lower end, in tenths
-  double defaultMean;   // the amplitude a new window starts with
-  double defaultG1;     // the threshold a new window starts with
-  int firstSweepStep;   // the sweep runs G1 = firstSweepStep / 10 ...
-  int lastSweepStep;    // ... to lastSweepStep / 10
+  QRect GroupBox1;      // "Distribution Options", on TabSheet1
+  int GroupBox2Height;  // the result labels' group at 8, 230 in GroupBox1, 309 wide
+  QRect GroupBox3;      // "Pe Error", on TabSheet1
+  int Chart1Width;      // the F(G1) chart at 2, 15, down to 2 pixels above the group's foot
+  int ListBox1Height;   // the list at 382, 12, 185 wide
+  int MinValueTop;      // "Min Value = ..." at x 384
+  QPoint PeBtn;         // "Calculate F(G1)"; "Reset" stands 32 pixels below it
+  int G1Minimum;        // the G1 bar's lower end, in tenths
+  double DefaultMean;   // the amplitude a new window starts with
+  double DefaultG1;     // the threshold a new window starts with
+  int FirstSweepStep;   // the sweep runs G1 = firstSweepStep / 10 ...
+  int LastSweepStep;    // ... to lastSweepStep / 10
 
   // The "Simulation" page.
-  int simulationWidth;  // GroupBox4 and the gauge; the charts are 4 pixels narrower
-  SimulationOptionsLook options;
-  QPoint results;  // Label11; Label9 and Label10 follow 16 pixels apart below it
-  QString pulsesCaption;
-  QString errorsCaption;
-  QString meanCaption;
+  int SimulationWidth;  // GroupBox4 and the gauge; the charts are 4 pixels narrower
+  SimulationOptionsLook Options;
+  QPoint Results;  // Label11; Label9 and Label10 follow 16 pixels apart below it
+  QString PulsesCaption;
+  QString ErrorsCaption;
+  QString MeanCaption;
 
   // The "Theory" page: the quantities of its table, top to bottom.
-  std::vector<QString> theoryRows;
+  std::vector<QString> TheoryRows;
 
   // The "Curves" page.
-  CurvesPageLook curves;
+  CurvesPageLook Curves;
 };
 
 // What both exercise windows share: the frame with its pages, the "System" page with its value

@@ -134,7 +134,7 @@ void ExerciseWindow::ShowCurvePoints() {
   for (; curvePointsShown_ < curveResults_.size(); ++curvePointsShown_) {
     const MonteCarloCounts& counts = curveResults_[curvePointsShown_].Counts;
     std::optional<RatioEstimate> sendAgain;
-    if (look_.curves.sendAgain) sendAgain = EstimateRatio(counts.SendAgainRequests, counts.Pulses);
+    if (look_.Curves.SendAgain) sendAgain = EstimateRatio(counts.SendAgainRequests, counts.Pulses);
     TabSheet4->AddSimulatedPoint(curveRunSnr_[curvePointsShown_],
                                  EstimateRatio(counts.Errors, counts.Pulses), sendAgain);
   }

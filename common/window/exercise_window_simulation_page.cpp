@@ -34,7 +34,7 @@ Chart* MakeSignalChart(QWidget* group, const char* name, const QString& title, i
 }  // namespace
 
 void ExerciseWindow::BuildSimulationPage() {
-  const int width = look_.simulationWidth;
+  const int width = look_.SimulationWidth;
   // The charts, stacked from the top of GroupBox4, with the zoom bar under them. Before the first
   // drawing the horizontal axes run from -2 to 500 and the Signal chart's vertical axis from 0 to
   // 846; the Noise and Signal + Noise charts fit their vertical axes to the data.
@@ -66,10 +66,10 @@ void ExerciseWindow::BuildSimulationPage() {
   Gauge1->setGeometry(0, 378, width, 14);
   Gauge1->hide();
 
-  const SimulationOptionsLook& options = look_.options;
+  const SimulationOptionsLook& options = look_.Options;
   const auto groupAt = [&](const char* name, const QString& caption, int x) {
     return MakeGroupBox(TabSheet2, name, caption,
-                        QRect(x, kOptionGroupTop, kOptionGroupWidth, options.groupHeight));
+                        QRect(x, kOptionGroupTop, kOptionGroupWidth, options.GroupHeight));
   };
   GroupBox5 = groupAt("GroupBox5", QStringLiteral("Noise Options"), 0);
   SpinEditSamples = AddSpinRow(GroupBox5, "Label1", QStringLiteral("Number Of Samples :"),
@@ -87,16 +87,16 @@ void ExerciseWindow::BuildSimulationPage() {
                  QStringLiteral("Pulse Length"), 0, kOptionInputX, 5, 100, 5, 5);
   SpinEditPulseValue =
       AddSpinRow(GroupBox6, "Label5", QStringLiteral("Pulse Value :"), "SpinEditPulseValue",
-                 QStringLiteral("Pulse Value"), 1, kOptionInputX, 1, 100, 1, options.pulseValue);
+                 QStringLiteral("Pulse Value"), 1, kOptionInputX, 1, 100, 1, options.PulseValue);
 
   GroupBox7 = groupAt("GroupBox7", QStringLiteral("System Options"), 2 * kOptionGroupWidth);
-  EditG1S = AddEditRow(GroupBox7, options.thresholdLabel, QStringLiteral("Threshold (G1) :"),
-                       "EditG1S", QStringLiteral("Threshold (G1)"), 0, options.systemInputX,
-                       LocalDesignNumber(options.thresholdText));
+  EditG1S = AddEditRow(GroupBox7, options.ThresholdLabel, QStringLiteral("Threshold (G1) :"),
+                       "EditG1S", QStringLiteral("Threshold (G1)"), 0, options.SystemInputX,
+                       LocalDesignNumber(options.ThresholdText));
   SpinEditSamplesPerPulse =
-      AddSpinRow(GroupBox7, options.samplesPerPulseLabel, QStringLiteral("Samples / Pulse :"),
+      AddSpinRow(GroupBox7, options.SamplesPerPulseLabel, QStringLiteral("Samples / Pulse :"),
                  "SpinEditSamplesPerPulse", QStringLiteral("Samples / Pulse"), 1,
-                 options.systemInputX, 1, 100, 1, 1);
+                 options.SystemInputX, 1, 100, 1, 1);
 
   CreateSignalsBtn = MakeButton(TabSheet2, "CreateSignalsBtn", QStringLiteral("Draw Signals"),
                                 QRect(584, 400, 77, 25));
@@ -104,11 +104,11 @@ void ExerciseWindow::BuildSimulationPage() {
       MakeButton(TabSheet2, "SimulationBtn", QStringLiteral("Simulate"), QRect(584, 432, 77, 25));
 
   constexpr int kResultPitch = 16;
-  const QPoint first = look_.results;
-  Label11 = MakeLabel(TabSheet2, "Label11", look_.pulsesCaption, first.x(), first.y());
-  Label9 = MakeLabel(TabSheet2, "Label9", look_.errorsCaption, first.x(), first.y() + kResultPitch);
+  const QPoint first = look_.Results;
+  Label11 = MakeLabel(TabSheet2, "Label11", look_.PulsesCaption, first.x(), first.y());
+  Label9 = MakeLabel(TabSheet2, "Label9", look_.ErrorsCaption, first.x(), first.y() + kResultPitch);
   Label10 =
-      MakeLabel(TabSheet2, "Label10", look_.meanCaption, first.x(), first.y() + 2 * kResultPitch);
+      MakeLabel(TabSheet2, "Label10", look_.MeanCaption, first.x(), first.y() + 2 * kResultPitch);
 }
 
 void ExerciseWindow::SetSimulationDefaults() {
@@ -164,7 +164,7 @@ void ExerciseWindow::MakeRoomForDrawing() {
   const auto samples = static_cast<std::size_t>(NumberOfSamples);
   const auto pulses = static_cast<std::size_t>(PulseCountOf(NumberOfSamples, PulseLength));
   MakeRoomAllOrNothing(RoomFor{Signal, samples}, RoomFor{Received, samples},
-                       RoomFor{drawn_->noise, samples}, RoomFor{drawn_->pulseValues, pulses});
+                       RoomFor{drawn_->Noise, samples}, RoomFor{drawn_->PulseValues, pulses});
 }
 
 void ExerciseWindow::MakeRoomForRun() {

@@ -32,7 +32,7 @@ QColor RegionQColor(RegionColour colour) {
 
 void ExerciseWindow::BuildSystemPage() {
   GroupBox1 =
-      MakeGroupBox(TabSheet1, "GroupBox1", QStringLiteral("Distribution Options"), look_.groupBox1);
+      MakeGroupBox(TabSheet1, "GroupBox1", QStringLiteral("Distribution Options"), look_.GroupBox1);
 
   Chart2 = new Chart(GroupBox1);
   Chart2->setObjectName(QStringLiteral("Chart2"));
@@ -74,16 +74,16 @@ void ExerciseWindow::BuildSystemPage() {
   LabelStd =
       MakeValueLabel(GroupBox1, "LabelStd", QStringLiteral("Std = 1,41"), QRect(575, 302, 79, 13));
   TrackBarG1 = MakeValueBar(GroupBox1, "TrackBarG1", QStringLiteral("G1"), QRect(328, 326, 235, 30),
-                            look_.g1Minimum, 300, 10);
+                            look_.G1Minimum, 300, 10);
   LabelG1 = MakeValueLabel(GroupBox1, "LabelG1", QStringLiteral("G1 = 1"), QRect(575, 334, 79, 13));
 
   GroupBox2 =
-      MakeGroupBox(GroupBox1, "GroupBox2", QString(), QRect(8, 230, 309, look_.groupBox2Height));
+      MakeGroupBox(GroupBox1, "GroupBox2", QString(), QRect(8, 230, 309, look_.GroupBox2Height));
 
-  GroupBox3 = MakeGroupBox(TabSheet1, "GroupBox3", QStringLiteral("Pe Error"), look_.groupBox3);
+  GroupBox3 = MakeGroupBox(TabSheet1, "GroupBox3", QStringLiteral("Pe Error"), look_.GroupBox3);
   Chart1 = new Chart(GroupBox3);
   Chart1->setObjectName(QStringLiteral("Chart1"));
-  Chart1->setGeometry(2, 15, look_.chart1Width, look_.groupBox3.height() - 17);
+  Chart1->setGeometry(2, 15, look_.Chart1Width, look_.GroupBox3.height() - 17);
   Chart1->SetAxisTitles(QStringLiteral("F(G1)"), QStringLiteral("G1"));
   Chart1->SetGridVisible(false);
   Chart1->LeftAxis().SetMinimum(0);
@@ -93,7 +93,7 @@ void ExerciseWindow::BuildSystemPage() {
 
   ListBox1 = new QListWidget(GroupBox3);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
-  ListBox1->setGeometry(382, 12, 185, look_.listBox1Height);
+  ListBox1->setGeometry(382, 12, 185, look_.ListBox1Height);
   ListBox1->setUniformItemSizes(true);
   // The list's lines are rounded to 15 digits; the bars hold the sweep's exact numbers.
   AddSaveAsCsvAction(
@@ -101,13 +101,13 @@ void ExerciseWindow::BuildSystemPage() {
         return PointsCsvTable(series->Points(), QStringLiteral("G1"), QStringLiteral("F(G1)"));
       });
   LabelMinValue = MakeLabel(GroupBox3, "LabelMinValue", QStringLiteral("Min Value = -"), 384,
-                            look_.minValueTop);
+                            look_.MinValueTop);
 
   const QSize buttonSize(86, 25);
   PeBtn = MakeButton(TabSheet1, "PeBtn", QStringLiteral("Calculate F(G1)"),
-                     QRect(look_.peBtn, buttonSize));
+                     QRect(look_.PeBtn, buttonSize));
   ResetBtn = MakeButton(TabSheet1, "ResetBtn", QStringLiteral("Reset"),
-                        QRect(look_.peBtn + QPoint(0, 32), buttonSize));
+                        QRect(look_.PeBtn + QPoint(0, 32), buttonSize));
 }
 
 std::vector<QLabel*> ExerciseWindow::AddResultLabels(std::span<const char* const> names) {
@@ -129,15 +129,15 @@ void ExerciseWindow::SetSystemDefaults() {
   LabelMinValue->setText(QStringLiteral("Min Value = -"));
   LabelMinValue->adjustSize();
 
-  Mean = look_.defaultMean;
+  Mean = look_.DefaultMean;
   Std = 1.41;
   P1 = 0.5;
   P2 = 0.5;
-  G1 = look_.defaultG1;
+  G1 = look_.DefaultG1;
 
-  TrackBarG1->SetPosition(static_cast<int>(std::lround(look_.defaultG1 * 10)));
+  TrackBarG1->SetPosition(static_cast<int>(std::lround(look_.DefaultG1 * 10)));
   TrackBarStd->SetPosition(141);
-  TrackBarMean->SetPosition(static_cast<int>(std::lround(look_.defaultMean * 100)));
+  TrackBarMean->SetPosition(static_cast<int>(std::lround(look_.DefaultMean * 100)));
   TrackBarPith->SetPosition(50);
   TrackBarChartLeftAxisMax->SetPosition(15);
 
@@ -199,9 +199,9 @@ void ExerciseWindow::DrawDensities(const PdfGrid& lower, const PdfGrid& upper,
     Series4->AddPoint(x, upper[i], Series4->SeriesColor());
   }
   for (const RegionRun& run : runs) {
-    const QColor colour = RegionQColor(run.colour);
-    for (int j = run.fromStep; j <= run.toStep; ++j) {
-      Series5->AddPoint(GridX(j), (*run.source)[static_cast<std::size_t>(j + kGridCentre)], colour);
+    const QColor colour = RegionQColor(run.Colour);
+    for (int j = run.FromStep; j <= run.ToStep; ++j) {
+      Series5->AddPoint(GridX(j), (*run.Source)[static_cast<std::size_t>(j + kGridCentre)], colour);
     }
   }
 }
@@ -211,16 +211,16 @@ void ExerciseWindow::PeBtnClick() {
   Series2->Clear();
   // One analysis without drawing per threshold: the result labels follow every step.
   const ThresholdSweep sweep =
-      SweepThresholds(look_.firstSweepStep, look_.lastSweepStep, [this](double g1) {
+      SweepThresholds(look_.FirstSweepStep, look_.LastSweepStep, [this](double g1) {
         G1 = g1;
         CalculateErrors(false, Mean, Std);
         return Pe;
       });
-  const std::vector<double>& FG1Values = sweep.values;
-  const std::vector<double>& thresholds = sweep.thresholds;
+  const std::vector<double>& FG1Values = sweep.Values;
+  const std::vector<double>& thresholds = sweep.Thresholds;
 
   const ThresholdPe lowest = LowestOfSweep(FG1Values, thresholds);
-  Chart1->LeftAxis().SetMaximum(*std::max_element(FG1Values.begin(), FG1Values.end()) + lowest.pe);
+  Chart1->LeftAxis().SetMaximum(*std::max_element(FG1Values.begin(), FG1Values.end()) + lowest.Pe);
   QStringList lines;
   lines.reserve(static_cast<qsizetype>(FG1Values.size()));
   for (std::size_t i = 0; i < FG1Values.size(); ++i) {
@@ -228,8 +228,8 @@ void ExerciseWindow::PeBtnClick() {
     Series2->AddPoint(thresholds[i], FG1Values[i], Series2->SeriesColor());
   }
   ListBox1->addItems(lines);
-  LabelMinValue->setText(QStringLiteral("Min Value = ") + FloatToStr(lowest.pe) +
-                         QStringLiteral(" (") + FloatToStr(lowest.threshold) + QStringLiteral(")"));
+  LabelMinValue->setText(QStringLiteral("Min Value = ") + FloatToStr(lowest.Pe) +
+                         QStringLiteral(" (") + FloatToStr(lowest.Threshold) + QStringLiteral(")"));
   LabelMinValue->adjustSize();
 
   G1 = TrackBarG1->Position() / 10.0;

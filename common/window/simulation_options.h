@@ -19,12 +19,12 @@ inline constexpr int kMaxNumberOfSamples = 5000000;
 
 // Where the two pages' option groups differ.
 struct SimulationOptionsLook {
-  int pulseValue = 2;                           // initial "Pulse Value"
-  const char* thresholdText = "1,225";          // initial "Threshold (G1)", written with a comma
-  const char* thresholdLabel = "Label7";        // name of the "Threshold (G1) :" label
-  const char* samplesPerPulseLabel = "Label8";  // name of the "Samples / Pulse :" label
-  int groupHeight = 88;
-  int systemInputX = 114;  // x of the inputs in "System Options"
+  int PulseValue = 2;                           // initial "Pulse Value"
+  const char* ThresholdText = "1,225";          // initial "Threshold (G1)", written with a comma
+  const char* ThresholdLabel = "Label7";        // name of the "Threshold (G1) :" label
+  const char* SamplesPerPulseLabel = "Label8";  // name of the "Samples / Pulse :" label
+  int GroupHeight = 88;
+  int SystemInputX = 114;  // x of the inputs in "System Options"
 };
 
 // The three option groups stand side by side at y = 395 of the page, each 192 pixels wide;

@@ -22,8 +22,8 @@ void RunWithGauge(Gauge& gauge, const std::function<void(const ProgressCallback&
   gauge.show();
   gauge.repaint();
   struct HideAtEnd {
-    Gauge& shown;
-    ~HideAtEnd() { shown.hide(); }
+    Gauge& Shown;
+    ~HideAtEnd() { Shown.hide(); }
   } hideAtEnd{gauge};
   // Painting may leave the upper AVX state dirty, which slows every exp call of the resends
   // that follow several times over: clear it before the loop and after each repaint.

@@ -130,16 +130,16 @@ void TheoryPage::ShowCurves(const ThresholdSweep& grid, std::span<const double> 
   GridBestSeries->Clear();
   ExactBestSeries->Clear();
   // A logarithmic axis has no place for 0: such points are left out.
-  for (std::size_t i = 0; i < grid.thresholds.size(); ++i) {
-    const double threshold = grid.thresholds[i];
-    if (grid.values[i] > 0) GridPeSeries->AddPoint(threshold, grid.values[i], kGridColour);
+  for (std::size_t i = 0; i < grid.Thresholds.size(); ++i) {
+    const double threshold = grid.Thresholds[i];
+    if (grid.Values[i] > 0) GridPeSeries->AddPoint(threshold, grid.Values[i], kGridColour);
     if (exact[i] > 0) ExactPeSeries->AddPoint(threshold, exact[i], kExactColour);
   }
-  if (gridBest && gridBest->pe > 0) {
-    GridBestSeries->AddPoint(gridBest->threshold, gridBest->pe, kGridColour);
+  if (gridBest && gridBest->Pe > 0) {
+    GridBestSeries->AddPoint(gridBest->Threshold, gridBest->Pe, kGridColour);
   }
-  if (exactBest && exactBest->pe > 0) {
-    ExactBestSeries->AddPoint(exactBest->threshold, exactBest->pe, kExactColour);
+  if (exactBest && exactBest->Pe > 0) {
+    ExactBestSeries->AddPoint(exactBest->Threshold, exactBest->Pe, kExactColour);
   }
 }
 
@@ -148,7 +148,7 @@ void TheoryPage::ShowRun(const RunAgainstTheory& run) {
   SetCaption(LabelSimulatedError,
              QStringLiteral("Simulated error ratio = ") + FloatToStr(run.MeanError));
   SetCaption(LabelInterval, QStringLiteral("95 % interval = [%1, %2]")
-                                .arg(FloatToStr(interval.low), FloatToStr(interval.high)));
+                                .arg(FloatToStr(interval.Low), FloatToStr(interval.High)));
   SetCaption(LabelExpectedError,
              QStringLiteral("Expected error ratio = ") + FloatToStr(run.ExpectedError));
   SetCaption(LabelTheoryInside, QStringLiteral("Theory inside the interval: ") +

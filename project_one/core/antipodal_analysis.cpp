@@ -8,14 +8,14 @@ constexpr IndexRange kEmpty{kGridSize, -1};
 
 // The grid range reflected about the centre: where PdfPlusA[i] == PdfMinusA[2000 - i] lives.
 IndexRange Mirror(IndexRange range) {
-  return IndexRange{kGridSize - 1 - range.last, kGridSize - 1 - range.first};
+  return IndexRange{kGridSize - 1 - range.Last, kGridSize - 1 - range.First};
 }
 
 // The index ranges of PdfMinusA that PKError, PAError and PQError add up for threshold g1 of
 // step k, clipped to the grid and to the range outside which the grid holds only +0 (skipping
 // those additions changes no bit).
 struct ErrorRanges {
-  IndexRange k, a, q;
+  IndexRange PKRange, PARange, PQRange;
 };
 
 ErrorRanges ErrorRangesOf(double g1, int k, IndexRange support) {
@@ -29,7 +29,7 @@ ErrorRanges ErrorRangesOf(double g1, int k, IndexRange support) {
 // An area as the analysis accumulates it: from 0, each tenth of the range in ascending order.
 double AscendingSum(const PdfGrid& tenths, IndexRange range) {
   double sum = 0.0;
-  for (int i = range.first; i <= range.last; ++i) sum += tenths[i];
+  for (int i = range.First; i <= range.Last; ++i) sum += tenths[i];
   return sum;
 }
 
@@ -60,8 +60,8 @@ void AnalyseAntipodal(double mean, double std, double g1, AntipodalAnalysis& out
   double overlap = 0.0, aError = 0.0, qError = 0.0, kError = 0.0, gridArea = 0.0;
   // One pass, so that the independent accumulations overlap in time; each still adds its own
   // elements in ascending order.
-  const int first = support.first < overlapPlus.first ? support.first : overlapPlus.first;
-  const int last = support.last > overlapPlus.last ? support.last : overlapPlus.last;
+  const int first = support.First < overlapPlus.First ? support.First : overlapPlus.First;
+  const int last = support.Last > overlapPlus.Last ? support.Last : overlapPlus.Last;
   for (int i = first; i <= last; ++i) {
     if (Contains(overlapPlus, i)) overlap += tenths[kGridSize - 1 - i];
     if (!Contains(support, i)) continue;
@@ -101,10 +101,10 @@ ThresholdSweep SweepAntipodal(double mean, double std, int firstStep, int lastSt
   PdfGrid minusA, tenths;
   const IndexRange support = FillNormalDensityReportingSupport(minusA, -mean, std);
   FillTenths(minusA, support, tenths);
-  const double kError = AscendingSum(tenths, ErrorRangesOf(0.0, 0, support).k);
+  const double kError = AscendingSum(tenths, ErrorRangesOf(0.0, 0, support).PKRange);
   return SweepThresholds(firstStep, lastStep, [&](double g1) {
     const ErrorRanges ranges = ErrorRangesOf(g1, ThresholdStep(g1), support);
-    return kError * AscendingSum(tenths, ranges.q) + AscendingSum(tenths, ranges.a);
+    return kError * AscendingSum(tenths, ranges.PQRange) + AscendingSum(tenths, ranges.PARange);
   });
 }
 

@@ -62,9 +62,9 @@ AntipodalOutcome SimulateAntipodal(int numberOfSamples, int pulseLength, int pul
   CreateAntipodalSignals(
       numberOfSamples, pulseLength, pulseValue, meanS, stdS, signal, received,
       [&](const TrainBlock& block) {
-        run.BuildValues(block.firstPulse, block.endPulse, block.received);
-        for (int p = block.firstPulse; p < block.endPulse; ++p) {
-          const int inBlock = p - block.firstPulse;
+        run.BuildValues(block.FirstPulse, block.EndPulse, block.Received);
+        for (int p = block.FirstPulse; p < block.EndPulse; ++p) {
+          const int inBlock = p - block.FirstPulse;
           double& value = run.Value(p);
           std::int32_t decision = 0;
           if (const auto atOnce = DecisionAtOnce(value, g1s, pulseValue)) {
@@ -72,9 +72,9 @@ AntipodalOutcome SimulateAntipodal(int numberOfSamples, int pulseLength, int pul
           } else {
             ++outcome.SendAgainRequests;
             decision =
-                SendAgain(inBlock, block.signal, pulseLength, pulseValue, meanS, stdS, value);
+                SendAgain(inBlock, block.Signal, pulseLength, pulseValue, meanS, stdS, value);
           }
-          run.Decide(p, decision, block.signal.data() + static_cast<std::size_t>(inBlock) * length);
+          run.Decide(p, decision, block.Signal.data() + static_cast<std::size_t>(inBlock) * length);
           run.PulseDone(p);
         }
       });

@@ -33,7 +33,7 @@ void CreateAntipodalSignals(int numberOfSamples, int pulseLength, int pulseValue
                             double deviation, SampleArray& signal, SampleArray& received,
                             DrawnTrain& drawn) {
   BuildAntipodalTrain(numberOfSamples, pulseLength, pulseValue, mean, deviation, signal, received,
-                      &drawn.noise, &drawn, {});
+                      &drawn.Noise, &drawn, {});
 }
 
 void CreateAntipodalSignals(int numberOfSamples, int pulseLength, int pulseValue, double mean,

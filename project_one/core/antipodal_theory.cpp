@@ -10,9 +10,9 @@ namespace {
 
 // How a pulse of value `signal` is decided, as probabilities.
 struct PulseDecision {
-  double plus = 0;       // decided +A, at once or after a request
-  double minus = 0;      // decided -A, at once or after a request
-  double sendAgain = 0;  // a request was made
+  double Plus = 0;       // decided +A, at once or after a request
+  double Minus = 0;      // decided -A, at once or after a request
+  double SendAgain = 0;  // a request was made
 };
 
 PulseDecision DecideAntipodalPulse(const SimulationSettings& settings, double signal) {
@@ -22,16 +22,16 @@ PulseDecision DecideAntipodalPulse(const SimulationSettings& settings, double si
   PulseDecision decision;
   if (!(g > 0.0)) {
     // -g >= g: every value below g is also at most -g, so there is no zone.
-    decision.plus = ProbabilityAtLeast(value, g);
-    decision.minus = ProbabilityBelow(value, g);
+    decision.Plus = ProbabilityAtLeast(value, g);
+    decision.Minus = ProbabilityBelow(value, g);
     return decision;
   }
   const DecisionValueLaw resent = DecisionValueOf(signal, settings.MeanS, settings.StdS, 1);
-  decision.sendAgain = ProbabilityStrictlyBetween(value, -g, g);
-  decision.plus =
-      ProbabilityAtLeast(value, g) + decision.sendAgain * ProbabilityAtLeast(resent, 0.0);
-  decision.minus =
-      ProbabilityAtMost(value, -g) + decision.sendAgain * ProbabilityBelow(resent, 0.0);
+  decision.SendAgain = ProbabilityStrictlyBetween(value, -g, g);
+  decision.Plus =
+      ProbabilityAtLeast(value, g) + decision.SendAgain * ProbabilityAtLeast(resent, 0.0);
+  decision.Minus =
+      ProbabilityAtMost(value, -g) + decision.SendAgain * ProbabilityBelow(resent, 0.0);
   return decision;
 }
 
@@ -83,12 +83,12 @@ AntipodalRunExpectation ExpectedAntipodalRun(const SimulationSettings& settings,
   const int plusCount = (pulseCount + 1) / 2;
   const int minusCount = pulseCount / 2;
   // +A and -A are the same number when A = 0: every decision is then right.
-  const double plusWrong = amplitude != 0.0 ? plusPulse.minus : 0.0;
-  const double minusWrong = amplitude != 0.0 ? minusPulse.plus : 0.0;
+  const double plusWrong = amplitude != 0.0 ? plusPulse.Minus : 0.0;
+  const double minusWrong = amplitude != 0.0 ? minusPulse.Plus : 0.0;
   AntipodalRunExpectation expectation;
   expectation.ErrorRatio = (plusCount * plusWrong + minusCount * minusWrong) / pulseCount;
   expectation.SendAgainRatio =
-      (plusCount * plusPulse.sendAgain + minusCount * minusPulse.sendAgain) / pulseCount;
+      (plusCount * plusPulse.SendAgain + minusCount * minusPulse.SendAgain) / pulseCount;
   return expectation;
 }
 

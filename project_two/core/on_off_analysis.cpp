@@ -6,7 +6,7 @@ namespace {
 
 constexpr IndexRange kEmpty{kGridSize, -1};
 
-int Length(IndexRange range) { return range.first > range.last ? 0 : range.last - range.first + 1; }
+int Length(IndexRange range) { return range.First > range.Last ? 0 : range.Last - range.First + 1; }
 
 // The index ranges that PE0Error (of Pdf0) and PE1Error (of Pdf1) add up for step k, clipped to
 // the grid and to the ranges outside which the grids hold only +0.
@@ -48,11 +48,11 @@ void AnalyseOnOff(double mean, double std, double g1, double p1, double p2, OnOf
   const int common = length0 < length1 ? length0 : length1;
   double error0 = 0.0, error1 = 0.0;
   for (int t = 0; t < common; ++t) {
-    error0 += tenths0[range0.first + t];
-    error1 += tenths1[range1.first + t];
+    error0 += tenths0[range0.First + t];
+    error1 += tenths1[range1.First + t];
   }
-  for (int t = common; t < length0; ++t) error0 += tenths0[range0.first + t];
-  for (int t = common; t < length1; ++t) error1 += tenths1[range1.first + t];
+  for (int t = common; t < length0; ++t) error0 += tenths0[range0.First + t];
+  for (int t = common; t < length1; ++t) error1 += tenths1[range1.First + t];
 
   out.PE0Error = error0;
   out.PE1Error = error1;
@@ -83,7 +83,7 @@ ThresholdSweep SweepOnOff(double mean, double std, double p1, double p2, int fir
   FillTenths(pdf1, support1, tenths1);
   PdfGrid runningSum1;  // runningSum1[i]: PE1Error for the range ErrorRange1 ending at i
   double sum = 0.0;
-  for (int i = support1.first; i <= support1.last; ++i) {
+  for (int i = support1.First; i <= support1.Last; ++i) {
     sum += tenths1[i];
     runningSum1[i] = sum;
   }
@@ -92,8 +92,8 @@ ThresholdSweep SweepOnOff(double mean, double std, double p1, double p2, int fir
     const IndexRange range0 = ErrorRange0(k, support0);
     const IndexRange range1 = ErrorRange1(k, support1);
     double error0 = 0.0;
-    for (int i = range0.first; i <= range0.last; ++i) error0 += tenths0[i];
-    const double error1 = range1.first > range1.last ? 0.0 : runningSum1[range1.last];
+    for (int i = range0.First; i <= range0.Last; ++i) error0 += tenths0[i];
+    const double error1 = range1.First > range1.Last ? 0.0 : runningSum1[range1.Last];
     return p2 * error0 + p1 * error1;
   });
 }

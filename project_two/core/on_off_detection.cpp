@@ -35,11 +35,11 @@ OnOffOutcome SimulateOnOff(int numberOfSamples, int pulseLength, int pulseValue,
   outcome.Counts =
       CreateOnOffSignals(numberOfSamples, pulseLength, pulseValue, p1s, meanS, stdS, signal,
                          received, [&](const TrainBlock& block) {
-                           run.BuildValues(block.firstPulse, block.endPulse, block.received);
-                           for (int p = block.firstPulse; p < block.endPulse; ++p) {
-                             const auto inBlock = static_cast<std::size_t>(p - block.firstPulse);
+                           run.BuildValues(block.FirstPulse, block.EndPulse, block.Received);
+                           for (int p = block.FirstPulse; p < block.EndPulse; ++p) {
+                             const auto inBlock = static_cast<std::size_t>(p - block.FirstPulse);
                              run.Decide(p, OnOffDecision(run.Value(p), g1s, pulseValue),
-                                        block.signal.data() + inBlock * length);
+                                        block.Signal.data() + inBlock * length);
                              run.PulseDone(p);
                            }
                          });

@@ -72,7 +72,7 @@ PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseVa
                                double mean, double deviation, SampleArray& signal,
                                SampleArray& received, DrawnTrain& drawn) {
   return BuildOnOffTrain(numberOfSamples, pulseLength, pulseValue, p1s, mean, deviation, signal,
-                         received, &drawn.noise, &drawn, {});
+                         received, &drawn.Noise, &drawn, {});
 }
 
 PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseValue, double p1s,

@@ -10,8 +10,8 @@ namespace {
 
 // The probabilities that a pulse of each kind is decided wrongly in a run.
 struct WrongDecisions {
-  double on = 0;   // a pulse A decided 0
-  double off = 0;  // a pulse 0 decided A
+  double On = 0;    // a pulse A decided 0
+  double Off = 0;  // a pulse 0 decided A
 };
 
 WrongDecisions WrongDecisionsOf(const SimulationSettings& settings) {
@@ -58,13 +58,13 @@ double ExpectedOnOffErrorRatio(const SimulationSettings& settings, PulseCounts c
   const int pulseCount = counts.Ones + counts.Zeros;
   if (pulseCount <= 0 || settings.PulseValue == 0) return 0.0;
   const WrongDecisions wrong = WrongDecisionsOf(settings);
-  return (counts.Ones * wrong.on + counts.Zeros * wrong.off) / pulseCount;
+  return (counts.Ones * wrong.On + counts.Zeros * wrong.Off) / pulseCount;
 }
 
 double ExpectedOnOffErrorProbability(const SimulationSettings& settings, double p1) {
   if (settings.PulseValue == 0) return 0.0;
   const WrongDecisions wrong = WrongDecisionsOf(settings);
-  return p1 * wrong.on + (1.0 - p1) * wrong.off;
+  return p1 * wrong.On + (1.0 - p1) * wrong.Off;
 }
 
 }  // namespace trelvane

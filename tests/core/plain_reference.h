@@ -44,46 +44,46 @@ inline bool SameBits(const Grid& a, const Grid& b) {
 }
 
 struct Antipodal {
-  Grid minusA{}, plusA{};
-  double overlap = 0, aError = 0, qError = 0, kError = 0, gridArea = 0, pe = 0, maxValue = 0;
-  int k = 0;
+  Grid MinusA{}, PlusA{};
+  double Overlap = 0, AError = 0, QError = 0, KError = 0, GridArea = 0, Pe = 0, MaxValue = 0;
+  int K = 0;
 };
 
 // The antipodal analysis; ranges beyond the grid (|k| > 1000) clipped to it.
 inline void Analyse(double mean, double deviation, double g1, Antipodal& out) {
-  Fill(out.minusA, -mean, deviation);
-  Fill(out.plusA, mean, deviation);
-  out.overlap = 0.0;
-  for (int i = 0; i <= 1000; ++i) out.overlap += out.plusA[static_cast<std::size_t>(i)] / 10.0;
-  for (int i = 1001; i <= 2000; ++i) out.overlap += out.minusA[static_cast<std::size_t>(i)] / 10.0;
+  Fill(out.MinusA, -mean, deviation);
+  Fill(out.PlusA, mean, deviation);
+  out.Overlap = 0.0;
+  for (int i = 0; i <= 1000; ++i) out.Overlap += out.PlusA[static_cast<std::size_t>(i)] / 10.0;
+  for (int i = 1001; i <= 2000; ++i) out.Overlap += out.MinusA[static_cast<std::size_t>(i)] / 10.0;
   const int k = Step(g1);
-  out.k = k;
-  out.aError = k > 1000 ? 0.0 : Area(out.minusA, std::max(0, 1000 + k), 2000);
+  out.K = k;
+  out.AError = k > 1000 ? 0.0 : Area(out.MinusA, std::max(0, 1000 + k), 2000);
   // No send-again zone at G1 = 0, nor for a negative step.
-  out.qError =
-      g1 != 0.0 && k >= 0 ? Area(out.minusA, std::max(0, 1000 - k), std::min(2000, 1000 + k)) : 0.0;
-  out.kError = Area(out.minusA, 1000, 2000);
-  out.gridArea = Area(out.minusA, 0, 2000);
-  out.pe = out.kError * out.qError + out.aError;
-  out.maxValue = *std::max_element(out.minusA.begin(), out.minusA.end());
+  out.QError =
+      g1 != 0.0 && k >= 0 ? Area(out.MinusA, std::max(0, 1000 - k), std::min(2000, 1000 + k)) : 0.0;
+  out.KError = Area(out.MinusA, 1000, 2000);
+  out.GridArea = Area(out.MinusA, 0, 2000);
+  out.Pe = out.KError * out.QError + out.AError;
+  out.MaxValue = *std::max_element(out.MinusA.begin(), out.MinusA.end());
 }
 
 struct OnOff {
-  Grid pdf0{}, pdf1{};
-  double e0 = 0, e1 = 0, pe = 0, maxValue = 0;
-  int k = 0;
+  Grid Pdf0{}, Pdf1{};
+  double E0 = 0, E1 = 0, Pe = 0, MaxValue = 0;
+  int K = 0;
 };
 
 // The on-off analysis; ranges beyond the grid (|k| > 1000) clipped to it.
 inline void Analyse(double mean, double deviation, double g1, double p1, double p2, OnOff& out) {
-  Fill(out.pdf0, 0.0, deviation);
-  Fill(out.pdf1, mean, deviation);
-  out.maxValue = *std::max_element(out.pdf0.begin(), out.pdf0.end());
+  Fill(out.Pdf0, 0.0, deviation);
+  Fill(out.Pdf1, mean, deviation);
+  out.MaxValue = *std::max_element(out.Pdf0.begin(), out.Pdf0.end());
   const int k = Step(g1);
-  out.k = k;
-  out.e0 = k > 1000 ? 0.0 : Area(out.pdf0, std::max(0, 1000 + k), 2000);
-  out.e1 = k < -1000 ? 0.0 : Area(out.pdf1, 0, std::min(2000, 1000 + k));
-  out.pe = p2 * out.e0 + p1 * out.e1;
+  out.K = k;
+  out.E0 = k > 1000 ? 0.0 : Area(out.Pdf0, std::max(0, 1000 + k), 2000);
+  out.E1 = k < -1000 ? 0.0 : Area(out.Pdf1, 0, std::min(2000, 1000 + k));
+  out.Pe = p2 * out.E0 + p1 * out.E1;
 }
 
 // The same areas carried in long double (64-bit mantissa) throughout: differs from the double

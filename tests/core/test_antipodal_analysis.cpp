@@ -17,33 +17,33 @@ using plain::SameBits;
 
 // The structs hold two 16 KB grids each: keep them off the stack.
 struct Results {
-  AntipodalAnalysis fast;
-  plain::Antipodal reference;
+  AntipodalAnalysis Fast;
+  plain::Antipodal Reference;
 };
 
 std::unique_ptr<Results> Both(double mean, double std, double g1) {
   auto results = std::make_unique<Results>();
-  AnalyseAntipodal(mean, std, g1, results->fast);
-  plain::Analyse(mean, std, g1, results->reference);
+  AnalyseAntipodal(mean, std, g1, results->Fast);
+  plain::Analyse(mean, std, g1, results->Reference);
   return results;
 }
 
 void ExpectBitIdentical(const Results& r) {
-  EXPECT_TRUE(SameBits(r.fast.PdfMinusA, r.reference.minusA));
-  EXPECT_TRUE(SameBits(r.fast.PdfPlusA, r.reference.plusA));
-  EXPECT_TRUE(SameBits(r.fast.OverlapArea, r.reference.overlap))
-      << r.fast.OverlapArea << " vs " << r.reference.overlap;
-  EXPECT_TRUE(SameBits(r.fast.PAError, r.reference.aError))
-      << r.fast.PAError << " vs " << r.reference.aError;
-  EXPECT_TRUE(SameBits(r.fast.PQError, r.reference.qError))
-      << r.fast.PQError << " vs " << r.reference.qError;
-  EXPECT_TRUE(SameBits(r.fast.PKError, r.reference.kError))
-      << r.fast.PKError << " vs " << r.reference.kError;
-  EXPECT_TRUE(SameBits(r.fast.GridArea, r.reference.gridArea))
-      << r.fast.GridArea << " vs " << r.reference.gridArea;
-  EXPECT_TRUE(SameBits(r.fast.Pe, r.reference.pe)) << r.fast.Pe << " vs " << r.reference.pe;
-  EXPECT_TRUE(SameBits(r.fast.MaxDistrValue, r.reference.maxValue));
-  EXPECT_EQ(r.fast.ThresholdStep, r.reference.k);
+  EXPECT_TRUE(SameBits(r.Fast.PdfMinusA, r.Reference.MinusA));
+  EXPECT_TRUE(SameBits(r.Fast.PdfPlusA, r.Reference.PlusA));
+  EXPECT_TRUE(SameBits(r.Fast.OverlapArea, r.Reference.Overlap))
+      << r.Fast.OverlapArea << " vs " << r.Reference.Overlap;
+  EXPECT_TRUE(SameBits(r.Fast.PAError, r.Reference.AError))
+      << r.Fast.PAError << " vs " << r.Reference.AError;
+  EXPECT_TRUE(SameBits(r.Fast.PQError, r.Reference.QError))
+      << r.Fast.PQError << " vs " << r.Reference.QError;
+  EXPECT_TRUE(SameBits(r.Fast.PKError, r.Reference.KError))
+      << r.Fast.PKError << " vs " << r.Reference.KError;
+  EXPECT_TRUE(SameBits(r.Fast.GridArea, r.Reference.GridArea))
+      << r.Fast.GridArea << " vs " << r.Reference.GridArea;
+  EXPECT_TRUE(SameBits(r.Fast.Pe, r.Reference.Pe)) << r.Fast.Pe << " vs " << r.Reference.Pe;
+  EXPECT_TRUE(SameBits(r.Fast.MaxDistrValue, r.Reference.MaxValue));
+  EXPECT_EQ(r.Fast.ThresholdStep, r.Reference.K);
 }
 
 // The fast path (mirrored grid, underflow cut, skipped zeros, one pass) against the plain loops.
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AntipodalAnalysis, StartingInputsToSixDigits) {
   auto r = Both(2.0, 1.41, 1.0);
-  const AntipodalAnalysis& a = r->fast;
+  const AntipodalAnalysis& a = r->Fast;
   EXPECT_EQ(a.ThresholdStep, 10);
   EXPECT_NEAR(a.MaxDistrValue, 0.282938, 0.0000005);
   EXPECT_NEAR(a.OverlapArea, 0.156236, 0.0000005);
@@ -87,29 +87,29 @@ TEST(AntipodalAnalysis, StartingInputsToSixDigits) {
 // within rounding of the last digit.
 TEST(AntipodalAnalysis, StartingInputsLabelTexts) {
   auto r = Both(2.0, 1.41, 1.0);
-  const AntipodalAnalysis& a = r->fast;
-  const plain::Antipodal& p = r->reference;
+  const AntipodalAnalysis& a = r->Fast;
+  const plain::Antipodal& p = r->Reference;
   const struct {
-    double fast, plain;
-    const char* text;
+    double Fast, Plain;
+    const char* Text;
   } labels[] = {
-      {a.MaxDistrValue, p.maxValue, "0,282937787518747"},
-      {a.OverlapArea, p.overlap, "0,156235916723111"},
-      {a.PQError, p.qError, "0,234938875908862"},
-      {a.PAError, p.aError, "0,018190777576979"},
-      {a.PKError, p.kError, "0,0832912499324998"},
-      {a.Pe, p.pe, "0,0377591302091646"},
-      {1.0 - a.GridArea, 1.0 - p.gridArea, "1,11022302462516E-16"},
+      {a.MaxDistrValue, p.MaxValue, "0,282937787518747"},
+      {a.OverlapArea, p.Overlap, "0,156235916723111"},
+      {a.PQError, p.QError, "0,234938875908862"},
+      {a.PAError, p.AError, "0,018190777576979"},
+      {a.PKError, p.KError, "0,0832912499324998"},
+      {a.Pe, p.Pe, "0,0377591302091646"},
+      {1.0 - a.GridArea, 1.0 - p.GridArea, "1,11022302462516E-16"},
   };
   for (const auto& label : labels) {
-    EXPECT_EQ(FormatGeneral(label.fast, ","), label.text);
-    EXPECT_EQ(FormatGeneral(label.plain, ","), label.text);
+    EXPECT_EQ(FormatGeneral(label.Fast, ","), label.Text);
+    EXPECT_EQ(FormatGeneral(label.Plain, ","), label.Text);
   }
 }
 
 TEST(AntipodalAnalysis, StartingInputsAgreeWithLongDouble) {
   auto r = Both(2.0, 1.41, 1.0);
-  const AntipodalAnalysis& a = r->fast;
+  const AntipodalAnalysis& a = r->Fast;
   auto minusA = std::make_unique<plain::LongGrid>();
   auto plusA = std::make_unique<plain::LongGrid>();
   plain::FillLong(*minusA, -2.0L, 1.41L);
@@ -135,41 +135,41 @@ TEST(AntipodalAnalysis, StartingInputsAgreeWithLongDouble) {
 TEST(AntipodalAnalysis, GridsAreMirrorImages) {
   auto r = Both(2.37, 1.41, 1.0);
   for (int i = 0; i < kGridSize; ++i) {
-    ASSERT_TRUE(SameBits(r->fast.PdfMinusA[i], r->fast.PdfPlusA[kGridSize - 1 - i])) << i;
+    ASSERT_TRUE(SameBits(r->Fast.PdfMinusA[i], r->Fast.PdfPlusA[kGridSize - 1 - i])) << i;
   }
-  EXPECT_TRUE(SameBits(r->fast.PdfMinusA[kGridCentre], r->fast.PdfPlusA[kGridCentre]));
+  EXPECT_TRUE(SameBits(r->Fast.PdfMinusA[kGridCentre], r->Fast.PdfPlusA[kGridCentre]));
 }
 
 TEST(AntipodalAnalysis, ZeroThreshold) {
   for (double mean : {0.0, 2.0, 30.0}) {
     auto r = Both(mean, 1.41, 0.0);
-    const AntipodalAnalysis& a = r->fast;
+    const AntipodalAnalysis& a = r->Fast;
     EXPECT_TRUE(SameBits(a.PQError, 0.0));
     EXPECT_TRUE(SameBits(a.PAError, a.PKError));
     EXPECT_TRUE(SameBits(a.Pe, a.PKError));
     const auto runs = AntipodalRegionRuns(a);
     EXPECT_EQ(RunLength(runs[0]), 1001);
-    EXPECT_EQ(runs[0].fromStep, -1000);
-    EXPECT_EQ(runs[0].toStep, 0);
+    EXPECT_EQ(runs[0].FromStep, -1000);
+    EXPECT_EQ(runs[0].ToStep, 0);
     EXPECT_EQ(RunLength(runs[1]), 0);
     EXPECT_EQ(RunLength(runs[2]), 0);
     EXPECT_EQ(RunLength(runs[3]), 1000);
-    EXPECT_EQ(runs[3].fromStep, 1);
-    EXPECT_EQ(runs[3].toStep, 1000);
+    EXPECT_EQ(runs[3].FromStep, 1);
+    EXPECT_EQ(runs[3].ToStep, 1000);
   }
 }
 
 TEST(AntipodalAnalysis, SmallNonZeroThresholdOnTheCentre) {
   // G1 = 0.04 rounds to k = 0 but is not exactly 0: PQError is the single centre element.
   auto r = Both(2.0, 1.41, 0.04);
-  EXPECT_EQ(r->fast.ThresholdStep, 0);
-  EXPECT_TRUE(SameBits(r->fast.PQError, 0.0 + r->fast.PdfMinusA[kGridCentre] / 10.0));
+  EXPECT_EQ(r->Fast.ThresholdStep, 0);
+  EXPECT_TRUE(SameBits(r->Fast.PQError, 0.0 + r->Fast.PdfMinusA[kGridCentre] / 10.0));
   ExpectBitIdentical(*r);
 }
 
 TEST(AntipodalAnalysis, ThresholdThirty) {
   auto r = Both(2.0, 1.41, 30.0);
-  const AntipodalAnalysis& a = r->fast;
+  const AntipodalAnalysis& a = r->Fast;
   EXPECT_EQ(a.ThresholdStep, 300);
   EXPECT_TRUE(SameBits(a.PAError, RangeArea(a.PdfMinusA, 1300, 2000)));  // 701 elements
   EXPECT_TRUE(SameBits(a.PQError, RangeArea(a.PdfMinusA, 700, 1300)));   // 601 elements
@@ -182,10 +182,10 @@ TEST(AntipodalAnalysis, ThresholdThirty) {
                                    RegionColour::Red};
   for (int n = 0; n < 4; ++n) {
     EXPECT_EQ(RunLength(runs[n]), lengths[n]) << n;
-    EXPECT_EQ(runs[n].fromStep, froms[n]) << n;
-    EXPECT_EQ(runs[n].toStep, tos[n]) << n;
-    EXPECT_EQ(runs[n].source, sources[n]) << n;
-    EXPECT_EQ(runs[n].colour, colours[n]) << n;
+    EXPECT_EQ(runs[n].FromStep, froms[n]) << n;
+    EXPECT_EQ(runs[n].ToStep, tos[n]) << n;
+    EXPECT_EQ(runs[n].Source, sources[n]) << n;
+    EXPECT_EQ(runs[n].Colour, colours[n]) << n;
   }
 }
 
@@ -197,8 +197,8 @@ TEST(AntipodalAnalysis, RunsCoverTheGridOnceForCallerThresholds) {
     int expectedFrom = -1000;
     for (const RegionRun& run : runs) {
       if (RunLength(run) == 0) continue;
-      EXPECT_EQ(run.fromStep, expectedFrom) << k;
-      expectedFrom = run.toStep + 1;
+      EXPECT_EQ(run.FromStep, expectedFrom) << k;
+      expectedFrom = run.ToStep + 1;
     }
     EXPECT_EQ(expectedFrom, 1001) << k;
   }
@@ -207,24 +207,24 @@ TEST(AntipodalAnalysis, RunsCoverTheGridOnceForCallerThresholds) {
 TEST(AntipodalAnalysis, RunsStayOnTheGridBeyondCallerThresholds) {
   for (double g1 : {-150.0, -100.1, 100.1, 150.0}) {
     auto r = Both(2.0, 1.41, g1);
-    for (const RegionRun& run : AntipodalRegionRuns(r->fast)) {
+    for (const RegionRun& run : AntipodalRegionRuns(r->Fast)) {
       if (RunLength(run) == 0) continue;
-      EXPECT_GE(run.fromStep, -1000) << g1;
-      EXPECT_LE(run.toStep, 1000) << g1;
+      EXPECT_GE(run.FromStep, -1000) << g1;
+      EXPECT_LE(run.ToStep, 1000) << g1;
     }
   }
   auto r = Both(2.0, 1.41, 150.0);
-  EXPECT_TRUE(SameBits(r->fast.PAError, 0.0));  // k > 1000
-  EXPECT_TRUE(SameBits(r->fast.PQError, r->fast.GridArea));
+  EXPECT_TRUE(SameBits(r->Fast.PAError, 0.0));  // k > 1000
+  EXPECT_TRUE(SameBits(r->Fast.PQError, r->Fast.GridArea));
 }
 
 TEST(AntipodalAnalysis, MeanZeroOverlapIsGridArea) {
   for (double std : {0.5, 1.41, 15.0}) {
     auto r = Both(0.0, std, 1.0);
-    EXPECT_TRUE(SameBits(r->fast.OverlapArea, r->fast.GridArea)) << std;
-    EXPECT_TRUE(SameBits(r->fast.PdfMinusA, r->fast.PdfPlusA));
+    EXPECT_TRUE(SameBits(r->Fast.OverlapArea, r->Fast.GridArea)) << std;
+    EXPECT_TRUE(SameBits(r->Fast.PdfMinusA, r->Fast.PdfPlusA));
     // Std 15 leaves 2.6e-11 of the density beyond +-100 (6.7 deviations).
-    EXPECT_NEAR(r->fast.OverlapArea, 1.0, 3e-11);
+    EXPECT_NEAR(r->Fast.OverlapArea, 1.0, 3e-11);
   }
 }
 

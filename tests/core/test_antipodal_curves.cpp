@@ -100,22 +100,22 @@ TEST(AntipodalCurvesTest, CurveAgreesWithTheIndependentFormula) {
 TEST(AntipodalCurvesTest, BestThresholdIsTheMinimumOfTheRunsError) {
   for (const double s : {0.3, 1.414, 2.0, 6.0}) {
     const SimulationSettings one{2, 0, s, 0, 1};
-    EXPECT_EQ(BestAntipodalRunThreshold(one), BestAntipodalThreshold(2, s)->threshold) << s;
+    EXPECT_EQ(BestAntipodalRunThreshold(one), BestAntipodalThreshold(2, s)->Threshold) << s;
   }
   struct Case {
-    int a;
-    double s;
-    int n;
+    int A;
+    double S;
+    int N;
   };
   for (const Case& c :
        {Case{2, 1.414, 1}, Case{2, 1.414, 4}, Case{1, 3, 5}, Case{5, 1.5, 2}, Case{2, 6.3, 100}}) {
-    SCOPED_TRACE(::testing::Message() << "A " << c.a << " s " << c.s << " n " << c.n);
-    const std::optional<double> best = BestAntipodalRunThreshold({c.a, 0, c.s, 0, c.n});
+    SCOPED_TRACE(::testing::Message() << "A " << c.A << " s " << c.S << " n " << c.N);
+    const std::optional<double> best = BestAntipodalRunThreshold({c.A, 0, c.S, 0, c.N});
     ASSERT_TRUE(best.has_value());
-    auto error = [&](long double g) { return RunErrorRatio(c.a, 0, c.s, c.n, g); };
-    const long double range = 2.0L * (c.a + c.s);
+    auto error = [&](long double g) { return RunErrorRatio(c.A, 0, c.S, c.N, g); };
+    const long double range = 2.0L * (c.A + c.S);
     const long double numerical = ref::GoldenSectionMinimum(error, 0.0L, range, range * 1e-12L);
-    EXPECT_NEAR(*best, static_cast<double>(numerical), 1e-7 * (c.a + c.s));
+    EXPECT_NEAR(*best, static_cast<double>(numerical), 1e-7 * (c.A + c.S));
     EXPECT_LE(error(*best), error(numerical) * (1.0L + 1e-15L));
   }
   // A negative StdS is the same noise.

@@ -26,15 +26,15 @@ MonteCarloPointResult RunPoint(const AntipodalMonteCarloSettings& settings, std:
 // Without noise every pulse of a level has the same fate, so the counts follow from the two
 // levels' outcomes.
 struct NoiselessCase {
-  const char* name;
-  double pulseValue;
-  double mean;
-  double g;
-  int samplesPerPulse;
-  bool plusWrong;
-  bool plusResent;
-  bool minusWrong;
-  bool minusResent;
+  const char* Name;
+  double PulseValue;
+  double Mean;
+  double G;
+  int SamplesPerPulse;
+  bool PlusWrong;
+  bool PlusResent;
+  bool MinusWrong;
+  bool MinusResent;
 };
 
 class AntipodalMonteCarloNoiselessTest : public ::testing::TestWithParam<NoiselessCase> {};
@@ -42,16 +42,16 @@ class AntipodalMonteCarloNoiselessTest : public ::testing::TestWithParam<Noisele
 TEST_P(AntipodalMonteCarloNoiselessTest, DecidesEachLevelAsTheRulesSay) {
   const NoiselessCase& c = GetParam();
   AntipodalMonteCarloSettings settings;
-  settings.PulseValue = c.pulseValue;
-  settings.MeanS = c.mean;
+  settings.PulseValue = c.PulseValue;
+  settings.MeanS = c.Mean;
   settings.StdS = 0;
-  settings.G1S = c.g;
-  settings.SamplesPerPulse = c.samplesPerPulse;
+  settings.G1S = c.G;
+  settings.SamplesPerPulse = c.SamplesPerPulse;
   const MonteCarloPointResult result = RunPoint(settings, kPulses);
   EXPECT_EQ(result.Counts.Pulses, kPulses);
-  EXPECT_EQ(result.Counts.Errors, kPlusPulses * c.plusWrong + kMinusPulses * c.minusWrong);
+  EXPECT_EQ(result.Counts.Errors, kPlusPulses * c.PlusWrong + kMinusPulses * c.MinusWrong);
   EXPECT_EQ(result.Counts.SendAgainRequests,
-            kPlusPulses * c.plusResent + kMinusPulses * c.minusResent);
+            kPlusPulses * c.PlusResent + kMinusPulses * c.MinusResent);
   EXPECT_EQ(result.Counts.OnPulses, 0);
 }
 
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoiselessCase{"MeanOfSamplesIsSummedThenDivided", 0.7, 0, 0.7, 3, false, true, false, true},
         NoiselessCase{"OneSampleOfTheSameLevelIsDecided", 0.7, 0, 0.7, 1, false, false, false,
                       false}),
-    [](const ::testing::TestParamInfo<NoiselessCase>& caseInfo) { return caseInfo.param.name; });
+    [](const ::testing::TestParamInfo<NoiselessCase>& caseInfo) { return caseInfo.param.Name; });
 
 // A plain implementation of the documented draw order, one pulse at a time with the resends of each
 // batch kept in a list; the kernel must give exactly its counts.
@@ -119,21 +119,21 @@ MonteCarloCounts PlainAntipodalBlock(const AntipodalMonteCarloSettings& s,
 
 TEST(AntipodalMonteCarloTest, BlockMatchesAPlainImplementationOfTheDrawOrder) {
   struct Case {
-    double a, m, s, g;
-    int samples;
-    std::int64_t first, count;
+    double A, M, S, G;
+    int Samples;
+    std::int64_t First, Count;
   };
   for (const Case& c :
        {Case{2, 0, 1.414, 1.225, 1, 0, 10'000},
         Case{2, 0.3, 2.5, 1.5, 1, 1, 10'001},  // odd first pulse
         Case{3, -0.2, 4, 0.8, 5, 65536, 3'000}, Case{2, 0, 1, -0.5, 2, 0, 5'000},  // no zone
         Case{1, 0, 3, 50, 1, 7, 777}}) {  // every pulse resent
-    AntipodalMonteCarloSettings settings{c.a, c.m, c.s, c.g, c.samples};
+    AntipodalMonteCarloSettings settings{c.A, c.M, c.S, c.G, c.Samples};
     const Xoshiro256PlusPlus start(Xoshiro256PlusPlus::StateFromSeed(99));
     Xoshiro256PlusPlus engine = start;
-    const MonteCarloCounts fast = DecideAntipodalBlock(settings, engine, c.first, c.count);
-    EXPECT_EQ(fast, PlainAntipodalBlock(settings, start, c.first, c.count))
-        << "A " << c.a << " s " << c.s << " g " << c.g << " samples " << c.samples;
+    const MonteCarloCounts fast = DecideAntipodalBlock(settings, engine, c.First, c.Count);
+    EXPECT_EQ(fast, PlainAntipodalBlock(settings, start, c.First, c.Count))
+        << "A " << c.A << " s " << c.S << " g " << c.G << " samples " << c.Samples;
     EXPECT_GT(fast.Errors, 0);
   }
 }
@@ -145,17 +145,17 @@ double Phi(double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); }
 // within five standard errors of a binomial count.
 TEST(AntipodalMonteCarloTest, RatesAgreeWithTheirProbabilities) {
   struct Case {
-    double a, s, g;
+    double A, S, G;
   };
   for (const Case& c : {Case{2, 1.414, 1.225}, Case{2, 2, 1e9}, Case{1, 0.5, 0.25}}) {
-    AntipodalMonteCarloSettings settings{c.a, 0, c.s, c.g, 1};
+    AntipodalMonteCarloSettings settings{c.A, 0, c.S, c.G, 1};
     constexpr std::int64_t kN = 1'000'000;
     const MonteCarloCounts counts = RunPoint(settings, kN, 7).Counts;
-    const double zone = Phi((c.g - c.a) / c.s) - Phi((-c.g - c.a) / c.s);
-    const double error = Phi((-c.g - c.a) / c.s) + zone * Phi(-c.a / c.s);
+    const double zone = Phi((c.G - c.A) / c.S) - Phi((-c.G - c.A) / c.S);
+    const double error = Phi((-c.G - c.A) / c.S) + zone * Phi(-c.A / c.S);
     const auto within = [&](std::int64_t count, double p) {
       const double tolerance = 5 * std::sqrt(kN * p * (1 - p)) + 1;
-      EXPECT_NEAR(static_cast<double>(count), kN * p, tolerance) << "A " << c.a << " s " << c.s;
+      EXPECT_NEAR(static_cast<double>(count), kN * p, tolerance) << "A " << c.A << " s " << c.S;
     };
     within(counts.Errors, error);
     within(counts.SendAgainRequests, zone);

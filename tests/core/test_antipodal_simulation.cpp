@@ -31,12 +31,12 @@ void BuildTrain(const SampleArray& values, int pulseLength, SampleArray& signal,
 }
 
 struct GenerationCase {
-  const char* name;
-  int samples;
-  int length;
-  int value;
-  double mean;
-  double deviation;
+  const char* Name;
+  int Samples;
+  int Length;
+  int Value;
+  double Mean;
+  double Deviation;
 };
 
 class AntipodalGenerationTest : public AntipodalTest,
@@ -47,31 +47,31 @@ TEST_P(AntipodalGenerationTest, AlternatingPulsesPlusOneDeviatePerSample) {
   SetRandomizeSeedForTesting(424242);
   // The draws the generation must take: a fresh seed, then exactly one deviate per sample.
   Randomize();
-  SampleArray expectedNoise(static_cast<std::size_t>(c.samples));
-  FillGauss(expectedNoise, c.mean, c.deviation);
+  SampleArray expectedNoise(static_cast<std::size_t>(c.Samples));
+  FillGauss(expectedNoise, c.Mean, c.Deviation);
   const double nextDraw = RandomGauss(0.0, 1.0);
   RandomGauss(0.0, 1.0);  // leaves the generator elsewhere, so only a reseed reproduces the noise
 
-  CreateAntipodalSignals(c.samples, c.length, c.value, c.mean, c.deviation, signal, received,
+  CreateAntipodalSignals(c.Samples, c.Length, c.Value, c.Mean, c.Deviation, signal, received,
                          noise);
-  ASSERT_EQ(signal.size(), static_cast<std::size_t>(c.samples));
+  ASSERT_EQ(signal.size(), static_cast<std::size_t>(c.Samples));
   ASSERT_EQ(received.size(), signal.size());
   EXPECT_EQ(noise, expectedNoise);
   EXPECT_EQ(RandomGauss(0.0, 1.0), nextDraw);
-  for (int k = 0; k < c.samples; ++k) {
+  for (int k = 0; k < c.Samples; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    const double sent = (k / c.length) % 2 == 0 ? c.value : -c.value;
+    const double sent = (k / c.Length) % 2 == 0 ? c.Value : -c.Value;
     ASSERT_EQ(signal[i], sent) << "sample " << k;
     ASSERT_EQ(received[i], signal[i] + noise[i]) << "sample " << k;
-    if (c.deviation == 0) {
-      ASSERT_EQ(noise[i], c.mean);
+    if (c.Deviation == 0) {
+      ASSERT_EQ(noise[i], c.Mean);
     }
   }
 
   // Without the noise kept, the same seed gives the same train.
   SampleArray signalOnly;
   SampleArray receivedOnly;
-  CreateAntipodalSignals(c.samples, c.length, c.value, c.mean, c.deviation, signalOnly,
+  CreateAntipodalSignals(c.Samples, c.Length, c.Value, c.Mean, c.Deviation, signalOnly,
                          receivedOnly);
   EXPECT_EQ(signalOnly, signal);
   EXPECT_EQ(receivedOnly, received);
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Trains, AntipodalGenerationTest,
                                            GenerationCase{"ZeroDeviation", 100, 20, 7, 0.25, 0.0},
                                            GenerationCase{"NegativeDeviation", 1000, 5, 3, -1.0,
                                                           -2.0}),
-                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 TEST_F(AntipodalTest, DefaultTrainHasTwoThousandPulsesEndingNegative) {
   CreateAntipodalSignals(10000, 5, 2, 0.0, 1.414, signal, received, noise);
@@ -111,9 +111,9 @@ TEST_F(AntipodalTest, RunsReuseTheVectorsStorage) {
 }
 
 struct NoiselessCase {
-  double g1s;
-  int samplesPerPulse;
-  bool everyPulseSentAgain;
+  double G1s;
+  int SamplesPerPulse;
+  bool EveryPulseSentAgain;
 };
 
 class AntipodalNoiselessTest : public AntipodalTest,
@@ -125,12 +125,12 @@ class AntipodalNoiselessTest : public AntipodalTest,
 TEST_P(AntipodalNoiselessTest, DecidesEveryPulseCorrectly) {
   const NoiselessCase& c = GetParam();
   CreateAntipodalSignals(10000, 5, 2, 0.0, 0.0, signal, received, noise);
-  const AntipodalOutcome outcome = DecideAntipodal(signal, received, 5, c.samplesPerPulse, 2, c.g1s,
+  const AntipodalOutcome outcome = DecideAntipodal(signal, received, 5, c.SamplesPerPulse, 2, c.G1s,
                                                    0.0, 0.0, decisions, reconstructed, {});
   EXPECT_EQ(outcome.Result.PulseCount, 2000);
   EXPECT_EQ(outcome.Result.TotalErrors, 0);
   EXPECT_EQ(outcome.Result.MeanError, 0.0);
-  EXPECT_EQ(outcome.SendAgainRequests, c.everyPulseSentAgain ? 2000 : 0);
+  EXPECT_EQ(outcome.SendAgainRequests, c.EveryPulseSentAgain ? 2000 : 0);
   for (std::size_t k = 0; k < signal.size(); ++k) {
     ASSERT_EQ(reconstructed[k], static_cast<std::int32_t>(signal[k])) << "sample " << k;
   }
@@ -144,12 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
                       NoiselessCase{0.0, 1, false}, NoiselessCase{-1.0, 5, false}));
 
 struct BoundaryCase {
-  const char* name;
-  double value;  // every received sample
-  double g1s;
-  double meanS;             // resend noise (deviation 0)
-  DecisionArray decisions;  // for pulses sent as +2, -2, +2, -2
-  int requests;
+  const char* Name;
+  double Value;  // every received sample
+  double G1s;
+  double MeanS;             // resend noise (deviation 0)
+  DecisionArray Decisions;  // for pulses sent as +2, -2, +2, -2
+  int Requests;
 };
 
 class AntipodalBoundaryTest : public AntipodalTest,
@@ -157,11 +157,11 @@ class AntipodalBoundaryTest : public AntipodalTest,
 
 TEST_P(AntipodalBoundaryTest, ComparisonsAreInclusiveOnTheDecidedSide) {
   const BoundaryCase& c = GetParam();
-  BuildTrain({c.value, c.value, c.value, c.value}, 5, signal, received);
+  BuildTrain({c.Value, c.Value, c.Value, c.Value}, 5, signal, received);
   const AntipodalOutcome outcome =
-      DecideAntipodal(signal, received, 5, 1, 2, c.g1s, c.meanS, 0.0, decisions, reconstructed, {});
-  EXPECT_EQ(decisions, c.decisions);
-  EXPECT_EQ(outcome.SendAgainRequests, c.requests);
+      DecideAntipodal(signal, received, 5, 1, 2, c.G1s, c.MeanS, 0.0, decisions, reconstructed, {});
+  EXPECT_EQ(decisions, c.Decisions);
+  EXPECT_EQ(outcome.SendAgainRequests, c.Requests);
   int wrong = 0;
   for (std::size_t p = 0; p < 4; ++p) wrong += decisions[p] != (p % 2 == 0 ? 2 : -2) ? 1 : 0;
   EXPECT_EQ(outcome.Result.TotalErrors, wrong);
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoundaryCase{"ZoneResendsByTheSentSign", 0.5, 1.0, 0.0, {2, -2, 2, -2}, 4},
         // The resent copy of a -2 pulse with noise +2 is exactly 0, which counts as positive.
         BoundaryCase{"ResentExactZeroIsPositive", -0.5, 1.0, 2.0, {2, 2, 2, 2}, 4}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 class AntipodalSendAgainTest : public AntipodalTest, public ::testing::WithParamInterface<int> {};
 
@@ -213,19 +213,19 @@ TEST_F(AntipodalTest, SendAgainReturnsTheSignOfTheResentCopy) {
 // mean of two (-1), of four (0, inside the zone, resent noiselessly as +2) and of five (0.2).
 TEST_F(AntipodalTest, SamplesPerPulseAveragesTheLeadingSamples) {
   struct Case {
-    int samplesPerPulse;
-    std::int32_t decision;
-    int requests;
+    int SamplesPerPulse;
+    std::int32_t Decision;
+    int Requests;
   };
   for (const Case& c : {Case{1, -2, 0}, Case{2, -2, 0}, Case{4, 2, 2}, Case{5, 2, 0}}) {
     signal.assign(10, 2.0);
     received = {-3, 1, 1, 1, 1, -3, 1, 1, 1, 1};
-    const AntipodalOutcome outcome = DecideAntipodal(signal, received, 5, c.samplesPerPulse, 2, 0.1,
+    const AntipodalOutcome outcome = DecideAntipodal(signal, received, 5, c.SamplesPerPulse, 2, 0.1,
                                                      0.0, 0.0, decisions, reconstructed, {});
-    EXPECT_EQ(decisions, (DecisionArray{c.decision, c.decision}))
-        << c.samplesPerPulse << " samples per pulse";
-    EXPECT_EQ(outcome.SendAgainRequests, c.requests) << c.samplesPerPulse << " samples per pulse";
-    EXPECT_EQ(outcome.Result.TotalErrors, c.decision == 2 ? 0 : 2);
+    EXPECT_EQ(decisions, (DecisionArray{c.Decision, c.Decision}))
+        << c.SamplesPerPulse << " samples per pulse";
+    EXPECT_EQ(outcome.SendAgainRequests, c.Requests) << c.SamplesPerPulse << " samples per pulse";
+    EXPECT_EQ(outcome.Result.TotalErrors, c.Decision == 2 ? 0 : 2);
   }
 }
 
@@ -255,11 +255,11 @@ TEST_F(AntipodalTest, MillionPulsesReportAtMost101RisingPercentagesEndingAt100) 
 }
 
 struct StatisticsCase {
-  const char* name;
-  double g1s;
-  int amplitude;
-  double deviation;
-  int samplesPerPulse;
+  const char* Name;
+  double G1s;
+  int Amplitude;
+  double Deviation;
+  int SamplesPerPulse;
 };
 
 class AntipodalStatisticsTest : public AntipodalTest,
@@ -272,22 +272,22 @@ class AntipodalStatisticsTest : public AntipodalTest,
 TEST_P(AntipodalStatisticsTest, AgreesWithTheExactErrorProbability) {
   const StatisticsCase& c = GetParam();
   SetRandomizeSeedForTesting(20260101);
-  CreateAntipodalSignals(5'000'000, 5, c.amplitude, 0.0, c.deviation, signal, received, noise);
+  CreateAntipodalSignals(5'000'000, 5, c.Amplitude, 0.0, c.Deviation, signal, received, noise);
   const AntipodalOutcome outcome =
-      DecideAntipodal(signal, received, 5, c.samplesPerPulse, c.amplitude, c.g1s, 0.0, c.deviation,
+      DecideAntipodal(signal, received, 5, c.SamplesPerPulse, c.Amplitude, c.G1s, 0.0, c.Deviation,
                       decisions, reconstructed, {});
-  const double a = c.amplitude;
-  const double valueDeviation = c.deviation / std::sqrt(static_cast<double>(c.samplesPerPulse));
-  const double decidedWrong = Phi((-c.g1s - a) / valueDeviation);
+  const double a = c.Amplitude;
+  const double valueDeviation = c.Deviation / std::sqrt(static_cast<double>(c.SamplesPerPulse));
+  const double decidedWrong = Phi((-c.G1s - a) / valueDeviation);
   const double zone =
-      c.g1s > 0 ? Phi((c.g1s - a) / valueDeviation) - Phi((-c.g1s - a) / valueDeviation) : 0.0;
-  const double wrongAtOnce = c.g1s > 0 ? decidedWrong : Phi((c.g1s - a) / valueDeviation);
-  const double error = wrongAtOnce + zone * Phi(-a / c.deviation);
+      c.G1s > 0 ? Phi((c.G1s - a) / valueDeviation) - Phi((-c.G1s - a) / valueDeviation) : 0.0;
+  const double wrongAtOnce = c.G1s > 0 ? decidedWrong : Phi((c.G1s - a) / valueDeviation);
+  const double error = wrongAtOnce + zone * Phi(-a / c.Deviation);
 
   // The one-pass run draws its resends in another order, but from the same distributions.
   SetRandomizeSeedForTesting(20260102);
   const AntipodalOutcome onePass =
-      SimulateAntipodal(5'000'000, 5, c.amplitude, 0.0, c.deviation, c.samplesPerPulse, c.g1s,
+      SimulateAntipodal(5'000'000, 5, c.Amplitude, 0.0, c.Deviation, c.SamplesPerPulse, c.G1s,
                         signal, received, decisions, reconstructed, {});
 
   for (const AntipodalOutcome& run : {outcome, onePass}) {
@@ -307,16 +307,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, AntipodalStatisticsTest,
                                            StatisticsCase{"NoZone", 0.0, 1, 1.0, 1},
                                            StatisticsCase{"WholePulseAveraged", 1.225, 2, 1.414, 5},
                                            StatisticsCase{"ThreeSamplesAveraged", 2.0, 1, 2.0, 3}),
-                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 struct SimulateCase {
-  const char* name;
-  int samples;
-  int length;
-  int samplesPerPulse;
-  double g1s;
-  double mean;
-  double deviation;
+  const char* Name;
+  int Samples;
+  int Length;
+  int SamplesPerPulse;
+  double G1s;
+  double Mean;
+  double Deviation;
 };
 
 class AntipodalSimulateTest : public AntipodalTest,
@@ -329,9 +329,9 @@ TEST_P(AntipodalSimulateTest, EqualsGenerationFollowedByDetection) {
   const SimulateCase& c = GetParam();
   SetRandomizeSeedForTesting(8080);
   std::vector<int> expectedReports;
-  CreateAntipodalSignals(c.samples, c.length, 2, c.mean, c.deviation, signal, received);
+  CreateAntipodalSignals(c.Samples, c.Length, 2, c.Mean, c.Deviation, signal, received);
   const AntipodalOutcome expected = DecideAntipodal(
-      signal, received, c.length, c.samplesPerPulse, 2, c.g1s, c.mean, c.deviation, decisions,
+      signal, received, c.Length, c.SamplesPerPulse, 2, c.G1s, c.Mean, c.Deviation, decisions,
       reconstructed, [&](int percent) { expectedReports.push_back(percent); });
   const double expectedNext = RandomGauss(0.0, 1.0);
   double expectedNextBulk = 0;
@@ -343,7 +343,7 @@ TEST_P(AntipodalSimulateTest, EqualsGenerationFollowedByDetection) {
   DecisionArray oneReconstructed(7, 7);
   std::vector<int> reports;
   const AntipodalOutcome outcome = SimulateAntipodal(
-      c.samples, c.length, 2, c.mean, c.deviation, c.samplesPerPulse, c.g1s, oneSignal, oneReceived,
+      c.Samples, c.Length, 2, c.Mean, c.Deviation, c.SamplesPerPulse, c.G1s, oneSignal, oneReceived,
       oneDecisions, oneReconstructed, [&](int percent) { reports.push_back(percent); });
   EXPECT_EQ(RandomGauss(0.0, 1.0), expectedNext);
   double nextBulk = 0;
@@ -374,14 +374,14 @@ INSTANTIATE_TEST_SUITE_P(
                       SimulateCase{"LongPulsesWholeAveragedResending", 50000, 100, 100, 2.0, 0.0,
                                    1.414},
                       SimulateCase{"ManyBlocksResending", 1'000'000, 5, 1, 0.5, -0.1, 1.0}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 struct ExtremeCase {
-  const char* name;
-  double mean;
-  double deviation;
-  double g1s;
-  int samplesPerPulse;
+  const char* Name;
+  double Mean;
+  double Deviation;
+  double G1s;
+  int SamplesPerPulse;
 };
 
 class AntipodalExtremeTest : public AntipodalTest,
@@ -394,12 +394,12 @@ TEST_P(AntipodalExtremeTest, FiniteButExtremeInputsStillDecideEveryPulse) {
   for (const bool onePass : {false, true}) {
     AntipodalOutcome outcome;
     if (onePass) {
-      outcome = SimulateAntipodal(10000, 5, 2, c.mean, c.deviation, c.samplesPerPulse, c.g1s,
+      outcome = SimulateAntipodal(10000, 5, 2, c.Mean, c.Deviation, c.SamplesPerPulse, c.G1s,
                                   signal, received, decisions, reconstructed, {});
     } else {
-      CreateAntipodalSignals(10000, 5, 2, c.mean, c.deviation, signal, received, noise);
-      outcome = DecideAntipodal(signal, received, 5, c.samplesPerPulse, 2, c.g1s, c.mean,
-                                c.deviation, decisions, reconstructed, {});
+      CreateAntipodalSignals(10000, 5, 2, c.Mean, c.Deviation, signal, received, noise);
+      outcome = DecideAntipodal(signal, received, 5, c.SamplesPerPulse, 2, c.G1s, c.Mean,
+                                c.Deviation, decisions, reconstructed, {});
     }
     EXPECT_EQ(outcome.Result.PulseCount, 2000);
     EXPECT_GE(outcome.Result.TotalErrors, 0);
@@ -416,7 +416,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AntipodalExtremeTest,
                                            ExtremeCase{"HugeNegativeMean", -1e300, 1.414, 1.225, 1},
                                            ExtremeCase{"BothAveraged", -1e300, 1e308, 1e308, 5},
                                            ExtremeCase{"HugeThreshold", 0.0, 1.414, 1e308, 1}),
-                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 }  // namespace
 }  // namespace trelvane

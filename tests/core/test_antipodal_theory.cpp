@@ -28,8 +28,8 @@ TEST(AntipodalTheoryTest, CheckValuesAtTheDefaults) {
 
   const std::optional<ThresholdPe> best = BestAntipodalThreshold(2.0, 1.41);
   ASSERT_TRUE(best.has_value());
-  EXPECT_NEAR(best->threshold / 1.22735475185, 1.0, 1e-11);
-  EXPECT_NEAR(best->pe / 0.0329545603487, 1.0, 1e-11);
+  EXPECT_NEAR(best->Threshold / 1.22735475185, 1.0, 1e-11);
+  EXPECT_NEAR(best->Pe / 0.0329545603487, 1.0, 1e-11);
 }
 
 TEST(AntipodalTheoryTest, NoSendAgainZoneWithoutAPositiveThreshold) {
@@ -49,23 +49,23 @@ TEST(AntipodalTheoryTest, NoSendAgainZoneWithoutAPositiveThreshold) {
 // Pe, the rounding of the double threshold).
 TEST(AntipodalTheoryTest, BestThresholdIsTheNumericalMinimum) {
   struct Case {
-    double mean, std;
+    double Mean, Std;
   };
   for (const Case& c : {Case{2, 1.41}, Case{0.05, 1.41}, Case{0.5, 15}, Case{5, 1.41}, Case{1, 3},
                         Case{30, 15}, Case{10, 0.5}, Case{30, 0.5}}) {
-    SCOPED_TRACE(::testing::Message() << "Mean " << c.mean << " Std " << c.std);
-    const std::optional<ThresholdPe> best = BestAntipodalThreshold(c.mean, c.std);
+    SCOPED_TRACE(::testing::Message() << "Mean " << c.Mean << " Std " << c.Std);
+    const std::optional<ThresholdPe> best = BestAntipodalThreshold(c.Mean, c.Std);
     ASSERT_TRUE(best.has_value());
-    auto pe = [&](long double g) { return ref::AntipodalPe(c.mean, c.std, g); };
-    const long double range = 2.0L * (c.mean + c.std);
+    auto pe = [&](long double g) { return ref::AntipodalPe(c.Mean, c.Std, g); };
+    const long double range = 2.0L * (c.Mean + c.Std);
     const long double numerical = ref::GoldenSectionMinimum(pe, 0.0L, range, range * 1e-12L);
-    const double scale = c.mean + c.std;
-    EXPECT_NEAR(best->threshold, static_cast<double>(numerical), 1e-7 * scale);
-    EXPECT_LE(pe(best->threshold), pe(numerical) * (1.0L + 1e-15L));
+    const double scale = c.Mean + c.Std;
+    EXPECT_NEAR(best->Threshold, static_cast<double>(numerical), 1e-7 * scale);
+    EXPECT_LE(pe(best->Threshold), pe(numerical) * (1.0L + 1e-15L));
     // The Pe reported with the threshold is the exact Pe there (0 where it underflows).
-    const auto peThere = static_cast<double>(pe(best->threshold));
-    EXPECT_NEAR(best->pe, peThere,
-                ref::TailTolerance((best->threshold + c.mean) / c.std) * peThere);
+    const auto peThere = static_cast<double>(pe(best->Threshold));
+    EXPECT_NEAR(best->Pe, peThere,
+                ref::TailTolerance((best->Threshold + c.Mean) / c.Std) * peThere);
   }
 }
 
@@ -73,14 +73,14 @@ TEST(AntipodalTheoryTest, BestThresholdIsTheNumericalMinimum) {
 // double and ln q must come from the tail's own logarithm.
 TEST(AntipodalTheoryTest, BestThresholdStaysFiniteWhereTheTailUnderflows) {
   struct Case {
-    double mean, std, threshold;
+    double Mean, Std, Threshold;
   };
   for (const Case& c : {Case{2, 1.41, 1.227354751849244}, Case{0.05, 1.41, 1.1250816554763175},
                         Case{30, 15, 14.100642841324007}, Case{10, 0.5, 2.5489644421387158},
                         Case{30, 0.5, 7.5208898361690297}}) {
-    const std::optional<ThresholdPe> best = BestAntipodalThreshold(c.mean, c.std);
+    const std::optional<ThresholdPe> best = BestAntipodalThreshold(c.Mean, c.Std);
     ASSERT_TRUE(best.has_value());
-    EXPECT_NEAR(best->threshold / c.threshold, 1.0, 1e-14) << c.mean << " " << c.std;
+    EXPECT_NEAR(best->Threshold / c.Threshold, 1.0, 1e-14) << c.Mean << " " << c.Std;
   }
 }
 

@@ -27,8 +27,8 @@ using testing::TempFolder;
 using testing::WriteText;
 
 struct FieldCase {
-  const char* text;
-  const char* field;
+  const char* Text;
+  const char* Field;
 };
 
 TEST(CsvField, QuotesOnlyWhatNeedsIt) {
@@ -52,8 +52,8 @@ TEST(CsvField, QuotesOnlyWhatNeedsIt) {
   };
   for (const FieldCase& c : cases) {
     std::string out = "x";
-    AppendCsvField(out, c.text);
-    EXPECT_EQ(out, std::string("x") + c.field) << c.text;
+    AppendCsvField(out, c.Text);
+    EXPECT_EQ(out, std::string("x") + c.Field) << c.Text;
   }
 }
 
@@ -149,9 +149,9 @@ TEST(CsvNumber, NonFiniteValuesReadBackThroughStrtod) {
 TEST(CsvFile, HeaderRowsAndCrLfLineEnds) {
   TempFolder folder;
   CsvTable table;
-  table.header = {"x", "y, the value", "note"};
-  table.rowCount = 3;
-  table.fillRow = [](std::size_t row, CsvRow& cells) {
+  table.Header = {"x", "y, the value", "note"};
+  table.RowCount = 3;
+  table.FillRow = [](std::size_t row, CsvRow& cells) {
     cells.AddInteger(static_cast<std::int64_t>(row) * 1000000);
     if (row == 1) {
       cells.AddEmpty();
@@ -163,7 +163,7 @@ TEST(CsvFile, HeaderRowsAndCrLfLineEnds) {
   };
   const auto target = folder.Path() / "table.csv";
   const FileWriteResult result = WriteCsvFile(target, table);
-  ASSERT_TRUE(result.Written()) << result.error;
+  ASSERT_TRUE(result.Written()) << result.Error;
   EXPECT_EQ(ReadAll(target),
             "x,\"y, the value\",note\r\n"
             "0,0.1,\r\n"
@@ -177,9 +177,9 @@ TEST(CsvFile, ProgressCountsRowsAndCancelLeavesTheOldFile) {
   const auto target = folder.Path() / "big.csv";
   WriteText(target, "old content");
   CsvTable table;
-  table.header = {"index", "value"};
-  table.rowCount = 200000;
-  table.fillRow = [](std::size_t row, CsvRow& cells) {
+  table.Header = {"index", "value"};
+  table.RowCount = 200000;
+  table.FillRow = [](std::size_t row, CsvRow& cells) {
     cells.AddInteger(static_cast<std::int64_t>(row));
     cells.AddNumber(std::sqrt(static_cast<double>(row)));
   };
@@ -189,7 +189,7 @@ TEST(CsvFile, ProgressCountsRowsAndCancelLeavesTheOldFile) {
     seen.push_back(rows);
     return true;
   });
-  ASSERT_TRUE(result.Written()) << result.error;
+  ASSERT_TRUE(result.Written()) << result.Error;
   EXPECT_EQ(seen, (std::vector<std::size_t>{65536, 131072, 196608, 200000}));
   const std::string content = ReadAll(target);
   EXPECT_EQ(content.substr(content.size() - 27), "199999,447.21247746457163\r\n");
@@ -200,8 +200,8 @@ TEST(CsvFile, ProgressCountsRowsAndCancelLeavesTheOldFile) {
     seen.push_back(rows);
     return rows < 131072;
   });
-  EXPECT_EQ(result.status, FileWriteResult::Status::kCancelled);
-  EXPECT_TRUE(result.error.empty());
+  EXPECT_EQ(result.Status, FileWriteResult::Status::kCancelled);
+  EXPECT_TRUE(result.Error.empty());
   EXPECT_EQ(seen, (std::vector<std::size_t>{65536, 131072}));
   EXPECT_EQ(ReadAll(target), "old content");
   EXPECT_EQ(Entries(folder.Path()), std::set<std::string>{"big.csv"});

@@ -34,13 +34,13 @@ std::pair<double, double> RangeOf(const FiniteRange& range) {
 }
 
 struct DrawnCase {
-  const char* name;
-  bool onOff;
-  int samples;
-  int length;
-  int value;
-  double mean;
-  double deviation;
+  const char* Name;
+  bool OnOff;
+  int Samples;
+  int Length;
+  int Value;
+  double Mean;
+  double Deviation;
 };
 
 class DrawnTrainTest : public PulseTrainTest, public ::testing::WithParamInterface<DrawnCase> {
@@ -48,19 +48,19 @@ class DrawnTrainTest : public PulseTrainTest, public ::testing::WithParamInterfa
   // The train, drawn or only generated, from the same seed.
   void Generate(const DrawnCase& c, DrawnTrain* drawn) {
     SetRandomizeSeedForTesting(2468);
-    if (c.onOff) {
+    if (c.OnOff) {
       if (drawn != nullptr) {
-        CreateOnOffSignals(c.samples, c.length, c.value, 0.32, c.mean, c.deviation, signal,
+        CreateOnOffSignals(c.Samples, c.Length, c.Value, 0.32, c.Mean, c.Deviation, signal,
                            received, *drawn);
       } else {
-        CreateOnOffSignals(c.samples, c.length, c.value, 0.32, c.mean, c.deviation, signal,
+        CreateOnOffSignals(c.Samples, c.Length, c.Value, 0.32, c.Mean, c.Deviation, signal,
                            received, noise);
       }
     } else if (drawn != nullptr) {
-      CreateAntipodalSignals(c.samples, c.length, c.value, c.mean, c.deviation, signal, received,
+      CreateAntipodalSignals(c.Samples, c.Length, c.Value, c.Mean, c.Deviation, signal, received,
                              *drawn);
     } else {
-      CreateAntipodalSignals(c.samples, c.length, c.value, c.mean, c.deviation, signal, received,
+      CreateAntipodalSignals(c.Samples, c.Length, c.Value, c.Mean, c.Deviation, signal, received,
                              noise);
     }
   }
@@ -76,13 +76,13 @@ TEST_P(DrawnTrainTest, ViewsGiveBackTheGeneratedTrainsAndTheirRanges) {
   const SampleArray expectedReceived = received;
 
   const auto drawn = std::make_shared<DrawnTrain>();
-  drawn->noise.assign(3, 7.0);  // a previous drawing, replaced
+  drawn->Noise.assign(3, 7.0);  // a previous drawing, replaced
   Generate(c, drawn.get());
   EXPECT_EQ(signal, expectedSignal);
   EXPECT_EQ(received, expectedReceived);
-  EXPECT_EQ(drawn->noise, noise);
-  EXPECT_EQ(drawn->pulseLength, c.length);
-  ASSERT_EQ(drawn->pulseValues.size(), static_cast<std::size_t>(c.samples / c.length));
+  EXPECT_EQ(drawn->Noise, noise);
+  EXPECT_EQ(drawn->PulseLength, c.Length);
+  ASSERT_EQ(drawn->PulseValues.size(), static_cast<std::size_t>(c.Samples / c.Length));
 
   const DrawnSignal drawnSignal(drawn);
   const DrawnNoise drawnNoise(drawn);
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawnCase{"OnOffDefaults", true, 10000, 5, 5, 0.0, 1.414},
                       DrawnCase{"OnOffOddLength", true, 7007, 7, 1, -2.0, 0.25},
                       DrawnCase{"OnOffNoiseless", true, 10000, 5, 5, 0.5, 0.0}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 }  // namespace
 }  // namespace trelvane

@@ -11,8 +11,8 @@ namespace {
 // Reference values below come from 40-digit arithmetic (mpmath: erfc(x / sqrt 2) / 2 and its
 // logarithm), rounded to 17 significant digits.
 struct TailCase {
-  double x;
-  double expected;
+  double X;
+  double Expected;
 };
 
 // Relative error allowed: the rounding of x / sqrt 2 alone costs about x^2 ulp deep in the tail.
@@ -24,7 +24,7 @@ TEST(GaussianTailTest, QMatchesHighPrecisionValuesIntoTheFarTail) {
         TailCase{-1, 0.84134474606854295}, TailCase{2, 0.022750131948179207},
         TailCase{5, 2.8665157187919391e-7}, TailCase{10, 7.6198530241605261e-24},
         TailCase{20, 2.7536241186062337e-89}, TailCase{37, 5.7255712225245768e-300}}) {
-    EXPECT_NEAR(GaussianQ(c.x) / c.expected, 1.0, TailTolerance(c.x)) << "x = " << c.x;
+    EXPECT_NEAR(GaussianQ(c.X) / c.Expected, 1.0, TailTolerance(c.X)) << "x = " << c.X;
   }
   EXPECT_EQ(GaussianQ(-std::numeric_limits<double>::infinity()), 1.0);
   EXPECT_EQ(GaussianQ(std::numeric_limits<double>::infinity()), 0.0);
@@ -50,8 +50,8 @@ TEST(GaussianTailTest, LogQIsAccurateWhereQUnderflows) {
         TailCase{60, -1805.0135606805671}, TailCase{100, -5005.5242086942051},
         TailCase{1000, -500007.82669481218}, TailCase{1e6, -500000000014.73445}}) {
     // Below 0 ln Q = ln(1 - Q(-x)) is about -Q(-x), with the tail's own relative error.
-    const double tolerance = c.x < 0 ? TailTolerance(c.x) : 1e-15;
-    EXPECT_NEAR(LogGaussianQ(c.x) / c.expected, 1.0, tolerance) << "x = " << c.x;
+    const double tolerance = c.X < 0 ? TailTolerance(c.X) : 1e-15;
+    EXPECT_NEAR(LogGaussianQ(c.X) / c.Expected, 1.0, tolerance) << "x = " << c.X;
   }
   EXPECT_EQ(GaussianQ(60), 0.0);  // the case the logarithm exists for
 }
@@ -60,14 +60,14 @@ TEST(GaussianTailTest, LogQIsAccurateWhereQUnderflows) {
 // from the small tails they keep their digits.
 TEST(GaussianTailTest, IntervalKeepsRelativeAccuracyInEitherTail) {
   struct Case {
-    double low, high, expected, tolerance;
+    double Low, High, Expected, Tolerance;
   };
   for (const Case& c :
        {Case{10, 10.5, 7.5766629609824338e-24, 1e-13},
         Case{-10.5, -10, 7.5766629609824338e-24, 1e-13}, Case{-1, 2, 0.81859461412036374, 1e-15},
         Case{-0.5, 0.25, 0.29016878695693683, 1e-15}}) {
-    EXPECT_NEAR(GaussianInterval(c.low, c.high) / c.expected, 1.0, c.tolerance)
-        << c.low << " .. " << c.high;
+    EXPECT_NEAR(GaussianInterval(c.Low, c.High) / c.Expected, 1.0, c.Tolerance)
+        << c.Low << " .. " << c.High;
   }
   EXPECT_EQ(GaussianInterval(1.0, 1.0), 0.0);
   EXPECT_EQ(GaussianInterval(2.0, 1.0), 0.0);

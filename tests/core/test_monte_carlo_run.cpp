@@ -22,12 +22,12 @@ constexpr std::int64_t kBlock = kMonteCarloBlockPulses;
 // A decider whose counts are a known function of its block, recording the stream each block got.
 struct RecordingDecider {
   struct Call {
-    std::int64_t pulseCount = 0;
-    Xoshiro256PlusPlus::State state{};
+    std::int64_t PulseCount = 0;
+    Xoshiro256PlusPlus::State State{};
   };
-  std::mutex mutex;
-  std::map<std::pair<std::uint64_t, std::int64_t>, Call> calls;  // by (seed, firstPulse)
-  std::int64_t errorsPerBlock = 3;
+  std::mutex Mutex;
+  std::map<std::pair<std::uint64_t, std::int64_t>, Call> Calls;  // by (seed, firstPulse)
+  std::int64_t ErrorsPerBlock = 3;
 
   MonteCarloPoint Point(std::int64_t pulses, std::uint64_t seed, std::int64_t errorLimit = 0) {
     MonteCarloPoint point;
@@ -37,12 +37,12 @@ struct RecordingDecider {
     point.DecideBlock = [this, seed](Xoshiro256PlusPlus& engine, std::int64_t first,
                                      std::int64_t count) {
       {
-        const std::lock_guard lock(mutex);
-        calls[{seed, first}] = Call{count, engine.CurrentState()};
+        const std::lock_guard lock(Mutex);
+        Calls[{seed, first}] = Call{count, engine.CurrentState()};
       }
       MonteCarloCounts counts;
       counts.Pulses = count;
-      counts.Errors = errorsPerBlock;
+      counts.Errors = ErrorsPerBlock;
       counts.OnPulses = first / kBlock;  // the block index, to see which blocks were summed
       return counts;
     };
@@ -61,13 +61,13 @@ TEST(MonteCarloRunTest, EachBlockDrawsFromItsJumpedStream) {
     ASSERT_EQ(results.size(), 2U);
     EXPECT_EQ(results[0].Counts.Pulses, pulses);
     EXPECT_EQ(results[1].Counts.Pulses, kBlock);
-    ASSERT_EQ(decider.calls.size(), 7U);
+    ASSERT_EQ(decider.Calls.size(), 7U);
     for (const auto& [seed, blocks] : {std::pair{11ULL, 6}, std::pair{12ULL, 1}}) {
       Xoshiro256PlusPlus expected(Xoshiro256PlusPlus::StateFromSeed(seed));
       for (std::int64_t k = 0; k < blocks; ++k) {
-        const RecordingDecider::Call& call = decider.calls.at({seed, k * kBlock});
-        EXPECT_EQ(call.state, expected.CurrentState()) << "seed " << seed << " block " << k;
-        EXPECT_EQ(call.pulseCount, k == 5 ? 123 : kBlock);
+        const RecordingDecider::Call& call = decider.Calls.at({seed, k * kBlock});
+        EXPECT_EQ(call.State, expected.CurrentState()) << "seed " << seed << " block " << k;
+        EXPECT_EQ(call.PulseCount, k == 5 ? 123 : kBlock);
         expected.Jump();
       }
     }
@@ -112,24 +112,24 @@ TEST(MonteCarloRunTest, SeededCurveGivesTheSameCountsOnAnyNumberOfThreads) {
 // the limit; the blocks after it are not in the counts, and the progress still reaches the total.
 TEST(MonteCarloRunTest, ErrorLimitStopsAtTheFirstBlockBoundaryReachingIt) {
   struct Case {
-    std::int64_t limit;
-    std::int64_t blocksKept;
-    bool stopped;
+    std::int64_t Limit;
+    std::int64_t BlocksKept;
+    bool Stopped;
   };
   // 3 errors per block over 6 blocks.
   for (const Case& c : {Case{10, 4, true}, Case{9, 3, true}, Case{1, 1, true}, Case{18, 6, false},
                         Case{19, 6, false}, Case{0, 6, false}}) {
     for (const int threads : {1, 2, 3}) {
       RecordingDecider decider;
-      MonteCarloRun run({decider.Point(6 * kBlock, 5, c.limit), decider.Point(kBlock, 6)}, threads);
+      MonteCarloRun run({decider.Point(6 * kBlock, 5, c.Limit), decider.Point(kBlock, 6)}, threads);
       run.Wait();
       ASSERT_EQ(run.FinishedPointCount(), 2U);
       const MonteCarloPointResult& result = run.Result(0);
-      EXPECT_EQ(result.Counts.Pulses, c.blocksKept * kBlock) << "limit " << c.limit;
-      EXPECT_EQ(result.Counts.Errors, 3 * c.blocksKept);
+      EXPECT_EQ(result.Counts.Pulses, c.BlocksKept * kBlock) << "limit " << c.Limit;
+      EXPECT_EQ(result.Counts.Errors, 3 * c.BlocksKept);
       // The sum of the block indexes 0 .. blocksKept - 1: exactly the first blocks were kept.
-      EXPECT_EQ(result.Counts.OnPulses, c.blocksKept * (c.blocksKept - 1) / 2);
-      EXPECT_EQ(result.StoppedAtErrorLimit, c.stopped);
+      EXPECT_EQ(result.Counts.OnPulses, c.BlocksKept * (c.BlocksKept - 1) / 2);
+      EXPECT_EQ(result.StoppedAtErrorLimit, c.Stopped);
       EXPECT_EQ(run.Result(1).Counts.Pulses, kBlock);
       EXPECT_EQ(run.PulsesDone(), run.TotalPulses());
       EXPECT_EQ(run.TotalPulses(), 7 * kBlock);

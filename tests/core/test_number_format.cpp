@@ -11,22 +11,22 @@ namespace trelvane {
 namespace {
 
 struct Case {
-  double value;
-  const char* point;  // with "." as the separator
+  double Value;
+  const char* Point;  // with "." as the separator
 };
 
 class FormatGeneralTable : public ::testing::TestWithParam<Case> {};
 
 TEST_P(FormatGeneralTable, PointSeparator) {
-  EXPECT_EQ(FormatGeneral(GetParam().value, "."), GetParam().point);
+  EXPECT_EQ(FormatGeneral(GetParam().Value, "."), GetParam().Point);
 }
 
 TEST_P(FormatGeneralTable, CommaSeparatorOnlyReplacesThePoint) {
-  std::string expected = GetParam().point;
+  std::string expected = GetParam().Point;
   for (char& c : expected) {
     if (c == '.') c = ',';
   }
-  EXPECT_EQ(FormatGeneral(GetParam().value, ","), expected);
+  EXPECT_EQ(FormatGeneral(GetParam().Value, ","), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

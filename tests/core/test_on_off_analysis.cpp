@@ -15,27 +15,27 @@ namespace {
 using plain::SameBits;
 
 struct Results {
-  OnOffAnalysis fast;
-  plain::OnOff reference;
+  OnOffAnalysis Fast;
+  plain::OnOff Reference;
 };
 
 std::unique_ptr<Results> Both(double mean, double std, double g1, double p1, double p2) {
   auto results = std::make_unique<Results>();
-  AnalyseOnOff(mean, std, g1, p1, p2, results->fast);
-  plain::Analyse(mean, std, g1, p1, p2, results->reference);
+  AnalyseOnOff(mean, std, g1, p1, p2, results->Fast);
+  plain::Analyse(mean, std, g1, p1, p2, results->Reference);
   return results;
 }
 
 void ExpectBitIdentical(const Results& r) {
-  EXPECT_TRUE(SameBits(r.fast.Pdf0, r.reference.pdf0));
-  EXPECT_TRUE(SameBits(r.fast.Pdf1, r.reference.pdf1));
-  EXPECT_TRUE(SameBits(r.fast.PE0Error, r.reference.e0))
-      << r.fast.PE0Error << " vs " << r.reference.e0;
-  EXPECT_TRUE(SameBits(r.fast.PE1Error, r.reference.e1))
-      << r.fast.PE1Error << " vs " << r.reference.e1;
-  EXPECT_TRUE(SameBits(r.fast.Pe, r.reference.pe)) << r.fast.Pe << " vs " << r.reference.pe;
-  EXPECT_TRUE(SameBits(r.fast.MaxDistrValue, r.reference.maxValue));
-  EXPECT_EQ(r.fast.ThresholdStep, r.reference.k);
+  EXPECT_TRUE(SameBits(r.Fast.Pdf0, r.Reference.Pdf0));
+  EXPECT_TRUE(SameBits(r.Fast.Pdf1, r.Reference.Pdf1));
+  EXPECT_TRUE(SameBits(r.Fast.PE0Error, r.Reference.E0))
+      << r.Fast.PE0Error << " vs " << r.Reference.E0;
+  EXPECT_TRUE(SameBits(r.Fast.PE1Error, r.Reference.E1))
+      << r.Fast.PE1Error << " vs " << r.Reference.E1;
+  EXPECT_TRUE(SameBits(r.Fast.Pe, r.Reference.Pe)) << r.Fast.Pe << " vs " << r.Reference.Pe;
+  EXPECT_TRUE(SameBits(r.Fast.MaxDistrValue, r.Reference.MaxValue));
+  EXPECT_EQ(r.Fast.ThresholdStep, r.Reference.K);
 }
 
 // The fast path (mirrored Pdf0, underflow cut, skipped zeros, interleaved sums) against the
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OnOffAnalysis, StartingInputsToSixDigits) {
   auto r = Both(5.0, 1.41, 2.5, 0.5, 0.5);
-  const OnOffAnalysis& a = r->fast;
+  const OnOffAnalysis& a = r->Fast;
   EXPECT_EQ(a.ThresholdStep, 25);
   EXPECT_NEAR(a.MaxDistrValue, 0.282938, 0.0000005);
   EXPECT_NEAR(a.PE0Error, 0.0411096, 0.00000005);
@@ -80,26 +80,26 @@ TEST(OnOffAnalysis, StartingInputsToSixDigits) {
 // must print them too, and the long double run below re-derives the values to within rounding.
 TEST(OnOffAnalysis, StartingInputsLabelTexts) {
   auto r = Both(5.0, 1.41, 2.5, 0.5, 0.5);
-  const OnOffAnalysis& a = r->fast;
-  const plain::OnOff& p = r->reference;
+  const OnOffAnalysis& a = r->Fast;
+  const plain::OnOff& p = r->Reference;
   const struct {
-    double fast, plain;
-    const char* text;
+    double Fast, Plain;
+    const char* Text;
   } labels[] = {
-      {a.MaxDistrValue, p.maxValue, "0,282937787518747"},
-      {a.PE0Error, p.e0, "0,0411095539196551"},
-      {a.PE1Error, p.e1, "0,0411095539196551"},
-      {a.Pe, p.pe, "0,0411095539196551"},
+      {a.MaxDistrValue, p.MaxValue, "0,282937787518747"},
+      {a.PE0Error, p.E0, "0,0411095539196551"},
+      {a.PE1Error, p.E1, "0,0411095539196551"},
+      {a.Pe, p.Pe, "0,0411095539196551"},
   };
   for (const auto& label : labels) {
-    EXPECT_EQ(FormatGeneral(label.fast, ","), label.text);
-    EXPECT_EQ(FormatGeneral(label.plain, ","), label.text);
+    EXPECT_EQ(FormatGeneral(label.Fast, ","), label.Text);
+    EXPECT_EQ(FormatGeneral(label.Plain, ","), label.Text);
   }
 }
 
 TEST(OnOffAnalysis, StartingInputsAgreeWithLongDouble) {
   auto r = Both(5.0, 1.41, 2.5, 0.5, 0.5);
-  const OnOffAnalysis& a = r->fast;
+  const OnOffAnalysis& a = r->Fast;
   auto pdf0 = std::make_unique<plain::LongGrid>();
   auto pdf1 = std::make_unique<plain::LongGrid>();
   plain::FillLong(*pdf0, 0.0L, 1.41L);
@@ -119,62 +119,62 @@ TEST(OnOffAnalysis, StartingInputsAgreeWithLongDouble) {
 TEST(OnOffAnalysis, Pdf0IsSymmetric) {
   auto r = Both(5.0, 3.3, 2.5, 0.5, 0.5);
   for (int i = 0; i < kGridSize; ++i) {
-    ASSERT_TRUE(SameBits(r->fast.Pdf0[i], r->fast.Pdf0[kGridSize - 1 - i])) << i;
+    ASSERT_TRUE(SameBits(r->Fast.Pdf0[i], r->Fast.Pdf0[kGridSize - 1 - i])) << i;
   }
-  EXPECT_TRUE(SameBits(r->fast.MaxDistrValue, r->fast.Pdf0[kGridCentre]));
+  EXPECT_TRUE(SameBits(r->Fast.MaxDistrValue, r->Fast.Pdf0[kGridCentre]));
 }
 
 TEST(OnOffAnalysis, ThresholdMinusFourteen) {
   auto r = Both(5.0, 1.41, -14.0, 0.5, 0.5);
-  const OnOffAnalysis& a = r->fast;
+  const OnOffAnalysis& a = r->Fast;
   EXPECT_EQ(a.ThresholdStep, -140);
   EXPECT_TRUE(SameBits(a.PE0Error, RangeArea(a.Pdf0, 860, 2000)));  // 1141 elements
   EXPECT_TRUE(SameBits(a.PE1Error, RangeArea(a.Pdf1, 0, 860)));     // 861 elements
   const auto runs = OnOffRegionRuns(a);
   EXPECT_EQ(RunLength(runs[0]), 861);
-  EXPECT_EQ(runs[0].fromStep, -1000);
-  EXPECT_EQ(runs[0].toStep, -140);
-  EXPECT_EQ(runs[0].source, &a.Pdf1);
-  EXPECT_EQ(runs[0].colour, RegionColour::Green);
+  EXPECT_EQ(runs[0].FromStep, -1000);
+  EXPECT_EQ(runs[0].ToStep, -140);
+  EXPECT_EQ(runs[0].Source, &a.Pdf1);
+  EXPECT_EQ(runs[0].Colour, RegionColour::Green);
   EXPECT_EQ(RunLength(runs[1]), 1141);
-  EXPECT_EQ(runs[1].fromStep, -140);
-  EXPECT_EQ(runs[1].toStep, 1000);
-  EXPECT_EQ(runs[1].source, &a.Pdf0);
-  EXPECT_EQ(runs[1].colour, RegionColour::Red);
+  EXPECT_EQ(runs[1].FromStep, -140);
+  EXPECT_EQ(runs[1].ToStep, 1000);
+  EXPECT_EQ(runs[1].Source, &a.Pdf0);
+  EXPECT_EQ(runs[1].Colour, RegionColour::Red);
 }
 
 TEST(OnOffAnalysis, ThresholdThirty) {
   auto r = Both(5.0, 1.41, 30.0, 0.5, 0.5);
-  const OnOffAnalysis& a = r->fast;
+  const OnOffAnalysis& a = r->Fast;
   EXPECT_EQ(a.ThresholdStep, 300);
   EXPECT_TRUE(SameBits(a.PE0Error, RangeArea(a.Pdf0, 1300, 2000)));  // 701 elements
   EXPECT_TRUE(SameBits(a.PE1Error, RangeArea(a.Pdf1, 0, 1300)));     // 1301 elements
   const auto runs = OnOffRegionRuns(a);
   EXPECT_EQ(RunLength(runs[0]), 1301);
   EXPECT_EQ(RunLength(runs[1]), 701);
-  EXPECT_EQ(runs[1].fromStep, 300);
+  EXPECT_EQ(runs[1].FromStep, 300);
 }
 
 TEST(OnOffAnalysis, RunsBeyondTheGrid) {
   {
     auto r = Both(5.0, 1.41, -100.1, 0.5, 0.5);  // k = -1001: green run skipped
-    const auto runs = OnOffRegionRuns(r->fast);
+    const auto runs = OnOffRegionRuns(r->Fast);
     EXPECT_EQ(RunLength(runs[0]), 0);
-    EXPECT_EQ(runs[1].fromStep, -1000);
-    EXPECT_EQ(runs[1].toStep, 1000);
-    EXPECT_TRUE(SameBits(r->fast.PE1Error, 0.0));
+    EXPECT_EQ(runs[1].FromStep, -1000);
+    EXPECT_EQ(runs[1].ToStep, 1000);
+    EXPECT_TRUE(SameBits(r->Fast.PE1Error, 0.0));
   }
   {
     auto r = Both(5.0, 1.41, 100.1, 0.5, 0.5);  // k = 1001: red run skipped
-    const auto runs = OnOffRegionRuns(r->fast);
-    EXPECT_EQ(runs[0].fromStep, -1000);
-    EXPECT_EQ(runs[0].toStep, 1000);
+    const auto runs = OnOffRegionRuns(r->Fast);
+    EXPECT_EQ(runs[0].FromStep, -1000);
+    EXPECT_EQ(runs[0].ToStep, 1000);
     EXPECT_EQ(RunLength(runs[1]), 0);
-    EXPECT_TRUE(SameBits(r->fast.PE0Error, 0.0));
+    EXPECT_TRUE(SameBits(r->Fast.PE0Error, 0.0));
   }
   {
     auto r = Both(5.0, 1.41, 100.0, 0.5, 0.5);  // k = 1000: both runs, 2002 bars
-    const auto runs = OnOffRegionRuns(r->fast);
+    const auto runs = OnOffRegionRuns(r->Fast);
     EXPECT_EQ(RunLength(runs[0]) + RunLength(runs[1]), 2002);
   }
 }
@@ -182,17 +182,17 @@ TEST(OnOffAnalysis, RunsBeyondTheGrid) {
 TEST(OnOffAnalysis, PriorsSelectOneError) {
   for (double g1 : {-14.0, 0.0, 2.5, 30.0}) {
     auto only0 = Both(5.0, 1.41, g1, 0.0, 1.0);
-    EXPECT_TRUE(SameBits(only0->fast.Pe, only0->fast.PE0Error)) << g1;
+    EXPECT_TRUE(SameBits(only0->Fast.Pe, only0->Fast.PE0Error)) << g1;
     auto only1 = Both(5.0, 1.41, g1, 1.0, 0.0);
-    EXPECT_TRUE(SameBits(only1->fast.Pe, only1->fast.PE1Error)) << g1;
+    EXPECT_TRUE(SameBits(only1->Fast.Pe, only1->Fast.PE1Error)) << g1;
     auto half = Both(5.0, 1.41, g1, 0.5, 0.5);
-    EXPECT_TRUE(SameBits(half->fast.Pe, 0.5 * half->fast.PE0Error + 0.5 * half->fast.PE1Error));
+    EXPECT_TRUE(SameBits(half->Fast.Pe, 0.5 * half->Fast.PE0Error + 0.5 * half->Fast.PE1Error));
   }
 }
 
 TEST(OnOffAnalysis, MeanZeroCountsTheThresholdTwice) {
   auto r = Both(0.0, 1.41, 1.0, 0.5, 0.5);
-  const OnOffAnalysis& a = r->fast;
+  const OnOffAnalysis& a = r->Fast;
   EXPECT_TRUE(SameBits(a.Pdf0, a.Pdf1));
   const double whole = RangeArea(a.Pdf0, 0, 2000);
   EXPECT_NEAR(a.PE0Error + a.PE1Error, whole + a.Pdf0[1010] / 10.0, 1e-15);

@@ -37,23 +37,23 @@ long double RunError(long double a, long double m, long double s, int n, long do
 // of a run's realised mix (ExpectedOnOffErrorRatio) when the mix is the prior.
 TEST(OnOffCurvesTest, ExpectedErrorIsThePriorWeightedMixOfBothErrors) {
   struct Case {
-    SimulationSettings settings;
-    double p1;
+    SimulationSettings Settings;
+    double P1;
   };
   for (const Case& c : {Case{{5, 0, 1.414, 2.5, 1}, 0.5}, Case{{5, 0.4, 3, 1.0, 4}, 0.25},
                         Case{{1, -0.2, 0.5, 0.3, 2}, 0.8}, Case{{5, 0, 1.414, -3, 1}, 0.0},
                         Case{{5, 0, 1.414, 9, 1}, 1.0}}) {
-    const SimulationSettings& s = c.settings;
+    const SimulationSettings& s = c.Settings;
     SCOPED_TRACE(::testing::Message() << "m " << s.MeanS << " s " << s.StdS << " G1 " << s.G1S
-                                      << " n " << s.SamplesPerPulse << " P1 " << c.p1);
-    const double error = ExpectedOnOffErrorProbability(s, c.p1);
+                                      << " n " << s.SamplesPerPulse << " P1 " << c.P1);
+    const double error = ExpectedOnOffErrorProbability(s, c.P1);
     const auto reference = static_cast<double>(
-        RunError(s.PulseValue, s.MeanS, s.StdS, s.SamplesPerPulse, s.G1S, c.p1));
+        RunError(s.PulseValue, s.MeanS, s.StdS, s.SamplesPerPulse, s.G1S, c.P1));
     const double deviation = s.StdS / std::sqrt(s.SamplesPerPulse);
     const double tolerance = ref::TailTolerance(
         std::fmax(std::abs(s.G1S - s.MeanS), std::abs(s.PulseValue + s.MeanS - s.G1S)) / deviation);
     EXPECT_NEAR(error, reference, tolerance * reference);
-    const int ones = static_cast<int>(c.p1 * 1000);
+    const int ones = static_cast<int>(c.P1 * 1000);
     const double realised = ExpectedOnOffErrorRatio(s, {ones, 1000 - ones});
     EXPECT_NEAR(error, realised, 1e-15 * error);
   }
@@ -66,23 +66,23 @@ TEST(OnOffCurvesTest, MapThresholdIsTheMinimumOfTheRunsError) {
   for (const double p1 : {0.2, 0.5, 0.93}) {
     for (const double s : {0.5, 1.414, 7.0}) {
       EXPECT_EQ(MapOnOffRunThreshold({5, 0, s, 0, 1}, p1),
-                MapOnOffThreshold(5, s, p1, 1 - p1)->threshold)
+                MapOnOffThreshold(5, s, p1, 1 - p1)->Threshold)
           << p1 << " " << s;
     }
   }
   struct Case {
-    SimulationSettings settings;
-    double p1;
+    SimulationSettings Settings;
+    double P1;
   };
   for (const Case& c : {Case{{5, 0, 1.414, 0, 1}, 0.2}, Case{{5, 0.7, 1.414, 0, 4}, 0.3},
                         Case{{2, -1.5, 3, 0, 9}, 0.6}, Case{{1, 0.1, 0.4, 0, 2}, 0.05}}) {
-    const SimulationSettings& s = c.settings;
+    const SimulationSettings& s = c.Settings;
     SCOPED_TRACE(::testing::Message() << "A " << s.PulseValue << " m " << s.MeanS << " s " << s.StdS
-                                      << " n " << s.SamplesPerPulse << " P1 " << c.p1);
-    const std::optional<double> map = MapOnOffRunThreshold(s, c.p1);
+                                      << " n " << s.SamplesPerPulse << " P1 " << c.P1);
+    const std::optional<double> map = MapOnOffRunThreshold(s, c.P1);
     ASSERT_TRUE(map.has_value());
     auto error = [&](long double g) {
-      return RunError(s.PulseValue, s.MeanS, s.StdS, s.SamplesPerPulse, g, c.p1);
+      return RunError(s.PulseValue, s.MeanS, s.StdS, s.SamplesPerPulse, g, c.P1);
     };
     // About the middle of the two values, far enough to hold the minimum but not so far that
     // both first probes fall where the error is flat at P2 or P1.

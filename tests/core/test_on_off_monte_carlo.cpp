@@ -20,29 +20,29 @@ MonteCarloPointResult RunPoint(const OnOffMonteCarloSettings& settings, std::int
 
 // Without noise each level is decided one way; which pulses are on is still drawn.
 struct NoiselessCase {
-  const char* name;
-  double pulseValue;
-  double p1;
-  double mean;
-  double g;
-  int samplesPerPulse;
-  bool onWrong;
-  bool offWrong;
+  const char* Name;
+  double PulseValue;
+  double P1;
+  double Mean;
+  double G;
+  int SamplesPerPulse;
+  bool OnWrong;
+  bool OffWrong;
 };
 
 class OnOffMonteCarloNoiselessTest : public ::testing::TestWithParam<NoiselessCase> {};
 
 TEST_P(OnOffMonteCarloNoiselessTest, DecidesEachLevelAsTheRulesSay) {
   const NoiselessCase& c = GetParam();
-  OnOffMonteCarloSettings settings{c.pulseValue, c.p1, c.mean, 0, c.g, c.samplesPerPulse};
+  OnOffMonteCarloSettings settings{c.PulseValue, c.P1, c.Mean, 0, c.G, c.SamplesPerPulse};
   const MonteCarloCounts counts = RunPoint(settings, kPulses).Counts;
   EXPECT_EQ(counts.Pulses, kPulses);
   const std::int64_t on = counts.OnPulses;
-  EXPECT_EQ(counts.Errors, on * c.onWrong + (kPulses - on) * c.offWrong);
+  EXPECT_EQ(counts.Errors, on * c.OnWrong + (kPulses - on) * c.OffWrong);
   EXPECT_EQ(counts.SendAgainRequests, 0);
-  if (c.p1 == 0) {
+  if (c.P1 == 0) {
     EXPECT_EQ(on, 0);
-  } else if (c.p1 == 1) {
+  } else if (c.P1 == 1) {
     EXPECT_EQ(on, kPulses);
   } else {  // both kinds occur, so both outcomes are really checked
     EXPECT_GT(on, 0);
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Three samples of 0.7 average to 0.6999999999999998 < 0.7 (summed, then divided).
         NoiselessCase{"MeanOfSamplesIsSummedThenDivided", 0.7, 0.5, 0, 0.7, 3, true, false},
         NoiselessCase{"OneSampleOfTheSameLevelIsDecided", 0.7, 0.5, 0, 0.7, 1, false, false}),
-    [](const ::testing::TestParamInfo<NoiselessCase>& caseInfo) { return caseInfo.param.name; });
+    [](const ::testing::TestParamInfo<NoiselessCase>& caseInfo) { return caseInfo.param.Name; });
 
 // A plain implementation of the documented draw order: per pulse one output for the prior, then
 // the samples; the kernel must give exactly its counts.
@@ -90,16 +90,16 @@ MonteCarloCounts PlainOnOffBlock(const OnOffMonteCarloSettings& s, Xoshiro256Plu
 
 TEST(OnOffMonteCarloTest, BlockMatchesAPlainImplementationOfTheDrawOrder) {
   struct Case {
-    double a, p1, m, s, g;
-    int samples;
+    double A, P1, M, S, G;
+    int Samples;
   };
   for (const Case& c : {Case{5, 0.5, 0, 1.414, 2.5, 1}, Case{5, 0.32, 0.4, 3, 1.7, 1},
                         Case{2, 0.9, -0.1, 2, 1, 4}, Case{4, 1e-3, 0, 2, 2, 1}}) {
-    OnOffMonteCarloSettings settings{c.a, c.p1, c.m, c.s, c.g, c.samples};
+    OnOffMonteCarloSettings settings{c.A, c.P1, c.M, c.S, c.G, c.Samples};
     const Xoshiro256PlusPlus start(Xoshiro256PlusPlus::StateFromSeed(5));
     Xoshiro256PlusPlus engine = start;
     const MonteCarloCounts fast = DecideOnOffBlock(settings, engine, 0, 20'000);
-    EXPECT_EQ(fast, PlainOnOffBlock(settings, start, 20'000)) << "P1 " << c.p1 << " s " << c.s;
+    EXPECT_EQ(fast, PlainOnOffBlock(settings, start, 20'000)) << "P1 " << c.P1 << " s " << c.S;
     EXPECT_GT(fast.Errors, 0);
   }
 }
@@ -110,19 +110,19 @@ double Q(double x) { return 0.5 * std::erfc(x / std::sqrt(2.0)); }
 // share of on pulses against P1, within five standard errors of a binomial count.
 TEST(OnOffMonteCarloTest, RatesAgreeWithTheirProbabilities) {
   struct Case {
-    double a, p1, s, g;
+    double A, P1, S, G;
   };
   for (const Case& c : {Case{5, 0.5, 1.414, 2.5}, Case{5, 0.32, 2, 3.1}, Case{2, 0.9, 1, 0.4}}) {
-    OnOffMonteCarloSettings settings{c.a, c.p1, 0, c.s, c.g, 1};
+    OnOffMonteCarloSettings settings{c.A, c.P1, 0, c.S, c.G, 1};
     constexpr std::int64_t kN = 1'000'000;
     const MonteCarloCounts counts = RunPoint(settings, kN, 3).Counts;
-    const double error = c.p1 * Q((c.a - c.g) / c.s) + (1 - c.p1) * Q(c.g / c.s);
+    const double error = c.P1 * Q((c.A - c.G) / c.S) + (1 - c.P1) * Q(c.G / c.S);
     const auto within = [&](std::int64_t count, double p) {
       const double tolerance = 5 * std::sqrt(kN * p * (1 - p)) + 1;
-      EXPECT_NEAR(static_cast<double>(count), kN * p, tolerance) << "P1 " << c.p1 << " s " << c.s;
+      EXPECT_NEAR(static_cast<double>(count), kN * p, tolerance) << "P1 " << c.P1 << " s " << c.S;
     };
     within(counts.Errors, error);
-    within(counts.OnPulses, c.p1);
+    within(counts.OnPulses, c.P1);
   }
 }
 

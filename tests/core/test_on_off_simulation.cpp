@@ -17,23 +17,23 @@ using OnOffTest = PulseTrainTest;
 
 TEST(DrawRangeTest, RoundsHundredOverThePriorToNearestEven) {
   struct Case {
-    double p1s;
-    int range;
+    double P1s;
+    int Range;
   };
   for (const Case& c : {Case{0.01, 10000}, Case{0.03, 3333}, Case{0.32, 312}, Case{0.37, 270},
                         Case{0.5, 200}, Case{0.99, 101}, Case{1.0, 100}}) {
-    EXPECT_EQ(DrawRange(c.p1s), c.range) << c.p1s;
+    EXPECT_EQ(DrawRange(c.P1s), c.Range) << c.P1s;
   }
 }
 
 struct GenerationCase {
-  const char* name;
-  int samples;
-  int length;
-  int value;
-  double p1s;
-  double mean;
-  double deviation;
+  const char* Name;
+  int Samples;
+  int Length;
+  int Value;
+  double P1s;
+  double Mean;
+  double Deviation;
 };
 
 class OnOffGenerationTest : public OnOffTest,
@@ -43,33 +43,33 @@ class OnOffGenerationTest : public OnOffTest,
 // the prior is 0) one uniform draw per pulse, on when below 100, and nothing more.
 TEST_P(OnOffGenerationTest, DrawsAllNoiseFirstThenOneUniformPerPulse) {
   const GenerationCase& c = GetParam();
-  const int pulses = c.samples / c.length;
+  const int pulses = c.Samples / c.Length;
   SetRandomizeSeedForTesting(777);
   Randomize();
-  SampleArray expectedNoise(static_cast<std::size_t>(c.samples));
-  FillGauss(expectedNoise, c.mean, c.deviation);
+  SampleArray expectedNoise(static_cast<std::size_t>(c.Samples));
+  FillGauss(expectedNoise, c.Mean, c.Deviation);
   std::vector<bool> expectedOn(static_cast<std::size_t>(pulses), false);
-  if (c.p1s != 0) {
+  if (c.P1s != 0) {
     for (int p = 0; p < pulses; ++p) {
-      expectedOn[static_cast<std::size_t>(p)] = RandomInt(DrawRange(c.p1s)) < 100;
+      expectedOn[static_cast<std::size_t>(p)] = RandomInt(DrawRange(c.P1s)) < 100;
     }
   }
   const double nextDraw = RandomGauss(0.0, 1.0);
   RandomGauss(0.0, 1.0);  // leaves the generator elsewhere, so only a reseed reproduces the train
 
-  const PulseCounts counts = CreateOnOffSignals(c.samples, c.length, c.value, c.p1s, c.mean,
-                                                c.deviation, signal, received, noise);
+  const PulseCounts counts = CreateOnOffSignals(c.Samples, c.Length, c.Value, c.P1s, c.Mean,
+                                                c.Deviation, signal, received, noise);
   EXPECT_EQ(noise, expectedNoise);
   EXPECT_EQ(RandomGauss(0.0, 1.0), nextDraw);
-  ASSERT_EQ(signal.size(), static_cast<std::size_t>(c.samples));
+  ASSERT_EQ(signal.size(), static_cast<std::size_t>(c.Samples));
   ASSERT_EQ(received.size(), signal.size());
   int ones = 0;
-  for (int k = 0; k < c.samples; ++k) {
+  for (int k = 0; k < c.Samples; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    const bool on = expectedOn[static_cast<std::size_t>(k / c.length)];
-    ASSERT_EQ(signal[i], on ? c.value : 0.0) << "sample " << k;
+    const bool on = expectedOn[static_cast<std::size_t>(k / c.Length)];
+    ASSERT_EQ(signal[i], on ? c.Value : 0.0) << "sample " << k;
     ASSERT_EQ(received[i], signal[i] + noise[i]) << "sample " << k;
-    ones += on && k % c.length == 0 ? 1 : 0;
+    ones += on && k % c.Length == 0 ? 1 : 0;
   }
   EXPECT_EQ(counts.Ones, ones);
   EXPECT_EQ(counts.Ones + counts.Zeros, pulses);
@@ -77,8 +77,8 @@ TEST_P(OnOffGenerationTest, DrawsAllNoiseFirstThenOneUniformPerPulse) {
   // Without the noise kept, the same seed gives the same train.
   SampleArray signalOnly;
   SampleArray receivedOnly;
-  const PulseCounts countsOnly = CreateOnOffSignals(c.samples, c.length, c.value, c.p1s, c.mean,
-                                                    c.deviation, signalOnly, receivedOnly);
+  const PulseCounts countsOnly = CreateOnOffSignals(c.Samples, c.Length, c.Value, c.P1s, c.Mean,
+                                                    c.Deviation, signalOnly, receivedOnly);
   EXPECT_EQ(signalOnly, signal);
   EXPECT_EQ(receivedOnly, received);
   EXPECT_EQ(countsOnly.Ones, counts.Ones);
@@ -92,28 +92,28 @@ INSTANTIATE_TEST_SUITE_P(
                       GenerationCase{"PriorOne", 10000, 5, 5, 1.0, 0.0, 1.414},
                       GenerationCase{"Prior032", 20000, 20, 3, 0.32, 0.25, 0.0},
                       GenerationCase{"OnePulseNegativeDeviation", 10, 10, 100, 0.5, -1.0, -2.0}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 TEST_F(OnOffTest, ExtremePriorsGiveUniformTrains) {
   struct Case {
-    double p1s;
-    int ones;
-    double sent;
+    double P1s;
+    int Ones;
+    double Sent;
   };
   for (const Case& c : {Case{0.0, 0, 0.0}, Case{1.0, 2000, 5.0}}) {
     const PulseCounts counts =
-        CreateOnOffSignals(10000, 5, 5, c.p1s, 0.0, 1.414, signal, received, noise);
-    EXPECT_EQ(counts.Ones, c.ones) << c.p1s;
-    EXPECT_EQ(counts.Zeros, 2000 - c.ones) << c.p1s;
-    for (const double s : signal) ASSERT_EQ(s, c.sent);
+        CreateOnOffSignals(10000, 5, 5, c.P1s, 0.0, 1.414, signal, received, noise);
+    EXPECT_EQ(counts.Ones, c.Ones) << c.P1s;
+    EXPECT_EQ(counts.Zeros, 2000 - c.Ones) << c.P1s;
+    for (const double s : signal) ASSERT_EQ(s, c.Sent);
   }
 }
 
 struct NoiselessCase {
-  double g1s;
-  int samplesPerPulse;
-  bool zerosWrong;  // every 0-pulse reaches the threshold
-  bool onesWrong;   // no A-pulse reaches it
+  double G1s;
+  int SamplesPerPulse;
+  bool ZerosWrong;  // every 0-pulse reaches the threshold
+  bool OnesWrong;   // no A-pulse reaches it
 };
 
 class OnOffNoiselessTest : public OnOffTest, public ::testing::WithParamInterface<NoiselessCase> {};
@@ -128,14 +128,14 @@ TEST_P(OnOffNoiselessTest, MiscountsExactlyThePulsesOnTheWrongSide) {
   ASSERT_GT(counts.Ones, 0);
   ASSERT_GT(counts.Zeros, 0);
   const DetectionResult result =
-      DecideOnOff(signal, received, 5, c.samplesPerPulse, 5, c.g1s, decisions, reconstructed, {});
-  const int expectedErrors = (c.zerosWrong ? counts.Zeros : 0) + (c.onesWrong ? counts.Ones : 0);
+      DecideOnOff(signal, received, 5, c.SamplesPerPulse, 5, c.G1s, decisions, reconstructed, {});
+  const int expectedErrors = (c.ZerosWrong ? counts.Zeros : 0) + (c.OnesWrong ? counts.Ones : 0);
   EXPECT_EQ(result.PulseCount, 2000);
   EXPECT_EQ(result.TotalErrors, expectedErrors);
   EXPECT_EQ(result.MeanError, expectedErrors / 2000.0);
   for (std::size_t p = 0; p < decisions.size(); ++p) {
     const bool on = signal[p * 5] != 0;
-    const bool wrong = on ? c.onesWrong : c.zerosWrong;
+    const bool wrong = on ? c.OnesWrong : c.ZerosWrong;
     ASSERT_EQ(decisions[p], on != wrong ? 5 : 0) << "pulse " << p;
     for (std::size_t j = 0; j < 5; ++j) ASSERT_EQ(reconstructed[p * 5 + j], decisions[p]);
   }
@@ -152,48 +152,48 @@ INSTANTIATE_TEST_SUITE_P(
 // mean of two (3), of four (1.5) and of five (2, equal to the threshold, so on).
 TEST_F(OnOffTest, SamplesPerPulseAveragesTheLeadingSamples) {
   struct Case {
-    int samplesPerPulse;
-    std::int32_t decision;
+    int SamplesPerPulse;
+    std::int32_t Decision;
   };
   for (const Case& c : {Case{1, 5}, Case{2, 5}, Case{4, 0}, Case{5, 5}}) {
     signal.assign(10, 5.0);
     received = {6, 0, 0, 0, 4, 6, 0, 0, 0, 4};
     const SampleArray before = received;
     const DetectionResult result =
-        DecideOnOff(signal, received, 5, c.samplesPerPulse, 5, 2.0, decisions, reconstructed, {});
-    EXPECT_EQ(decisions, (DecisionArray{c.decision, c.decision}))
-        << c.samplesPerPulse << " samples per pulse";
-    EXPECT_EQ(result.TotalErrors, c.decision == 5 ? 0 : 2);
+        DecideOnOff(signal, received, 5, c.SamplesPerPulse, 5, 2.0, decisions, reconstructed, {});
+    EXPECT_EQ(decisions, (DecisionArray{c.Decision, c.Decision}))
+        << c.SamplesPerPulse << " samples per pulse";
+    EXPECT_EQ(result.TotalErrors, c.Decision == 5 ? 0 : 2);
     EXPECT_EQ(received, before);
   }
 }
 
 TEST_F(OnOffTest, ProgressRunsFromZeroToHundred) {
   struct Case {
-    int samples;
-    int length;
-    int firstReport;
-    int lastReport;
+    int Samples;
+    int Length;
+    int FirstReport;
+    int LastReport;
   };
   for (const Case& c : {Case{10, 10, 0, 0}, Case{5'000'000, 5, 0, 100}}) {
-    CreateOnOffSignals(c.samples, c.length, 5, 0.5, 0.0, 1.414, signal, received, noise);
+    CreateOnOffSignals(c.Samples, c.Length, 5, 0.5, 0.0, 1.414, signal, received, noise);
     std::vector<int> reports;
-    DecideOnOff(signal, received, c.length, 1, 5, 2.5, decisions, reconstructed,
+    DecideOnOff(signal, received, c.Length, 1, 5, 2.5, decisions, reconstructed,
                 [&](int percent) { reports.push_back(percent); });
     ASSERT_FALSE(reports.empty());
     EXPECT_LE(reports.size(), 101U);
-    EXPECT_EQ(reports.front(), c.firstReport);
-    EXPECT_EQ(reports.back(), c.lastReport);
+    EXPECT_EQ(reports.front(), c.FirstReport);
+    EXPECT_EQ(reports.back(), c.LastReport);
   }
 }
 
 struct StatisticsCase {
-  const char* name;
-  double p1s;
-  double g1s;
-  int amplitude;
-  double deviation;
-  int samplesPerPulse;
+  const char* Name;
+  double P1s;
+  double G1s;
+  int Amplitude;
+  double Deviation;
+  int SamplesPerPulse;
 };
 
 class OnOffStatisticsTest : public OnOffTest,
@@ -205,14 +205,14 @@ class OnOffStatisticsTest : public OnOffTest,
 TEST_P(OnOffStatisticsTest, AgreesWithTheExactErrorProbability) {
   const StatisticsCase& c = GetParam();
   SetRandomizeSeedForTesting(987654321);
-  const PulseCounts counts = CreateOnOffSignals(5'000'000, 5, c.amplitude, c.p1s, 0.0, c.deviation,
+  const PulseCounts counts = CreateOnOffSignals(5'000'000, 5, c.Amplitude, c.P1s, 0.0, c.Deviation,
                                                 signal, received, noise);
-  const DetectionResult result = DecideOnOff(signal, received, 5, c.samplesPerPulse, c.amplitude,
-                                             c.g1s, decisions, reconstructed, {});
-  const double p1 = 100.0 / DrawRange(c.p1s);
+  const DetectionResult result = DecideOnOff(signal, received, 5, c.SamplesPerPulse, c.Amplitude,
+                                             c.G1s, decisions, reconstructed, {});
+  const double p1 = 100.0 / DrawRange(c.P1s);
   const double p2 = 1 - p1;
-  const double s = c.deviation / std::sqrt(static_cast<double>(c.samplesPerPulse));
-  const double error = p2 * (1 - Phi(c.g1s / s)) + p1 * Phi((c.g1s - c.amplitude) / s);
+  const double s = c.Deviation / std::sqrt(static_cast<double>(c.SamplesPerPulse));
+  const double error = p2 * (1 - Phi(c.G1s / s)) + p1 * Phi((c.G1s - c.Amplitude) / s);
 
   const double n = result.PulseCount;
   ASSERT_EQ(n, 1'000'000);
@@ -228,17 +228,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, OnOffStatisticsTest,
                                            StatisticsCase{"RarePulses", 0.03, 3.0, 4, 1.5, 1},
                                            StatisticsCase{"WholePulseAveraged", 0.5, 2.5, 3, 2.0,
                                                           5}),
-                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 struct SimulateCase {
-  const char* name;
-  int samples;
-  int length;
-  int samplesPerPulse;
-  double p1s;
-  double g1s;
-  double mean;
-  double deviation;
+  const char* Name;
+  int Samples;
+  int Length;
+  int SamplesPerPulse;
+  double P1s;
+  double G1s;
+  double Mean;
+  double Deviation;
 };
 
 class OnOffSimulateTest : public OnOffTest, public ::testing::WithParamInterface<SimulateCase> {};
@@ -250,9 +250,9 @@ TEST_P(OnOffSimulateTest, EqualsGenerationFollowedByDetection) {
   SetRandomizeSeedForTesting(9090);
   std::vector<int> expectedReports;
   const PulseCounts expectedCounts =
-      CreateOnOffSignals(c.samples, c.length, 5, c.p1s, c.mean, c.deviation, signal, received);
+      CreateOnOffSignals(c.Samples, c.Length, 5, c.P1s, c.Mean, c.Deviation, signal, received);
   const DetectionResult expected =
-      DecideOnOff(signal, received, c.length, c.samplesPerPulse, 5, c.g1s, decisions, reconstructed,
+      DecideOnOff(signal, received, c.Length, c.SamplesPerPulse, 5, c.G1s, decisions, reconstructed,
                   [&](int percent) { expectedReports.push_back(percent); });
   const double expectedNext = RandomGauss(0.0, 1.0);
 
@@ -262,7 +262,7 @@ TEST_P(OnOffSimulateTest, EqualsGenerationFollowedByDetection) {
   DecisionArray oneReconstructed(7, 7);
   std::vector<int> reports;
   const OnOffOutcome outcome =
-      SimulateOnOff(c.samples, c.length, 5, c.p1s, c.mean, c.deviation, c.samplesPerPulse, c.g1s,
+      SimulateOnOff(c.Samples, c.Length, 5, c.P1s, c.Mean, c.Deviation, c.SamplesPerPulse, c.G1s,
                     oneSignal, oneReceived, oneDecisions, oneReconstructed,
                     [&](int percent) { reports.push_back(percent); });
   EXPECT_EQ(RandomGauss(0.0, 1.0), expectedNext);
@@ -287,14 +287,14 @@ INSTANTIATE_TEST_SUITE_P(
                       SimulateCase{"PriorOne", 10000, 5, 2, 1.0, 2.5, 0.0, 1.414},
                       SimulateCase{"OnePulse", 10, 10, 10, 0.5, 2.5, 0.0, 1.414},
                       SimulateCase{"ManyBlocks", 1'000'000, 5, 1, 0.5, 2.5, -0.5, 1.0}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 struct ExtremeCase {
-  const char* name;
-  double mean;
-  double deviation;
-  double g1s;
-  int samplesPerPulse;
+  const char* Name;
+  double Mean;
+  double Deviation;
+  double G1s;
+  int SamplesPerPulse;
 };
 
 class OnOffExtremeTest : public OnOffTest, public ::testing::WithParamInterface<ExtremeCase> {};
@@ -306,12 +306,12 @@ TEST_P(OnOffExtremeTest, FiniteButExtremeInputsStillDecideEveryPulse) {
   for (const bool onePass : {false, true}) {
     OnOffOutcome outcome;
     if (onePass) {
-      outcome = SimulateOnOff(10000, 5, 5, 0.5, c.mean, c.deviation, c.samplesPerPulse, c.g1s,
+      outcome = SimulateOnOff(10000, 5, 5, 0.5, c.Mean, c.Deviation, c.SamplesPerPulse, c.G1s,
                               signal, received, decisions, reconstructed, {});
     } else {
       outcome.Counts =
-          CreateOnOffSignals(10000, 5, 5, 0.5, c.mean, c.deviation, signal, received, noise);
-      outcome.Result = DecideOnOff(signal, received, 5, c.samplesPerPulse, 5, c.g1s, decisions,
+          CreateOnOffSignals(10000, 5, 5, 0.5, c.Mean, c.Deviation, signal, received, noise);
+      outcome.Result = DecideOnOff(signal, received, 5, c.SamplesPerPulse, 5, c.G1s, decisions,
                                    reconstructed, {});
     }
     EXPECT_EQ(outcome.Counts.Ones + outcome.Counts.Zeros, 2000);
@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OnOffExtremeTest,
                                            ExtremeCase{"HugeDeviationAveraged", 0.0, 1e308, 2.5, 5},
                                            ExtremeCase{"HugeNegativeMean", -1e300, 1.414, 2.5, 1},
                                            ExtremeCase{"BothAveraged", -1e300, 1e308, -1e308, 5}),
-                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 }  // namespace
 }  // namespace trelvane

@@ -92,11 +92,11 @@ TEST(PdfGrid, SupportOfANarrowDensity) {
   auto grid = std::make_unique<PdfGrid>();
   // Std 0.5: exp(-d^2 / 0.5) underflows for |d| beyond about 19.3.
   const IndexRange support = FillNormalDensityReportingSupport(*grid, 30.0, 0.5);
-  EXPECT_GT(support.first, 1000 + 100);
-  EXPECT_LT(support.last, 1000 + 500);
+  EXPECT_GT(support.First, 1000 + 100);
+  EXPECT_LT(support.Last, 1000 + 500);
   // Centred far off the grid, nothing is evaluated, and the maximum is still the scan's +0.
   const IndexRange none = FillNormalDensityReportingSupport(*grid, 250.0, 0.5);
-  EXPECT_GT(none.first, none.last);
+  EXPECT_GT(none.First, none.Last);
   EXPECT_TRUE(SameBits(GridMaximum(*grid, none), 0.0));
 }
 
@@ -104,8 +104,8 @@ TEST(PdfGrid, NonPositiveDeviationReportsTheWholeGrid) {
   auto grid = std::make_unique<PdfGrid>();
   for (double deviation : {-1.41, 0.0}) {
     const IndexRange support = FillNormalDensityReportingSupport(*grid, 2.0, deviation);
-    EXPECT_EQ(support.first, 0) << deviation;
-    EXPECT_EQ(support.last, 2000) << deviation;
+    EXPECT_EQ(support.First, 0) << deviation;
+    EXPECT_EQ(support.Last, 2000) << deviation;
   }
 }
 

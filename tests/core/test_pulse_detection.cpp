@@ -13,13 +13,13 @@ namespace {
 
 TEST(SampleCountFitsTest, AcceptsOnlyWholePulses) {
   struct Case {
-    int samples;
-    int length;
-    bool fits;
+    int Samples;
+    int Length;
+    bool Fits;
   };
   for (const Case& c : {Case{10000, 5, true}, Case{10000, 7, false}, Case{10050, 20, false},
                         Case{10, 10, true}, Case{5000000, 100, true}, Case{10, 0, false}}) {
-    EXPECT_EQ(SampleCountFits(c.samples, c.length), c.fits) << c.samples << " / " << c.length;
+    EXPECT_EQ(SampleCountFits(c.Samples, c.Length), c.Fits) << c.Samples << " / " << c.Length;
   }
 }
 
@@ -50,35 +50,35 @@ TEST(ProgressReporterTest, TieGoesToTheEvenPercentage) {
 }
 
 struct ValuesCase {
-  const char* name;
-  SampleArray received;  // two pulses of length 5
-  int samplesPerPulse;
-  SampleArray expected;  // v(0), v(1)
+  const char* Name;
+  SampleArray Received;  // two pulses of length 5
+  int SamplesPerPulse;
+  SampleArray Expected;  // v(0), v(1)
 };
 
 class PulseDecisionValuesTest : public ::testing::TestWithParam<ValuesCase> {};
 
 TEST_P(PulseDecisionValuesTest, FirstSampleOrMeanOfTheLeadingSamples) {
   const ValuesCase& c = GetParam();
-  SampleArray received = c.received;
-  PulseDecisionValues<double> values(std::span<double>(received), 5, c.samplesPerPulse);
+  SampleArray received = c.Received;
+  PulseDecisionValues<double> values(std::span<double>(received), 5, c.SamplesPerPulse);
   values.Build(0, 2);
-  EXPECT_EQ(values[0], c.expected[0]);
-  EXPECT_EQ(values[1], c.expected[1]);
-  EXPECT_EQ(values.PulseMeans().size(), c.samplesPerPulse == 1 ? 0U : 2U);
+  EXPECT_EQ(values[0], c.Expected[0]);
+  EXPECT_EQ(values[1], c.Expected[1]);
+  EXPECT_EQ(values.PulseMeans().size(), c.SamplesPerPulse == 1 ? 0U : 2U);
 
   // A later block replaces the means but still indexes by pulse.
-  if (c.samplesPerPulse > 1) {
+  if (c.SamplesPerPulse > 1) {
     values.Build(1, 2);
-    EXPECT_EQ(values[1], c.expected[1]);
+    EXPECT_EQ(values[1], c.Expected[1]);
     EXPECT_EQ(values.PulseMeans().size(), 1U);
   }
 
   // A resend writes the slot: the first sample itself, or only the mean.
   values[1] = -7.0;
   EXPECT_EQ(values[1], -7.0);
-  SampleArray expectedReceived = c.received;
-  if (c.samplesPerPulse == 1) expectedReceived[5] = -7.0;
+  SampleArray expectedReceived = c.Received;
+  if (c.SamplesPerPulse == 1) expectedReceived[5] = -7.0;
   EXPECT_EQ(received, expectedReceived);
 }
 
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Summed in sample order: 2^53 + 1 rounds back to 2^53 (ties to even), so the sum is 0,
         // where adding the ones first would keep them and give a mean of 0.5.
         ValuesCase{"SummedInOrder", {0x1p53, 1, 1, -0x1p53, 0, 0, 0, 0, 0, 4}, 4, {0, 0}}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 // Decisions are made by the threshold 0 on received; the count compares the reconstruction with
 // signal sample by sample.

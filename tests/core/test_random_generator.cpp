@@ -33,11 +33,11 @@ class RandomGeneratorTest : public ::testing::Test {
 };
 
 struct Moments {
-  double mean = 0;
-  double deviation = 0;
-  double skewness = 0;
-  double excessKurtosis = 0;
-  double beyondThreeSigma = 0;  // share of values more than 3 deviations from the mean
+  double Mean = 0;
+  double Deviation = 0;
+  double Skewness = 0;
+  double ExcessKurtosis = 0;
+  double BeyondThreeSigma = 0;  // share of values more than 3 deviations from the mean
 };
 
 Moments MomentsOf(const std::vector<double>& values, double mean, double deviation) {
@@ -45,31 +45,31 @@ Moments MomentsOf(const std::vector<double>& values, double mean, double deviati
   double sum = 0;
   for (const double v : values) sum += v;
   Moments m;
-  m.mean = sum / n;
+  m.Mean = sum / n;
   double m2 = 0;
   double m3 = 0;
   double m4 = 0;
   double beyond = 0;
   for (const double v : values) {
-    const double d = v - m.mean;
+    const double d = v - m.Mean;
     m2 += d * d;
     m3 += d * d * d;
     m4 += d * d * d * d;
     if (std::abs(v - mean) > 3 * std::abs(deviation)) beyond += 1;
   }
   m2 /= n;
-  m.deviation = std::sqrt(m2);
-  m.skewness = (m3 / n) / (m2 * m.deviation);
-  m.excessKurtosis = (m4 / n) / (m2 * m2) - 3;
-  m.beyondThreeSigma = beyond / n;
+  m.Deviation = std::sqrt(m2);
+  m.Skewness = (m3 / n) / (m2 * m.Deviation);
+  m.ExcessKurtosis = (m4 / n) / (m2 * m2) - 3;
+  m.BeyondThreeSigma = beyond / n;
   return m;
 }
 
 struct GaussCase {
-  const char* name;
-  bool bulk;  // FillGauss, else one RandomGauss per value
-  double mean;
-  double deviation;
+  const char* Name;
+  bool Bulk;  // FillGauss, else one RandomGauss per value
+  double Mean;
+  double Deviation;
 };
 
 class GaussMomentsTest : public RandomGeneratorTest,
@@ -82,19 +82,19 @@ TEST_P(GaussMomentsTest, MatchesNormalDistribution) {
   const double n = kCount;
   Seed(20240611);
   std::vector<double> values(kCount);
-  if (c.bulk) {
-    FillGauss(values, c.mean, c.deviation);
+  if (c.Bulk) {
+    FillGauss(values, c.Mean, c.Deviation);
   } else {
-    for (double& v : values) v = RandomGauss(c.mean, c.deviation);
+    for (double& v : values) v = RandomGauss(c.Mean, c.Deviation);
   }
-  const Moments m = MomentsOf(values, c.mean, c.deviation);
-  const double sd = std::abs(c.deviation);
-  EXPECT_NEAR(m.mean, c.mean, 5 * sd / std::sqrt(n));
-  EXPECT_NEAR(m.deviation / sd, 1.0, 5 / std::sqrt(2 * n));
-  EXPECT_NEAR(m.skewness, 0.0, 5 * std::sqrt(6 / n));
-  EXPECT_NEAR(m.excessKurtosis, 0.0, 5 * std::sqrt(24 / n));
+  const Moments m = MomentsOf(values, c.Mean, c.Deviation);
+  const double sd = std::abs(c.Deviation);
+  EXPECT_NEAR(m.Mean, c.Mean, 5 * sd / std::sqrt(n));
+  EXPECT_NEAR(m.Deviation / sd, 1.0, 5 / std::sqrt(2 * n));
+  EXPECT_NEAR(m.Skewness, 0.0, 5 * std::sqrt(6 / n));
+  EXPECT_NEAR(m.ExcessKurtosis, 0.0, 5 * std::sqrt(24 / n));
   const double tail = std::erfc(3 / std::sqrt(2.0));  // P(|z| > 3)
-  EXPECT_NEAR(m.beyondThreeSigma, tail, 5 * std::sqrt(tail * (1 - tail) / n));
+  EXPECT_NEAR(m.BeyondThreeSigma, tail, 5 * std::sqrt(tail * (1 - tail) / n));
 }
 
 INSTANTIATE_TEST_SUITE_P(Deviates, GaussMomentsTest,
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Deviates, GaussMomentsTest,
                                            GaussCase{"SingleStandard", false, 0.0, 1.0},
                                            GaussCase{"SingleNegativeDeviation", false, 7.0,
                                                      -1.414}),
-                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 // Pearson's chi-square over bins 0.1 wide from -4 to 4 plus the two tails beyond, against the
 // normal distribution function: checks the shape everywhere, including the ziggurat's wedges and
@@ -155,8 +155,8 @@ TEST(Xoshiro256PlusPlusTest, MatchesTheReferenceSequence) {
 // comes from the normal tail beyond r, with v = r f(r) + (tail area) the area of every layer.
 TEST(ZigguratNormalTest, BaseLayerIsUniformUpToTheTailStartThenFollowsTheNormalTail) {
   struct BaseLayerEngine {
-    Xoshiro256PlusPlus engine{{12345, 678, 9, 10}};
-    std::uint64_t operator()() { return engine() & ~std::uint64_t{0xFF}; }
+    Xoshiro256PlusPlus Engine{{12345, 678, 9, 10}};
+    std::uint64_t operator()() { return Engine() & ~std::uint64_t{0xFF}; }
   };
   constexpr int kCount = 1'000'000;
   constexpr double r = ZigguratNormal::kTailStart;
@@ -354,8 +354,8 @@ TEST_F(RandomGeneratorTest, OneShotSeedComesFirstAndCanBeWithdrawn) {
 }
 
 struct UniformCase {
-  int n;
-  int drawsPerValue;
+  int N;
+  int DrawsPerValue;
 };
 
 class RandomIntChiSquareTest : public RandomGeneratorTest,
@@ -366,21 +366,21 @@ class RandomIntChiSquareTest : public RandomGeneratorTest,
 // uneven.
 TEST_P(RandomIntChiSquareTest, IsUniformOverZeroToNMinusOne) {
   const UniformCase& c = GetParam();
-  Seed(static_cast<std::uint64_t>(c.n) * 31 + 5);
-  std::vector<int> counts(static_cast<std::size_t>(c.n));
-  const long draws = static_cast<long>(c.n) * c.drawsPerValue;
+  Seed(static_cast<std::uint64_t>(c.N) * 31 + 5);
+  std::vector<int> counts(static_cast<std::size_t>(c.N));
+  const long draws = static_cast<long>(c.N) * c.DrawsPerValue;
   for (long i = 0; i < draws; ++i) {
-    const int r = RandomInt(c.n);
+    const int r = RandomInt(c.N);
     ASSERT_GE(r, 0);
-    ASSERT_LT(r, c.n);
+    ASSERT_LT(r, c.N);
     ++counts[static_cast<std::size_t>(r)];
   }
-  const double expected = c.drawsPerValue;
+  const double expected = c.DrawsPerValue;
   double chiSquare = 0;
   for (const int count : counts) {
     chiSquare += (count - expected) * (count - expected) / expected;
   }
-  const double freedom = c.n - 1;
+  const double freedom = c.N - 1;
   EXPECT_LT(chiSquare, freedom + 5 * std::sqrt(2 * freedom));
   EXPECT_GT(chiSquare, freedom - 5 * std::sqrt(2 * freedom));
 }

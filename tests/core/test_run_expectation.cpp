@@ -21,28 +21,28 @@ namespace trelvane {
 namespace {
 
 struct RunCase {
-  const char* name;
-  SimulationSettings settings;
-  int pulseLength;
-  double p1s;  // Project #2 only
+  const char* Name;
+  SimulationSettings Settings;
+  int PulseLength;
+  double P1s;  // Project #2 only
 };
 
-std::ostream& operator<<(std::ostream& out, const RunCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const RunCase& c) { return out << c.Name; }
 
 class RunExpectationTest : public PulseTrainTest {
  protected:
   // A Project #1 run as the window makes it: the train, then the decisions.
   AntipodalOutcome RunAntipodal(const RunCase& c, int pulses) {
-    const SimulationSettings& s = c.settings;
-    CreateAntipodalSignals(pulses * c.pulseLength, c.pulseLength, s.PulseValue, s.MeanS, s.StdS,
+    const SimulationSettings& s = c.Settings;
+    CreateAntipodalSignals(pulses * c.PulseLength, c.PulseLength, s.PulseValue, s.MeanS, s.StdS,
                            signal, received);
-    return DecideAntipodal(signal, received, c.pulseLength, s.SamplesPerPulse, s.PulseValue, s.G1S,
+    return DecideAntipodal(signal, received, c.PulseLength, s.SamplesPerPulse, s.PulseValue, s.G1S,
                            s.MeanS, s.StdS, decisions, reconstructed, {});
   }
 
   OnOffOutcome RunOnOff(const RunCase& c, int pulses) {
-    const SimulationSettings& s = c.settings;
-    return SimulateOnOff(pulses * c.pulseLength, c.pulseLength, s.PulseValue, c.p1s, s.MeanS,
+    const SimulationSettings& s = c.Settings;
+    return SimulateOnOff(pulses * c.PulseLength, c.PulseLength, s.PulseValue, c.P1s, s.MeanS,
                          s.StdS, s.SamplesPerPulse, s.G1S, signal, received, decisions,
                          reconstructed, {});
   }
@@ -71,11 +71,11 @@ TEST_P(AntipodalMillionTest, ExpectationAgreesWithAMillionPulseRun) {
   SetRandomizeSeedForTesting(20240611);
   const AntipodalOutcome outcome = RunAntipodal(c, kMillion);
   ASSERT_EQ(outcome.Result.PulseCount, kMillion);
-  const AntipodalRunExpectation expected = ExpectedAntipodalRun(c.settings, kMillion);
+  const AntipodalRunExpectation expected = ExpectedAntipodalRun(c.Settings, kMillion);
   ExpectWithinFiveSigma(outcome.Result.MeanError, expected.ErrorRatio, kMillion, "error ratio");
   ExpectWithinFiveSigma(static_cast<double>(outcome.SendAgainRequests) / kMillion,
                         expected.SendAgainRatio, kMillion, "send-again ratio");
-  if (c.settings.G1S <= 0) {
+  if (c.Settings.G1S <= 0) {
     EXPECT_EQ(outcome.SendAgainRequests, 0);
   }
 }
@@ -96,7 +96,7 @@ TEST_P(OnOffMillionTest, ExpectationAgreesWithAMillionPulseRun) {
   SetRandomizeSeedForTesting(20240612);
   const OnOffOutcome outcome = RunOnOff(c, kMillion);
   ASSERT_EQ(outcome.Result.PulseCount, kMillion);
-  const double expected = ExpectedOnOffErrorRatio(c.settings, outcome.Counts);
+  const double expected = ExpectedOnOffErrorRatio(c.Settings, outcome.Counts);
   ExpectWithinFiveSigma(outcome.Result.MeanError, expected, kMillion, "error ratio");
 }
 
@@ -120,7 +120,7 @@ constexpr int kCoverageHigh = 397;
 
 TEST_F(RunExpectationTest, WilsonIntervalHoldsTheAntipodalExpectationAbout95PercentOfRuns) {
   const RunCase c{"defaults", {2, 0.3, 1.41, 1.225, 1}, 1, 0};
-  const double expected = ExpectedAntipodalRun(c.settings, kCoveragePulses).ErrorRatio;
+  const double expected = ExpectedAntipodalRun(c.Settings, kCoveragePulses).ErrorRatio;
   int held = 0;
   for (int run = 0; run < kCoverageRuns; ++run) {
     SetRandomizeSeedForTesting(1000 + run);
@@ -137,7 +137,7 @@ TEST_F(RunExpectationTest, WilsonIntervalHoldsTheOnOffExpectationAbout95PercentO
   for (int run = 0; run < kCoverageRuns; ++run) {
     SetRandomizeSeedForTesting(5000 + run);
     const OnOffOutcome outcome = RunOnOff(c, kCoveragePulses);
-    const double expected = ExpectedOnOffErrorRatio(c.settings, outcome.Counts);
+    const double expected = ExpectedOnOffErrorRatio(c.Settings, outcome.Counts);
     held += Holds(WilsonInterval(outcome.Result.TotalErrors, outcome.Result.PulseCount), expected)
                 ? 1
                 : 0;
@@ -153,11 +153,11 @@ TEST_F(RunExpectationTest, WilsonIntervalHoldsTheOnOffExpectationAbout95PercentO
 TEST_F(RunExpectationTest, DeterministicLimitIsTheRunsOwnOutcome) {
   constexpr int kPulses = 101;  // odd: one more +A than -A
   struct Case {
-    const char* name;
-    SimulationSettings settings;
-    int pulseLength;
-    double errorRatio;
-    double sendAgainRatio;
+    const char* Name;
+    SimulationSettings Settings;
+    int PulseLength;
+    double ErrorRatio;
+    double SendAgainRatio;
   };
   const double plusShare = 51.0 / kPulses;
   const double minusShare = 50.0 / kPulses;
@@ -172,24 +172,24 @@ TEST_F(RunExpectationTest, DeterministicLimitIsTheRunsOwnOutcome) {
       {"no errors for A = 0", {0, 0.5, 0.0, 1.0, 1}, 1, 0.0, 1.0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const RunCase run{c.name, c.settings, c.pulseLength, 0};
+    SCOPED_TRACE(c.Name);
+    const RunCase run{c.Name, c.Settings, c.PulseLength, 0};
     const AntipodalOutcome outcome = RunAntipodal(run, kPulses);
-    const AntipodalRunExpectation expected = ExpectedAntipodalRun(c.settings, kPulses);
+    const AntipodalRunExpectation expected = ExpectedAntipodalRun(c.Settings, kPulses);
     EXPECT_EQ(expected.ErrorRatio, outcome.Result.MeanError);
     EXPECT_EQ(expected.SendAgainRatio, static_cast<double>(outcome.SendAgainRequests) / kPulses);
-    EXPECT_EQ(expected.ErrorRatio, c.errorRatio);
-    EXPECT_EQ(expected.SendAgainRatio, c.sendAgainRatio);
+    EXPECT_EQ(expected.ErrorRatio, c.ErrorRatio);
+    EXPECT_EQ(expected.SendAgainRatio, c.SendAgainRatio);
   }
 }
 
 TEST_F(RunExpectationTest, DeterministicOnOffLimitIsTheRunsOwnOutcome) {
   constexpr int kPulses = 1000;
   struct Case {
-    const char* name;
-    SimulationSettings settings;
-    int pulseLength;
-    double p1s;
+    const char* Name;
+    SimulationSettings Settings;
+    int PulseLength;
+    double P1s;
   };
   const Case cases[] = {
       {"pulse on the threshold", {5, 0.0, 0.0, 5.0, 1}, 1, 0.3},
@@ -199,15 +199,15 @@ TEST_F(RunExpectationTest, DeterministicOnOffLimitIsTheRunsOwnOutcome) {
       {"no errors for A = 0", {0, 3.0, 0.0, 1.0, 1}, 1, 0.5},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.Name);
     SetRandomizeSeedForTesting(77);
     const OnOffOutcome outcome =
-        RunOnOff(RunCase{c.name, c.settings, c.pulseLength, c.p1s}, kPulses);
-    EXPECT_EQ(ExpectedOnOffErrorRatio(c.settings, outcome.Counts), outcome.Result.MeanError);
+        RunOnOff(RunCase{c.Name, c.Settings, c.PulseLength, c.P1s}, kPulses);
+    EXPECT_EQ(ExpectedOnOffErrorRatio(c.Settings, outcome.Counts), outcome.Result.MeanError);
   }
   // The seven-sample case is the one where the summed mean matters: every on pulse is missed.
   const DecisionValueLaw law = DecisionValueOf(1.0, -0.6, 0.0, 7);
-  EXPECT_LT(law.centre, 1.0 - 0.6);
+  EXPECT_LT(law.Centre, 1.0 - 0.6);
   EXPECT_EQ(ProbabilityAtLeast(law, 0.4), 0.0);
 }
 

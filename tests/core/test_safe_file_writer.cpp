@@ -27,9 +27,9 @@ using testing::WriteText;
 // A table of `rows` rows of about 30 bytes each.
 CsvTable NumberTable(std::size_t rows) {
   CsvTable table;
-  table.header = {"index", "value"};
-  table.rowCount = rows;
-  table.fillRow = [](std::size_t row, CsvRow& cells) {
+  table.Header = {"index", "value"};
+  table.RowCount = rows;
+  table.FillRow = [](std::size_t row, CsvRow& cells) {
     cells.AddInteger(static_cast<std::int64_t>(row));
     cells.AddNumber(1.0 / static_cast<double>(row + 3));
   };
@@ -41,7 +41,7 @@ TEST(SafeFileWriter, ReplacesAnExistingFileAndLeavesNoTemporaryFile) {
   const fs::path target = folder.Path() / "out.png";
   WriteText(target, "an older and longer content");
   const FileWriteResult result = WriteFileSafely(target, "new");
-  ASSERT_TRUE(result.Written()) << result.error;
+  ASSERT_TRUE(result.Written()) << result.Error;
   EXPECT_EQ(ReadAll(target), "new");
   EXPECT_EQ(Entries(folder.Path()), std::set<std::string>{"out.png"});
 }
@@ -67,18 +67,18 @@ bool PermissionsAreIgnored(const fs::path& readOnlyFolder) {
 }
 
 struct FailureCase {
-  const char* name;
+  const char* Name;
   // Prepares the folder and answers the target to write.
-  std::function<fs::path(const fs::path& folder)> prepare;
+  std::function<fs::path(const fs::path& folder)> Prepare;
   // The start of the message, with <F> standing for the temporary folder.
-  std::string message;
+  std::string Message;
 };
 
 class WriteFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(WriteFailure, SaysWhyAndLeavesEverythingAsItWas) {
   TempFolder folder;
-  const fs::path target = GetParam().prepare(folder.Path());
+  const fs::path target = GetParam().Prepare(folder.Path());
   if (target.empty()) GTEST_SKIP() << "permissions do not stop writes for this user";
   const bool hadFile = fs::is_regular_file(target);
   const std::string before = hadFile ? ReadAll(target) : std::string();
@@ -86,10 +86,10 @@ TEST_P(WriteFailure, SaysWhyAndLeavesEverythingAsItWas) {
 
   const FileWriteResult result = WriteCsvFile(target, NumberTable(300000));
 
-  EXPECT_EQ(result.status, FileWriteResult::Status::kFailed);
-  std::string expected = GetParam().message;
+  EXPECT_EQ(result.Status, FileWriteResult::Status::kFailed);
+  std::string expected = GetParam().Message;
   expected.replace(expected.find("<F>"), 3, folder.Path().string());
-  EXPECT_EQ(result.error, expected);
+  EXPECT_EQ(result.Error, expected);
   EXPECT_EQ(Entries(folder.Path()), entries);
   if (hadFile) {
     EXPECT_EQ(ReadAll(target), before);
@@ -125,8 +125,8 @@ TEST(SafeFileWriter, FailureHalfWayKeepsTheOldFile) {
     const FileSizeLimit limit(1 << 21);  // two blocks of the CSV writer, of about nine
     result = WriteCsvFile(target, NumberTable(300000));
   }
-  EXPECT_EQ(result.status, FileWriteResult::Status::kFailed);
-  EXPECT_EQ(result.error, "Cannot write to " + folder.Path().string() + ": File too large");
+  EXPECT_EQ(result.Status, FileWriteResult::Status::kFailed);
+  EXPECT_EQ(result.Error, "Cannot write to " + folder.Path().string() + ": File too large");
   EXPECT_EQ(ReadAll(target), "the previous export");
   EXPECT_EQ(Entries(folder.Path()), std::set<std::string>{"values.csv"});
 }
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Cannot write to <F>/read-only: Permission denied"},
         FailureCase{"NoFileName", [](const fs::path& folder) { return folder / ""; },
                     "Cannot write to <F>/: no file name given"}),
-    [](const ::testing::TestParamInfo<FailureCase>& param) { return param.param.name; });
+    [](const ::testing::TestParamInfo<FailureCase>& param) { return param.param.Name; });
 
 }  // namespace
 }  // namespace trelvane

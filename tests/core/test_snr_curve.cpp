@@ -29,29 +29,29 @@ TEST(SnrCurveTest, TheDefaultRangeHasTwentyOneWholeDecibels) {
 // rounding accumulates from point to point.
 TEST(SnrCurveTest, PointsStandAtWholeStepsFromTheStart) {
   struct Case {
-    SnrRange range;
-    std::size_t count;
-    double last;
+    SnrRange Range;
+    std::size_t Count;
+    double Last;
   };
   for (const Case& c : {Case{{0, 1, 0.1}, 11, 1.0}, Case{{-5, 15, 0.3}, 67, -5 + 66 * 0.3},
                         Case{{2.5, 2.5, 1}, 1, 2.5}, Case{{0, 0.99, 0.5}, 2, 0.5},
                         Case{{-200, 200, 2}, 201, 200}, Case{{10, 11, 5}, 1, 10}}) {
     SCOPED_TRACE(::testing::Message()
-                 << c.range.FromDb << " to " << c.range.ToDb << " by " << c.range.StepDb);
-    const SnrGrid grid = SnrPoints(c.range);
+                 << c.Range.FromDb << " to " << c.Range.ToDb << " by " << c.Range.StepDb);
+    const SnrGrid grid = SnrPoints(c.Range);
     ASSERT_EQ(grid.Problem, SnrRangeProblem::None);
-    ASSERT_EQ(grid.SnrDb.size(), c.count);
-    EXPECT_EQ(grid.SnrDb.back(), c.last);
+    ASSERT_EQ(grid.SnrDb.size(), c.Count);
+    EXPECT_EQ(grid.SnrDb.back(), c.Last);
     for (std::size_t i = 0; i < grid.SnrDb.size(); ++i) {
-      EXPECT_EQ(grid.SnrDb[i], c.range.FromDb + static_cast<double>(i) * c.range.StepDb);
+      EXPECT_EQ(grid.SnrDb[i], c.Range.FromDb + static_cast<double>(i) * c.Range.StepDb);
     }
   }
 }
 
 TEST(SnrCurveTest, RangesWithoutACurveSayWhy) {
   struct Case {
-    SnrRange range;
-    SnrRangeProblem problem;
+    SnrRange Range;
+    SnrRangeProblem Problem;
   };
   for (const Case& c : {Case{{0, 10, 0}, SnrRangeProblem::StepNotPositive},
                         Case{{0, 10, -1}, SnrRangeProblem::StepNotPositive},
@@ -67,9 +67,9 @@ TEST(SnrCurveTest, RangesWithoutACurveSayWhy) {
                         Case{{0, 20, 0.099}, SnrRangeProblem::TooManyPoints},
                         Case{{0, 1, 1e-320}, SnrRangeProblem::TooManyPoints}}) {
     SCOPED_TRACE(::testing::Message()
-                 << c.range.FromDb << " to " << c.range.ToDb << " by " << c.range.StepDb);
-    const SnrGrid grid = SnrPoints(c.range);
-    EXPECT_EQ(grid.Problem, c.problem);
+                 << c.Range.FromDb << " to " << c.Range.ToDb << " by " << c.Range.StepDb);
+    const SnrGrid grid = SnrPoints(c.Range);
+    EXPECT_EQ(grid.Problem, c.Problem);
     EXPECT_TRUE(grid.SnrDb.empty());
   }
   // 201 points are allowed, 202 are not.
@@ -115,14 +115,14 @@ TEST(SnrCurveTest, EstimateIsTheRatioWithItsWilsonInterval) {
   const RatioEstimate estimate = EstimateRatio(37, 1000);
   EXPECT_EQ(estimate.Ratio, 0.037);
   const ConfidenceInterval wilson = WilsonInterval(37, 1000);
-  EXPECT_EQ(estimate.Interval.low, wilson.low);
-  EXPECT_EQ(estimate.Interval.high, wilson.high);
+  EXPECT_EQ(estimate.Interval.Low, wilson.Low);
+  EXPECT_EQ(estimate.Interval.High, wilson.High);
   EXPECT_EQ(EstimateRatio(0, 65536).Ratio, 0.0);
-  EXPECT_EQ(EstimateRatio(0, 65536).Interval.low, 0.0);
+  EXPECT_EQ(EstimateRatio(0, 65536).Interval.Low, 0.0);
   const RatioEstimate none = EstimateRatio(0, 0);
   EXPECT_EQ(none.Ratio, 0.0);
-  EXPECT_EQ(none.Interval.low, 0.0);
-  EXPECT_EQ(none.Interval.high, 1.0);
+  EXPECT_EQ(none.Interval.Low, 0.0);
+  EXPECT_EQ(none.Interval.High, 1.0);
 }
 
 }  // namespace

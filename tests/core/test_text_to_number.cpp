@@ -13,18 +13,18 @@ namespace trelvane {
 namespace {
 
 struct Accepted {
-  const char* text;
-  const char* separator;
-  double value;
+  const char* Text;
+  const char* Separator;
+  double Value;
 };
 
 class ParseDecimalAccepts : public ::testing::TestWithParam<Accepted> {};
 
 TEST_P(ParseDecimalAccepts, ToTheNearestDouble) {
-  const std::optional<double> result = ParseDecimal(GetParam().text, GetParam().separator);
-  ASSERT_TRUE(result.has_value()) << '"' << GetParam().text << '"';
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(*result), std::bit_cast<std::uint64_t>(GetParam().value))
-      << '"' << GetParam().text << "\" gave " << *result;
+  const std::optional<double> result = ParseDecimal(GetParam().Text, GetParam().Separator);
+  ASSERT_TRUE(result.has_value()) << '"' << GetParam().Text << '"';
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(*result), std::bit_cast<std::uint64_t>(GetParam().Value))
+      << '"' << GetParam().Text << "\" gave " << *result;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,15 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xd9\xab", 1.5}));
 
 struct Rejected {
-  const char* text;
-  const char* separator;
+  const char* Text;
+  const char* Separator;
 };
 
 class ParseDecimalRejects : public ::testing::TestWithParam<Rejected> {};
 
 TEST_P(ParseDecimalRejects, WithNullopt) {
-  EXPECT_FALSE(ParseDecimal(GetParam().text, GetParam().separator).has_value())
-      << '"' << GetParam().text << "\" with \"" << GetParam().separator << '"';
+  EXPECT_FALSE(ParseDecimal(GetParam().Text, GetParam().Separator).has_value())
+      << '"' << GetParam().Text << "\" with \"" << GetParam().Separator << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(

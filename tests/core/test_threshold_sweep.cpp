@@ -18,11 +18,11 @@ using plain::SameBits;
 
 TEST(LowestOfSweepTest, TakesTheLowestThresholdAmongEqualMinima) {
   struct Case {
-    const char* name;
-    std::vector<double> values;
-    std::vector<double> thresholds;
-    double threshold;
-    double pe;
+    const char* Name;
+    std::vector<double> Values;
+    std::vector<double> Thresholds;
+    double Threshold;
+    double Pe;
   };
   const Case cases[] = {
       {"single", {0.3}, {1.0}, 1.0, 0.3},
@@ -35,9 +35,9 @@ TEST(LowestOfSweepTest, TakesTheLowestThresholdAmongEqualMinima) {
       {"signed zeros", {0.0, -0.0}, {0.5, 0.2}, 0.2, 0.0},
   };
   for (const Case& c : cases) {
-    const ThresholdPe lowest = LowestOfSweep(c.values, c.thresholds);
-    EXPECT_EQ(lowest.threshold, c.threshold) << c.name;
-    EXPECT_EQ(lowest.pe, c.pe) << c.name;
+    const ThresholdPe lowest = LowestOfSweep(c.Values, c.Thresholds);
+    EXPECT_EQ(lowest.Threshold, c.Threshold) << c.Name;
+    EXPECT_EQ(lowest.Pe, c.Pe) << c.Name;
   }
 }
 
@@ -49,13 +49,13 @@ TEST(SweepThresholdsTest, VisitsEveryStepInOrderAtStepOverTen) {
   });
   const std::vector<double> expected{-3 / 10.0, -2 / 10.0, -1 / 10.0, 0.0, 1 / 10.0, 2 / 10.0};
   EXPECT_EQ(visited, expected);
-  EXPECT_EQ(sweep.thresholds, expected);
-  ASSERT_EQ(sweep.values.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(sweep.values[i], 2 * expected[i]);
+  EXPECT_EQ(sweep.Thresholds, expected);
+  ASSERT_EQ(sweep.Values.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(sweep.Values[i], 2 * expected[i]);
 
   const ThresholdSweep none = SweepThresholds(1, 0, [](double) { return 1.0; });
-  EXPECT_TRUE(none.thresholds.empty());
-  EXPECT_TRUE(none.values.empty());
+  EXPECT_TRUE(none.Thresholds.empty());
+  EXPECT_TRUE(none.Values.empty());
 }
 
 // The pure sweeps must give the window's F(G1) bit for bit: each value is the Pe of the plain
@@ -65,35 +65,35 @@ TEST(ProjectSweepTest, AntipodalSweepIsTheAnalysisAtEveryStep) {
        {std::pair{2.0, 1.41}, std::pair{0.37, 15.0}, std::pair{30.0, 0.5}, std::pair{0.0, 7.77}}) {
     SCOPED_TRACE(::testing::Message() << "Mean " << mean << " Std " << std);
     const ThresholdSweep sweep = SweepAntipodal(mean, std);
-    ASSERT_EQ(sweep.values.size(), 301u);
-    ASSERT_EQ(sweep.thresholds.size(), 301u);
+    ASSERT_EQ(sweep.Values.size(), 301u);
+    ASSERT_EQ(sweep.Thresholds.size(), 301u);
     auto reference = std::make_unique<plain::Antipodal>();
     for (int step = 0; step <= 300; ++step) {
       const auto i = static_cast<std::size_t>(step);
-      ASSERT_EQ(sweep.thresholds[i], step / 10.0);
+      ASSERT_EQ(sweep.Thresholds[i], step / 10.0);
       plain::Analyse(mean, std, step / 10.0, *reference);
-      ASSERT_TRUE(SameBits(sweep.values[i], reference->pe)) << "step " << step;
+      ASSERT_TRUE(SameBits(sweep.Values[i], reference->Pe)) << "step " << step;
     }
   }
 }
 
 TEST(ProjectSweepTest, OnOffSweepIsTheAnalysisAtEveryStep) {
   struct Case {
-    double mean, std, p1;
+    double Mean, Std, P1;
   };
   for (const Case& c : {Case{5.0, 1.41, 0.5}, Case{2.37, 15.0, 0.2}, Case{30.0, 0.5, 0.3},
                         Case{0.0, 1.0, 1.0}, Case{12.5, 0.5, 0.0}}) {
-    SCOPED_TRACE(::testing::Message() << "Mean " << c.mean << " Std " << c.std << " P1 " << c.p1);
-    const double p2 = 1 - c.p1;
-    const ThresholdSweep sweep = SweepOnOff(c.mean, c.std, c.p1, p2);
-    ASSERT_EQ(sweep.values.size(), 441u);
-    ASSERT_EQ(sweep.thresholds.size(), 441u);
+    SCOPED_TRACE(::testing::Message() << "Mean " << c.Mean << " Std " << c.Std << " P1 " << c.P1);
+    const double p2 = 1 - c.P1;
+    const ThresholdSweep sweep = SweepOnOff(c.Mean, c.Std, c.P1, p2);
+    ASSERT_EQ(sweep.Values.size(), 441u);
+    ASSERT_EQ(sweep.Thresholds.size(), 441u);
     auto reference = std::make_unique<plain::OnOff>();
     for (int step = -140; step <= 300; ++step) {
       const auto i = static_cast<std::size_t>(step + 140);
-      ASSERT_EQ(sweep.thresholds[i], step / 10.0);
-      plain::Analyse(c.mean, c.std, step / 10.0, c.p1, p2, *reference);
-      ASSERT_TRUE(SameBits(sweep.values[i], reference->pe)) << "step " << step;
+      ASSERT_EQ(sweep.Thresholds[i], step / 10.0);
+      plain::Analyse(c.Mean, c.Std, step / 10.0, c.P1, p2, *reference);
+      ASSERT_TRUE(SameBits(sweep.Values[i], reference->Pe)) << "step " << step;
     }
   }
 }
@@ -110,8 +110,8 @@ TEST(ProjectSweepTest, SweepsBeyondTheGridClipLikeTheAnalyses) {
       const auto i = static_cast<std::size_t>(step - first);
       plain::Analyse(2.0, 15.0, step / 10.0, *antipodalReference);
       plain::Analyse(5.0, 15.0, step / 10.0, 0.3, 0.7, *onOffReference);
-      EXPECT_TRUE(SameBits(antipodal.values[i], antipodalReference->pe)) << "step " << step;
-      EXPECT_TRUE(SameBits(onOff.values[i], onOffReference->pe)) << "step " << step;
+      EXPECT_TRUE(SameBits(antipodal.Values[i], antipodalReference->Pe)) << "step " << step;
+      EXPECT_TRUE(SameBits(onOff.Values[i], onOffReference->Pe)) << "step " << step;
     }
   }
 }
@@ -119,10 +119,10 @@ TEST(ProjectSweepTest, SweepsBeyondTheGridClipLikeTheAnalyses) {
 // The grid's best threshold as the "System" page's "Min Value" shows it, in the general format.
 TEST(ProjectSweepTest, LowestPointIsTheMinValueOfTheSystemPage) {
   struct Case {
-    const char* name;
-    ThresholdSweep sweep;
-    std::string pe;
-    std::string threshold;
+    const char* Name;
+    ThresholdSweep Sweep;
+    std::string Pe;
+    std::string Threshold;
   };
   const Case cases[] = {
       {"Project #1 defaults", SweepAntipodal(2.0, 1.41), "0.0366112612278025", "1.2"},
@@ -134,9 +134,9 @@ TEST(ProjectSweepTest, LowestPointIsTheMinValueOfTheSystemPage) {
       {"Project #2 without pulses", SweepOnOff(5.0, 0.5, 0.0, 1.0), "0", "19.3"},
   };
   for (const Case& c : cases) {
-    const ThresholdPe lowest = LowestOfSweep(c.sweep.values, c.sweep.thresholds);
-    EXPECT_EQ(FormatGeneral(lowest.pe, "."), c.pe) << c.name;
-    EXPECT_EQ(FormatGeneral(lowest.threshold, "."), c.threshold) << c.name;
+    const ThresholdPe lowest = LowestOfSweep(c.Sweep.Values, c.Sweep.Thresholds);
+    EXPECT_EQ(FormatGeneral(lowest.Pe, "."), c.Pe) << c.Name;
+    EXPECT_EQ(FormatGeneral(lowest.Threshold, "."), c.Threshold) << c.Name;
   }
 }
 

@@ -63,7 +63,7 @@ TEST(Xoshiro256JumpTest, MatchesThePublishedJumpFromSeveralStates) {
 class BitMatrix {
  public:
   // Column j: the image of the state with only bit j set (bit j of word j / 64).
-  std::array<State, 256> columns{};
+  std::array<State, 256> Columns{};
 
   static BitMatrix OneStep() {
     BitMatrix m;
@@ -72,7 +72,7 @@ class BitMatrix {
       unit[j / 64] = std::uint64_t{1} << (j % 64);
       Xoshiro256PlusPlus engine(unit);
       engine();
-      m.columns[j] = engine.CurrentState();
+      m.Columns[j] = engine.CurrentState();
     }
     return m;
   }
@@ -81,7 +81,7 @@ class BitMatrix {
     State out{};
     for (std::size_t j = 0; j < 256; ++j) {
       if ((s[j / 64] >> (j % 64)) & 1U) {
-        for (std::size_t w = 0; w < 4; ++w) out[w] ^= columns[j][w];
+        for (std::size_t w = 0; w < 4; ++w) out[w] ^= Columns[j][w];
       }
     }
     return out;
@@ -89,7 +89,7 @@ class BitMatrix {
 
   BitMatrix Squared() const {
     BitMatrix m;
-    for (std::size_t j = 0; j < 256; ++j) m.columns[j] = Apply(columns[j]);
+    for (std::size_t j = 0; j < 256; ++j) m.Columns[j] = Apply(Columns[j]);
     return m;
   }
 };

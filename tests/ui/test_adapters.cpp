@@ -61,10 +61,10 @@ void Type(SpinEdit& spin, const QString& text) {
 }
 
 struct TypedCase {
-  const char* typed;
-  const char* kept;   // what the entry shows while the focus stays in it
-  int value;          // what reading it gives
-  const char* shown;  // what it shows once read, or once it has lost the focus
+  const char* Typed;
+  const char* Kept;   // what the entry shows while the focus stays in it
+  int Value;          // what reading it gives
+  const char* Shown;  // what it shows once read, or once it has lost the focus
 };
 
 // In a 10 .. 5,000,000 entry, as "Number Of Samples". Keystrokes that make no integer (a group
@@ -96,25 +96,25 @@ class SpinEditLocale : public ::testing::TestWithParam<QLocale> {
 TEST_P(SpinEditLocale, ReadingKeepsTheTypedIntegerBroughtIntoTheRange) {
   SpinEdit spin(nullptr, 10, 5000000, 100, 10000);
   for (const TypedCase& c : kTypedCases) {
-    SCOPED_TRACE(c.typed);
-    Type(spin, QString::fromLatin1(c.typed));
-    EXPECT_EQ(spin.text(), c.kept);
-    EXPECT_EQ(spin.Value(), c.value);
-    EXPECT_EQ(spin.text(), c.shown);
-    EXPECT_EQ(spin.Value(), c.value);  // reading again changes nothing
+    SCOPED_TRACE(c.Typed);
+    Type(spin, QString::fromLatin1(c.Typed));
+    EXPECT_EQ(spin.text(), c.Kept);
+    EXPECT_EQ(spin.Value(), c.Value);
+    EXPECT_EQ(spin.text(), c.Shown);
+    EXPECT_EQ(spin.Value(), c.Value);  // reading again changes nothing
   }
 }
 
 TEST_P(SpinEditLocale, LosingTheFocusBringsTheTypedIntegerIntoTheRange) {
   SpinEdit spin(nullptr, 10, 5000000, 100, 10000);
   for (const TypedCase& c : kTypedCases) {
-    SCOPED_TRACE(c.typed);
-    Type(spin, QString::fromLatin1(c.typed));
+    SCOPED_TRACE(c.Typed);
+    Type(spin, QString::fromLatin1(c.Typed));
     QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(&spin, &focusOut);
-    EXPECT_EQ(spin.text(), c.shown);
-    EXPECT_EQ(spin.value(), c.value);
-    EXPECT_EQ(spin.Value(), c.value);
+    EXPECT_EQ(spin.text(), c.Shown);
+    EXPECT_EQ(spin.value(), c.Value);
+    EXPECT_EQ(spin.Value(), c.Value);
   }
 }
 
@@ -147,8 +147,8 @@ TEST(InvalidFloatMessage, QuotesAtMostAHundredCharacters) {
   const QString x99(99, 'x');
   const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");  // two UTF-16 units
   struct Case {
-    QString text;
-    QString quoted;
+    QString Text;
+    QString Quoted;
   };
   const Case cases[] = {
       {"1,5", "1,5"},
@@ -159,7 +159,7 @@ TEST(InvalidFloatMessage, QuotesAtMostAHundredCharacters) {
       {QString(98, 'x') + face + "z", QString(98, 'x') + face + "\u2026"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(InvalidFloatMessage(c.text), "'" + c.quoted + "'" + tail) << c.text.size();
+    EXPECT_EQ(InvalidFloatMessage(c.Text), "'" + c.Quoted + "'" + tail) << c.Text.size();
   }
 }
 
@@ -272,7 +272,7 @@ TEST(ChartSeries, KeepsEveryPointWithItsColourAndClears) {
   series->AddPoint(0, 3, QColor(255, 0, 0));
   series->AddPoint(0, 1, QColor(0, 128, 0));
   ASSERT_EQ(series->Count(), 3);
-  EXPECT_EQ(series->Points()[1].colour, qRgb(255, 0, 0));
+  EXPECT_EQ(series->Points()[1].Colour, qRgb(255, 0, 0));
   EXPECT_FALSE(chart.Render(200, 100).isNull());
   series->Clear();
   EXPECT_EQ(series->Count(), 0);
@@ -369,18 +369,18 @@ TEST(ChartSeries, SolidBarsLeaveNoBackgroundBetweenNeighbours) {
 // height apart, and there are at least two of them.
 TEST(ChartAxis, TickLabelsOfALowChartDoNotOverlap) {
   struct Range {
-    double minimum;
-    double maximum;
+    double Minimum;
+    double Maximum;
   };
   const Range ranges[] = {{-3, 3},  {-1, 6},    {-101, 101},     {-5.3, 7.4},
                           {0, 846}, {-1e-7, 0}, {-4.5e6, 5.2e6}, {0, 1}};
   for (const Range& range : ranges) {
-    SCOPED_TRACE(range.maximum);
+    SCOPED_TRACE(range.Maximum);
     Chart chart(nullptr);
     chart.resize(662, 112);
     chart.SetTitle(QStringLiteral("Signal"));
-    chart.LeftAxis().SetMaximum(range.maximum);
-    chart.LeftAxis().SetMinimum(range.minimum);
+    chart.LeftAxis().SetMaximum(range.Maximum);
+    chart.LeftAxis().SetMinimum(range.Minimum);
     ASSERT_FALSE(chart.Render(662, 112).isNull());
     const std::vector<double> ticks = chart.LeftTickPixels();
     ASSERT_GE(ticks.size(), 2u);
@@ -396,25 +396,25 @@ TEST(ChartGroup, MembersShareTheWidestLeftMargin) {
   const std::vector<std::vector<double>> data = {
       {2, -2, 2, -2}, {0.5, -123456.789, 4}, {1e-7, -3e-7, 2e-7}};
   struct Charts {
-    std::vector<std::unique_ptr<Chart>> charts;
-    std::vector<SampleSeries*> series;
+    std::vector<std::unique_ptr<Chart>> Charts;
+    std::vector<SampleSeries*> Series;
   };
   const auto build = [&] {
     Charts built;
     for (const std::vector<double>& values : data) {
-      built.charts.push_back(std::make_unique<Chart>(nullptr));
-      Chart& chart = *built.charts.back();
+      built.Charts.push_back(std::make_unique<Chart>(nullptr));
+      Chart& chart = *built.Charts.back();
       chart.resize(662, 112);
       chart.SetTitle(QStringLiteral("Noise"));
       chart.LeftAxis().SetAutomatic(true);
-      built.series.push_back(chart.AddSampleSeries(Qt::black));
-      built.series.back()->AssignSamples(values);
+      built.Series.push_back(chart.AddSampleSeries(Qt::black));
+      built.Series.back()->AssignSamples(values);
     }
     return built;
   };
   const auto lefts = [](Charts& built) {
     std::vector<int> result;
-    for (auto& chart : built.charts) {
+    for (auto& chart : built.Charts) {
       EXPECT_FALSE(chart->Render(662, 112).isNull());
       result.push_back(chart->PlotArea().left());
     }
@@ -427,11 +427,11 @@ TEST(ChartGroup, MembersShareTheWidestLeftMargin) {
   ASSERT_LT(narrowest, widest);
 
   Charts grouped = build();
-  ShareLeftMargin({grouped.charts[0].get(), grouped.charts[1].get(), grouped.charts[2].get()});
+  ShareLeftMargin({grouped.Charts[0].get(), grouped.Charts[1].get(), grouped.Charts[2].get()});
   EXPECT_EQ(lefts(grouped), std::vector<int>(3, widest));
   // The members that needed more room get the first one's data: all move back to its margin.
-  grouped.series[1]->AssignSamples(data[0]);
-  grouped.series[2]->AssignSamples(data[0]);
+  grouped.Series[1]->AssignSamples(data[0]);
+  grouped.Series[2]->AssignSamples(data[0]);
   EXPECT_EQ(lefts(grouped), std::vector<int>(3, own[0]));
 }
 
@@ -442,10 +442,10 @@ TEST(Gauge, ClampsAndRepaintsOnlyWhenTheShownValueChanges) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&gauge));
   int paints = 0;
   struct PaintCounter : QObject {
-    int& count;
-    explicit PaintCounter(int& c) : count(c) {}
+    int& Count;
+    explicit PaintCounter(int& c) : Count(c) {}
     bool eventFilter(QObject*, QEvent* event) override {
-      if (event->type() == QEvent::Paint) ++count;
+      if (event->type() == QEvent::Paint) ++Count;
       return false;
     }
   } counter(paints);

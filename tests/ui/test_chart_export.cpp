@@ -63,9 +63,9 @@ double Value(std::size_t i) {
 
 // One kind of chart the program draws, with the header its data must have.
 struct ChartKind {
-  const char* name;
-  std::function<void(Chart&)> fill;
-  std::vector<std::string> header;
+  const char* Name;
+  std::function<void(Chart&)> Fill;
+  std::vector<std::string> Header;
 };
 
 const std::vector<ChartKind>& ChartKinds() {
@@ -167,11 +167,11 @@ void ExpectVectorPdf(const QByteArray& pdf, QSize size) {
 }
 
 struct SvgSummary {
-  bool wellFormed = false;
-  int shapes = 0;  // path, polyline and polygon elements
-  int images = 0;
-  int texts = 0;
-  QString viewBox;
+  bool WellFormed = false;
+  int Shapes = 0;  // path, polyline and polygon elements
+  int Images = 0;
+  int Texts = 0;
+  QString ViewBox;
 };
 
 SvgSummary ReadSvg(const QByteArray& svg) {
@@ -180,12 +180,12 @@ SvgSummary ReadSvg(const QByteArray& svg) {
   while (!reader.atEnd()) {
     if (reader.readNext() != QXmlStreamReader::StartElement) continue;
     const QStringView name = reader.name();
-    if (name == u"svg") summary.viewBox = reader.attributes().value("viewBox").toString();
-    summary.shapes += name == u"path" || name == u"polyline" || name == u"polygon";
-    summary.images += name == u"image";
-    summary.texts += name == u"text";
+    if (name == u"svg") summary.ViewBox = reader.attributes().value("viewBox").toString();
+    summary.Shapes += name == u"path" || name == u"polyline" || name == u"polygon";
+    summary.Images += name == u"image";
+    summary.Texts += name == u"text";
   }
-  summary.wellFormed = !reader.hasError();
+  summary.WellFormed = !reader.hasError();
   return summary;
 }
 
@@ -198,7 +198,7 @@ class ChartExport : public ::testing::TestWithParam<QLocale> {
   std::unique_ptr<Chart> MakeChart(const ChartKind& kind) const {
     auto chart = std::make_unique<Chart>(nullptr);
     chart->resize(kChartSize);
-    kind.fill(*chart);
+    kind.Fill(*chart);
     return chart;
   }
 
@@ -219,11 +219,11 @@ class ChartExport : public ::testing::TestWithParam<QLocale> {
 
 TEST_P(ChartExport, EveryKindOfChartSavesPicturesThatReadBack) {
   for (const ChartKind& kind : ChartKinds()) {
-    SCOPED_TRACE(kind.name);
+    SCOPED_TRACE(kind.Name);
     const auto chart = MakeChart(kind);
-    const fs::path png = folder_.Path() / (std::string(kind.name) + ".png");
-    const fs::path pdf = folder_.Path() / (std::string(kind.name) + ".PDF");
-    const fs::path svg = folder_.Path() / (std::string(kind.name) + ".svg");
+    const fs::path png = folder_.Path() / (std::string(kind.Name) + ".png");
+    const fs::path pdf = folder_.Path() / (std::string(kind.Name) + ".PDF");
+    const fs::path svg = folder_.Path() / (std::string(kind.Name) + ".svg");
     for (const fs::path& file : {png, pdf, svg}) Trigger(*chart, kSaveImageText, file);
     EXPECT_TRUE(messages_.Messages().isEmpty()) << messages_.Messages().join('\n').toStdString();
 
@@ -231,23 +231,23 @@ TEST_P(ChartExport, EveryKindOfChartSavesPicturesThatReadBack) {
     EXPECT_EQ(image.size(), kChartSize);
     ExpectVectorPdf(QByteArray::fromStdString(ReadAll(pdf)), kChartSize);
     const SvgSummary summary = ReadSvg(QByteArray::fromStdString(ReadAll(svg)));
-    EXPECT_TRUE(summary.wellFormed);
-    EXPECT_GT(summary.shapes, 5);
-    EXPECT_GT(summary.texts, 2);
-    EXPECT_EQ(summary.images, 0);
-    EXPECT_EQ(summary.viewBox, QStringLiteral("0 0 659 210"));
+    EXPECT_TRUE(summary.WellFormed);
+    EXPECT_GT(summary.Shapes, 5);
+    EXPECT_GT(summary.Texts, 2);
+    EXPECT_EQ(summary.Images, 0);
+    EXPECT_EQ(summary.ViewBox, QStringLiteral("0 0 659 210"));
   }
   EXPECT_EQ(Entries(folder_.Path()).size(), 3 * ChartKinds().size());  // no temporary file left
 }
 
 TEST_P(ChartExport, EveryKindOfChartSavesItsDataExactly) {
   for (const ChartKind& kind : ChartKinds()) {
-    SCOPED_TRACE(kind.name);
+    SCOPED_TRACE(kind.Name);
     const auto chart = MakeChart(kind);
-    const fs::path csv = folder_.Path() / (std::string(kind.name) + ".csv");
+    const fs::path csv = folder_.Path() / (std::string(kind.Name) + ".csv");
     Trigger(*chart, kSaveChartDataText, csv);
     EXPECT_TRUE(messages_.Messages().isEmpty()) << messages_.Messages().join('\n').toStdString();
-    ExpectCsvHoldsChart(csv, *chart, kind.header);
+    ExpectCsvHoldsChart(csv, *chart, kind.Header);
   }
 }
 
@@ -389,8 +389,8 @@ TEST_P(ChartExport, TableWritesEachCellsNumberOrText) {
   ASSERT_NE(save, nullptr);
   save->trigger();
   ASSERT_EQ(answer.Questions().size(), 1u);
-  EXPECT_EQ(answer.Questions()[0].suggestedName, QStringLiteral("Theory"));
-  EXPECT_EQ(answer.Questions()[0].filter, QStringLiteral("CSV file (*.csv)"));
+  EXPECT_EQ(answer.Questions()[0].SuggestedName, QStringLiteral("Theory"));
+  EXPECT_EQ(answer.Questions()[0].Filter, QStringLiteral("CSV file (*.csv)"));
   EXPECT_EQ(ReadAll(csv),
             "G1,F(G1),\"Note, quoted\"\r\n"
             "0.1,0,\"say \"\"hi\"\", twice\"\r\n"

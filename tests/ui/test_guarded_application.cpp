@@ -57,9 +57,9 @@ struct LeaksIgnored {};
 #endif
 
 struct Raised {
-  const char* name;
-  std::function<void()> raise;
-  QString message;
+  const char* Name;
+  std::function<void()> Raise;
+  QString Message;
 };
 
 std::vector<Raised> RaisedCases() {
@@ -100,10 +100,10 @@ TEST(GuardedApplication, ClickHandlerThatThrowsLeavesEveryWindowWorking) {
 
   QStringList expected;
   for (const Raised& raised : RaisedCases()) {
-    SCOPED_TRACE(raised.name);
-    onClick = raised.raise;
+    SCOPED_TRACE(raised.Name);
+    onClick = raised.Raise;
     QTest::mouseClick(&button, Qt::LeftButton);
-    expected.append(raised.message);
+    expected.append(raised.Message);
     EXPECT_EQ(messages.Messages(), expected);
     EXPECT_FALSE(button.isDown());
     EXPECT_TRUE(button.isVisible());
@@ -132,7 +132,7 @@ TEST(GuardedApplication, EventLoopGoesOnAfterEveryException) {
   for (std::size_t i = 0; i < cases.size(); ++i) {
     QCoreApplication::postEvent(&window, new ActionEvent([&ran, &cases, i] {
       ran.push_back(static_cast<int>(i));
-      cases[i].raise();
+      cases[i].Raise();
     }));
   }
   QCoreApplication::postEvent(&window, new ActionEvent([&] {
@@ -144,7 +144,7 @@ TEST(GuardedApplication, EventLoopGoesOnAfterEveryException) {
   EXPECT_EQ(loop.exec(), 7);
   EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3, 4, -1}));
   QStringList expected;
-  for (const Raised& raised : cases) expected.append(raised.message);
+  for (const Raised& raised : cases) expected.append(raised.Message);
   EXPECT_EQ(messages.Messages(), expected);
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(other.isVisible());

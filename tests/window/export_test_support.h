@@ -28,9 +28,9 @@ namespace trelvane::testing {
 class SaveFileAnswer {
  public:
   struct Question {
-    QString caption;
-    QString filter;
-    QString suggestedName;
+    QString Caption;
+    QString Filter;
+    QString SuggestedName;
   };
 
   explicit SaveFileAnswer(const std::filesystem::path& answer)
@@ -182,10 +182,10 @@ inline void ExpectCsvHoldsChart(const std::filesystem::path& file, const Chart& 
           const ChartSeries& series = *pointSeries[s];
           if (i < static_cast<std::size_t>(series.Count())) {
             const ChartPoint& point = series.Points()[i];
-            expectNumber(fields[at], point.x, row);
-            expectNumber(fields[at + 1], point.y, row);
+            expectNumber(fields[at], point.X, row);
+            expectNumber(fields[at + 1], point.Y, row);
             if (colours[s]) {
-              expectCell(fields[at + 2], QColor(point.colour).name().toStdString(), row);
+              expectCell(fields[at + 2], QColor(point.Colour).name().toStdString(), row);
             }
           } else {
             expectCell(fields[at] + fields[at + 1] + (colours[s] ? fields[at + 2] : ""), "", row);

@@ -89,20 +89,20 @@ TYPED_TEST_P(SimulationPage, MalformedNumberEndsTheClickAtItsEdit) {
     const QStringList reports = SimulationPageTraits<TypeParam>::ReportTexts(form);
     const QString otherSeparator = locale.decimalPoint() == "." ? "1,5" : "1.5";
     struct Case {
-      int edit;  // 0 mean, 1 deviation, 2 threshold
-      QString text;
+      int Edit;  // 0 mean, 1 deviation, 2 threshold
+      QString Text;
     };
     const Case cases[] = {{0, "abc"}, {1, otherSeparator}, {2, "inf"}, {2, "1e999"}};
     constexpr double kUntouched = 123.0;
     for (QPushButton* button : {form.CreateSignalsBtn, form.SimulationBtn}) {
       for (const Case& c : cases) {
-        SCOPED_TRACE(c.text.toStdString());
+        SCOPED_TRACE(c.Text.toStdString());
         QLineEdit* edits[] = {form.EditMeanS, form.EditStdS, form.EditG1S};
         double* fields[] = {&form.MeanS, &form.StdS, &form.G1S};
         const QString good[] = {Localised("0.5", locale), Localised("1.5", locale),
                                 Localised("2.5", locale)};
         for (int e = 0; e < 3; ++e) {
-          edits[e]->setText(e == c.edit ? c.text : good[e]);
+          edits[e]->setText(e == c.Edit ? c.Text : good[e]);
           *fields[e] = kUntouched;
         }
         form.SpinEditPulseValue->SetValue(3);
@@ -114,14 +114,14 @@ TYPED_TEST_P(SimulationPage, MalformedNumberEndsTheClickAtItsEdit) {
         button->click();
         ASSERT_EQ(
             this->messages_.Messages().mid(before),
-            QStringList{QStringLiteral("'%1' is not a valid floating point value").arg(c.text)});
+            QStringList{QStringLiteral("'%1' is not a valid floating point value").arg(c.Text)});
         EXPECT_EQ(form.PulseValue, 3);
         EXPECT_EQ(form.PulseLength, 10);
         EXPECT_EQ(form.SamplesPerPulse, 20);  // the bound comes after the edits
         EXPECT_EQ(form.SpinEditSamplesPerPulse->Value(), 20);
         EXPECT_EQ(form.NumberOfSamples, 20000);
         for (int e = 0; e < 3; ++e) {
-          EXPECT_EQ(*fields[e], e < c.edit ? 0.5 + e : kUntouched) << e;
+          EXPECT_EQ(*fields[e], e < c.Edit ? 0.5 + e : kUntouched) << e;
         }
         EXPECT_TRUE(form.Signal.empty());
         EXPECT_EQ(form.BarSeries2->Count(), 0);
@@ -157,10 +157,10 @@ TYPED_TEST_P(SimulationPage, RefusedSampleCountsChangeNothing) {
   };
 
   struct Case {
-    QString samples;
-    QString pulseLength;
-    bool typed;  // left uncommitted in the entries
-    int pulseLengthRead;
+    QString Samples;
+    QString PulseLength;
+    bool Typed;  // left uncommitted in the entries
+    int PulseLengthRead;
   };
   const Case cases[] = {{"10000", "7", false, 7},    {"10050", "20", false, 20},
                         {"10003", "5", true, 5},     {"4999999", "5", true, 5},
@@ -168,20 +168,20 @@ TYPED_TEST_P(SimulationPage, RefusedSampleCountsChangeNothing) {
                         {"10003", "-4", true, 5}};
   for (QPushButton* button : {form.CreateSignalsBtn, form.SimulationBtn}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE((c.samples + " / " + c.pulseLength).toStdString());
-      if (c.typed) {
-        TypeInto(form.SpinEditSamples, c.samples);
-        TypeInto(form.SpinEditPulseLenght, c.pulseLength);
+      SCOPED_TRACE((c.Samples + " / " + c.PulseLength).toStdString());
+      if (c.Typed) {
+        TypeInto(form.SpinEditSamples, c.Samples);
+        TypeInto(form.SpinEditPulseLenght, c.PulseLength);
       } else {
-        form.SpinEditSamples->SetValue(c.samples.toInt());
-        form.SpinEditPulseLenght->SetValue(c.pulseLength.toInt());
+        form.SpinEditSamples->SetValue(c.Samples.toInt());
+        form.SpinEditPulseLenght->SetValue(c.PulseLength.toInt());
       }
       const qsizetype before = this->messages_.Messages().size();
       button->click();
       ASSERT_EQ(this->messages_.Messages().mid(before), QStringList{kSampleCountText});
       EXPECT_EQ(kSampleCountText.size(), 51);
-      EXPECT_EQ(form.PulseLength, c.pulseLengthRead);
-      EXPECT_EQ(form.SpinEditPulseLenght->text(), QString::number(c.pulseLengthRead));
+      EXPECT_EQ(form.PulseLength, c.PulseLengthRead);
+      EXPECT_EQ(form.SpinEditPulseLenght->text(), QString::number(c.PulseLengthRead));
       expectUnchanged();
       form.SpinEditSamples->SetValue(10000);
       form.SpinEditPulseLenght->SetValue(5);
@@ -201,19 +201,19 @@ TYPED_TEST_P(SimulationPage, RefusedSampleCountsChangeNothing) {
 TYPED_TEST_P(SimulationPage, SamplesPerPulseIsBoundedByThePulseLength) {
   TypeParam& form = *this->form_;
   struct Case {
-    int samplesPerPulse;
-    int pulseLength;
-    int expected;
-    bool simulate;
+    int SamplesPerPulse;
+    int PulseLength;
+    int Expected;
+    bool Simulate;
   };
   const Case cases[] = {{10, 5, 5, false}, {5, 5, 5, false}, {3, 5, 3, false}, {100, 50, 50, true}};
   for (const Case& c : cases) {
-    form.SpinEditSamplesPerPulse->SetValue(c.samplesPerPulse);
-    form.SpinEditPulseLenght->SetValue(c.pulseLength);
-    (c.simulate ? form.SimulationBtn : form.CreateSignalsBtn)->click();
-    EXPECT_EQ(form.SpinEditSamplesPerPulse->Value(), c.expected) << c.samplesPerPulse;
-    EXPECT_EQ(form.SpinEditSamplesPerPulse->text(), QString::number(c.expected));
-    EXPECT_EQ(form.SamplesPerPulse, c.expected);
+    form.SpinEditSamplesPerPulse->SetValue(c.SamplesPerPulse);
+    form.SpinEditPulseLenght->SetValue(c.PulseLength);
+    (c.Simulate ? form.SimulationBtn : form.CreateSignalsBtn)->click();
+    EXPECT_EQ(form.SpinEditSamplesPerPulse->Value(), c.Expected) << c.SamplesPerPulse;
+    EXPECT_EQ(form.SpinEditSamplesPerPulse->text(), QString::number(c.Expected));
+    EXPECT_EQ(form.SamplesPerPulse, c.Expected);
   }
   EXPECT_TRUE(this->messages_.Messages().isEmpty());
 }
@@ -241,9 +241,9 @@ TYPED_TEST_P(SimulationPage, ZoomBarSetsTheRangeOfAllThreeCharts) {
 TYPED_TEST_P(SimulationPage, GaugeShowsEveryPercentageOnceWhileDeciding) {
   TypeParam& form = *this->form_;
   struct Case {
-    int samples;
-    int pulseLength;
-    int lastPercentage;
+    int Samples;
+    int PulseLength;
+    int LastPercentage;
   };
   const Case cases[] = {{5000000, 5, 100}, {10, 10, 0}};
   form.PageControl1->setCurrentWidget(form.TabSheet2);
@@ -252,18 +252,18 @@ TYPED_TEST_P(SimulationPage, GaugeShowsEveryPercentageOnceWhileDeciding) {
   PaintRecorder paints;
   form.Gauge1->installEventFilter(&paints);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.samples);
-    paints.shown.clear();
-    form.SpinEditSamples->SetValue(c.samples);
-    form.SpinEditPulseLenght->SetValue(c.pulseLength);
+    SCOPED_TRACE(c.Samples);
+    paints.Shown.clear();
+    form.SpinEditSamples->SetValue(c.Samples);
+    form.SpinEditPulseLenght->SetValue(c.PulseLength);
     form.SimulationBtn->click();
-    std::vector<int> expected(static_cast<std::size_t>(c.lastPercentage) + 1);
+    std::vector<int> expected(static_cast<std::size_t>(c.LastPercentage) + 1);
     std::iota(expected.begin(), expected.end(), 0);
-    EXPECT_EQ(paints.shown, expected);
-    EXPECT_EQ(form.Gauge1->Progress(), c.lastPercentage);
+    EXPECT_EQ(paints.Shown, expected);
+    EXPECT_EQ(form.Gauge1->Progress(), c.LastPercentage);
     EXPECT_TRUE(form.Gauge1->isHidden());
     EXPECT_EQ(form.Label11->text(),
-              QStringLiteral("Number Of Pulses = %1").arg(c.samples / c.pulseLength));
+              QStringLiteral("Number Of Pulses = %1").arg(c.Samples / c.PulseLength));
   }
   EXPECT_EQ(form.Decisions.size(), 1u);
   EXPECT_TRUE(form.MeanError == 0 || form.MeanError == 1);  // a single pulse

@@ -82,8 +82,8 @@ inline int CountPixels(const QPixmap& pixmap, QRgb colour) {
 }
 
 struct AxisRange {
-  double minimum;
-  double maximum;
+  double Minimum;
+  double Maximum;
   bool operator==(const AxisRange&) const = default;
 };
 inline AxisRange Horizontal(const Chart& chart) {
@@ -93,7 +93,7 @@ inline AxisRange Vertical(const Chart& chart) {
   return {chart.LeftAxis().Minimum(), chart.LeftAxis().Maximum()};
 }
 inline void PrintTo(const AxisRange& range, std::ostream* out) {
-  *out << range.minimum << " .. " << range.maximum;
+  *out << range.Minimum << " .. " << range.Maximum;
 }
 
 // Counts the gauge's paints and the percentage each one shows.
@@ -101,11 +101,11 @@ class PaintRecorder : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
-      shown.push_back(static_cast<Gauge*>(watched)->Progress());
+      Shown.push_back(static_cast<Gauge*>(watched)->Progress());
     }
     return false;
   }
-  std::vector<int> shown;
+  std::vector<int> Shown;
 };
 
 // What the tests need to know of a window beyond the vocabulary both share; each window's test

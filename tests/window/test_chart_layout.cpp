@@ -34,19 +34,19 @@ TYPED_TEST_SUITE(ChartLayout, Forms);
 // each 112-pixel chart the vertical labels stand at least a label's height apart.
 TYPED_TEST(ChartLayout, SignalChartsStartAtOneXWithReadableLabels) {
   struct Case {
-    int pulseValue;
-    const char* mean;
-    const char* deviation;
+    int PulseValue;
+    const char* Mean;
+    const char* Deviation;
   };
   const Case cases[] = {{2, "0", "1.414"}, {100, "0", "0.0000001"}, {1, "-250000.5", "120000"}};
   for (const QLocale& locale : {PointLocale(), CommaLocale()}) {
     const ScopedLocale scopedLocale(locale);
     TypeParam form;
     for (const Case& c : cases) {
-      SCOPED_TRACE(locale.name().toStdString() + " " + c.deviation);
-      form.SpinEditPulseValue->SetValue(c.pulseValue);
-      form.EditMeanS->setText(Localised(c.mean, locale));
-      form.EditStdS->setText(Localised(c.deviation, locale));
+      SCOPED_TRACE(locale.name().toStdString() + " " + c.Deviation);
+      form.SpinEditPulseValue->SetValue(c.PulseValue);
+      form.EditMeanS->setText(Localised(c.Mean, locale));
+      form.EditStdS->setText(Localised(c.Deviation, locale));
       form.CreateSignalsBtn->click();
       ASSERT_TRUE(this->messages_.Messages().isEmpty());
       std::vector<int> lefts;
@@ -76,15 +76,15 @@ int RegionGaps(Chart& chart, const ChartSeries& regions) {
   const auto column = [&](double x) {
     return area.left() + (x - left) / (right - left) * area.width();
   };
-  const auto tall = [&](const ChartPoint& point) { return point.y / top * area.height() >= 3; };
+  const auto tall = [&](const ChartPoint& point) { return point.Y / top * area.height() >= 3; };
   const std::vector<ChartPoint>& points = regions.Points();
   int gaps = 0;
   for (std::size_t i = 1; i < points.size(); ++i) {
     const ChartPoint& a = points[i - 1];
     const ChartPoint& b = points[i];
-    if (a.colour != b.colour || std::abs(b.x - a.x - 0.1) > 1e-9 || !tall(a) || !tall(b)) continue;
-    const int from = std::max(area.left(), static_cast<int>(std::ceil(column(a.x))));
-    const int to = std::min(area.right(), static_cast<int>(std::floor(column(b.x))));
+    if (a.Colour != b.Colour || std::abs(b.X - a.X - 0.1) > 1e-9 || !tall(a) || !tall(b)) continue;
+    const int from = std::max(area.left(), static_cast<int>(std::ceil(column(a.X))));
+    const int to = std::min(area.right(), static_cast<int>(std::floor(column(b.X))));
     for (int x = from; x <= to; ++x) gaps += image.pixelColor(x, area.bottom() - 1) == kClSilver;
   }
   return gaps;

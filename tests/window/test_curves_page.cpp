@@ -35,7 +35,7 @@ void ShowCurvesPage(ExerciseWindow& form) { form.PageControl1->setCurrentWidget(
 // The y of the point at x, which must be there.
 double ValueAt(const ChartSeries& series, double x) {
   for (const ChartPoint& point : series.Points()) {
-    if (point.x == x) return point.y;
+    if (point.X == x) return point.Y;
   }
   ADD_FAILURE() << "no point at " << x;
   return 0;
@@ -43,16 +43,16 @@ double ValueAt(const ChartSeries& series, double x) {
 
 // A simulated point as the page shows it: where, the ratio, and its interval.
 struct ShownPoint {
-  double x = 0;
-  double y = 0;
-  ChartInterval interval;
+  double X = 0;
+  double Y = 0;
+  ChartInterval Interval;
   bool operator==(const ShownPoint&) const = default;
 };
 
 std::vector<ShownPoint> Shown(const ChartSeries& series) {
   std::vector<ShownPoint> shown;
   for (std::size_t i = 0; i < series.Points().size(); ++i) {
-    shown.push_back({series.Points()[i].x, series.Points()[i].y, series.Intervals().at(i)});
+    shown.push_back({series.Points()[i].X, series.Points()[i].Y, series.Intervals().at(i)});
   }
   return shown;
 }
@@ -68,7 +68,7 @@ std::vector<ShownPoint> Expected(const std::vector<double>& snrDb,
                                        ? EstimateRatio(counts.SendAgainRequests, counts.Pulses)
                                        : EstimateRatio(counts.Errors, counts.Pulses);
     if (estimate.Ratio > 0) {
-      shown.push_back({snrDb[i], estimate.Ratio, {estimate.Interval.low, estimate.Interval.high}});
+      shown.push_back({snrDb[i], estimate.Ratio, {estimate.Interval.Low, estimate.Interval.High}});
     }
   }
   return shown;
@@ -136,13 +136,13 @@ TEST_P(CurvesPageTest, ProjectOneCurveIsTheTheoryPagesExpectation) {
                                                                    FloatToStr(sendAgain) + ")"));
 
   form.TabSheet4->RadioBestG1->click();
-  const double best = BestAntipodalThreshold(2, 2)->threshold;
+  const double best = BestAntipodalThreshold(2, 2)->Threshold;
   EXPECT_EQ(ValueAt(*page.ExactErrorSeries, 0),
             ExpectedAntipodalRun({2, 0, 2, best, 1}, 100000).ErrorRatio);
   EXPECT_LT(ValueAt(*page.ExactErrorSeries, 0), error);
   // The curve falls as the SNR rises.
   const auto& points = page.ExactErrorSeries->Points();
-  for (std::size_t i = 1; i < points.size(); ++i) EXPECT_LT(points[i].y, points[i - 1].y);
+  for (std::size_t i = 1; i < points.size(); ++i) EXPECT_LT(points[i].Y, points[i - 1].Y);
   EXPECT_TRUE(page.CurveChart->LeftAxis().Logarithmic());
   EXPECT_TRUE(messages_.Messages().isEmpty());
 }
@@ -160,7 +160,7 @@ TEST_P(CurvesPageTest, ProjectTwoCurveIsTheExpectedErrorForThePrior) {
   EXPECT_EQ(ValueAt(*page.ExactErrorSeries, 0),
             ExpectedOnOffErrorProbability({5, 0, 5, 2.5, 1}, 0.3));
   form.TabSheet4->RadioBestG1->click();
-  const double map = MapOnOffThreshold(5, 5, 0.3, 0.7)->threshold;
+  const double map = MapOnOffThreshold(5, 5, 0.3, 0.7)->Threshold;
   EXPECT_EQ(ValueAt(*page.ExactErrorSeries, 0),
             ExpectedOnOffErrorProbability({5, 0, 5, map, 1}, 0.3));
 
@@ -182,9 +182,9 @@ TEST_P(CurvesPageTest, RefusedOptionsShowTheirMessageAndRunNothing) {
   const std::vector<ChartPoint> curve = page.ExactErrorSeries->Points();
   ASSERT_EQ(curve.size(), 21U);
   struct Case {
-    QLineEdit* edit;
-    QString text;
-    QString message;
+    QLineEdit* Edit;
+    QString Text;
+    QString Message;
   };
   const QString otherSeparator = GetParam().decimalPoint() == "." ? "0,5" : "0.5";
   for (const Case& c :
@@ -200,18 +200,18 @@ TEST_P(CurvesPageTest, RefusedOptionsShowTheirMessageAndRunNothing) {
         Case{page.EditStepDb, L("0.05"),
              "At most 201 SNR points: take a larger step or a narrower range"},
         Case{form.EditMeanS, "x", "'x' is not a valid floating point value"}}) {
-    SCOPED_TRACE(c.text.toStdString());
-    const QString before = c.edit->text();
-    c.edit->setText(c.text);
+    SCOPED_TRACE(c.Text.toStdString());
+    const QString before = c.Edit->text();
+    c.Edit->setText(c.Text);
     for (QPushButton* button : {page.RunCurveBtn, page.DrawCurveBtn}) {
       const qsizetype count = messages_.Messages().size();
       button->click();
       ASSERT_EQ(messages_.Messages().size(), count + 1);
-      EXPECT_EQ(messages_.Messages().back(), c.message);
+      EXPECT_EQ(messages_.Messages().back(), c.Message);
       EXPECT_FALSE(form.CurveRunning());
       EXPECT_EQ(page.ExactErrorSeries->Points(), curve);
     }
-    c.edit->setText(before);
+    c.Edit->setText(before);
   }
   // A seed that is not a whole number of 64 bits refuses a run, not a drawing.
   form.TabSheet3->CheckBoxUseSeed->setChecked(true);
@@ -451,18 +451,18 @@ TEST(CurvesRoc, RocFollowsTheFormulasAndTheSystemPage) {
     const std::vector<RocPoint> roc = OnOffRoc(mean, std, 400);
     ASSERT_EQ(series.Points().size(), roc.size());
     for (std::size_t i = 0; i < roc.size(); ++i) {
-      EXPECT_EQ(series.Points()[i].x, roc[i].FalseAlarm) << i;
-      EXPECT_EQ(series.Points()[i].y, roc[i].Detection) << i;
+      EXPECT_EQ(series.Points()[i].X, roc[i].FalseAlarm) << i;
+      EXPECT_EQ(series.Points()[i].Y, roc[i].Detection) << i;
     }
   };
   const auto expectMarker = [](const ChartSeries& series, double mean, double std, double g) {
     ASSERT_EQ(series.Count(), 1);
-    EXPECT_EQ(series.Points()[0].x, GaussianQ(g / std));
-    EXPECT_EQ(series.Points()[0].y, GaussianQ((g - mean) / std));
+    EXPECT_EQ(series.Points()[0].X, GaussianQ(g / std));
+    EXPECT_EQ(series.Points()[0].Y, GaussianQ((g - mean) / std));
   };
   expectRoc(*form.RocSeries, 5, 1.41);
   expectMarker(*form.RocG1Series, 5, 1.41, 2.5);
-  expectMarker(*form.RocMapSeries, 5, 1.41, MapOnOffThreshold(5, 1.41, 0.2, 0.8)->threshold);
+  expectMarker(*form.RocMapSeries, 5, 1.41, MapOnOffThreshold(5, 1.41, 0.2, 0.8)->Threshold);
   for (const ChartSeries* other : form.OtherSnrRocSeries) EXPECT_EQ(other->Count(), 0);
 
   form.TrackBarG1->SetPosition(40);

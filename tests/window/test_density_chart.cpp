@@ -17,7 +17,7 @@ namespace trelvane {
 
 // Failures print a point as its place and colour.
 void PrintTo(const ChartPoint& point, std::ostream* out) {
-  *out << "(" << point.x << ", " << point.y << ", #" << std::hex << point.colour << std::dec << ")";
+  *out << "(" << point.X << ", " << point.Y << ", #" << std::hex << point.Colour << std::dec << ")";
 }
 
 namespace testing {
@@ -40,12 +40,12 @@ std::vector<ChartPoint> DensityPoints(const PdfGrid& grid, QRgb colour) {
 std::vector<ChartPoint> RegionPoints(std::span<const RegionRun> runs) {
   std::vector<ChartPoint> points;
   for (const RegionRun& run : runs) {
-    const QRgb colour = run.colour == RegionColour::Green  ? kGreen
-                        : run.colour == RegionColour::Gray ? kGray
+    const QRgb colour = run.Colour == RegionColour::Green  ? kGreen
+                        : run.Colour == RegionColour::Gray ? kGray
                                                            : kRed;
-    for (int j = run.fromStep; j <= run.toStep; ++j) {
+    for (int j = run.FromStep; j <= run.ToStep; ++j) {
       points.push_back(
-          {j / 10.0, (*run.source)[static_cast<std::size_t>(j + kGridCentre)], colour});
+          {j / 10.0, (*run.Source)[static_cast<std::size_t>(j + kGridCentre)], colour});
     }
   }
   return points;
@@ -59,9 +59,9 @@ void ExpectDrawingOrder(const ExerciseWindow& form) {
 }
 
 struct BarSetting {
-  int mean;  // positions of the Mean, Std and G1 bars
-  int std;
-  int g1;
+  int Mean;  // positions of the Mean, Std and G1 bars
+  int Std;
+  int G1;
 };
 
 TEST(DensityChart, ProjectOneDrawsTheAnalysisPointByPoint) {
@@ -70,17 +70,17 @@ TEST(DensityChart, ProjectOneDrawsTheAnalysisPointByPoint) {
   ExpectDrawingOrder(form);
   const BarSetting settings[] = {{200, 141, 10}, {0, 50, 0}, {3000, 1500, 300}, {123, 77, 45}};
   for (const BarSetting& setting : settings) {
-    SCOPED_TRACE(::testing::Message() << setting.mean << " " << setting.std << " " << setting.g1);
-    form.TrackBarMean->SetPosition(setting.mean);
-    form.TrackBarStd->SetPosition(setting.std);
-    form.TrackBarG1->SetPosition(setting.g1);
+    SCOPED_TRACE(::testing::Message() << setting.Mean << " " << setting.Std << " " << setting.G1);
+    form.TrackBarMean->SetPosition(setting.Mean);
+    form.TrackBarStd->SetPosition(setting.Std);
+    form.TrackBarG1->SetPosition(setting.G1);
 
     const auto expected = std::make_unique<AntipodalAnalysis>();
-    AnalyseAntipodal(setting.mean / 100.0, setting.std / 100.0, setting.g1 / 10.0, *expected);
+    AnalyseAntipodal(setting.Mean / 100.0, setting.Std / 100.0, setting.G1 / 10.0, *expected);
     EXPECT_EQ(form.Series3->Points(), DensityPoints(expected->PdfMinusA, kRed));
     EXPECT_EQ(form.Series4->Points(), DensityPoints(expected->PdfPlusA, kGreen));
     EXPECT_EQ(form.Series5->Points(), RegionPoints(AntipodalRegionRuns(*expected)));
-    const double g1 = setting.g1 / 10.0;
+    const double g1 = setting.G1 / 10.0;
     EXPECT_EQ(form.Series1->Points(),
               (std::vector<ChartPoint>{{g1, expected->MaxDistrValue, kBlack},
                                        {-g1, expected->MaxDistrValue, kBlack}}));
@@ -93,20 +93,20 @@ TEST(DensityChart, ProjectTwoDrawsTheAnalysisPointByPoint) {
   ExpectDrawingOrder(form);
   const BarSetting settings[] = {{500, 141, 25}, {0, 50, -140}, {3000, 1500, 300}, {123, 77, -45}};
   for (const BarSetting& setting : settings) {
-    SCOPED_TRACE(::testing::Message() << setting.mean << " " << setting.std << " " << setting.g1);
-    form.TrackBarMean->SetPosition(setting.mean);
-    form.TrackBarStd->SetPosition(setting.std);
-    form.TrackBarG1->SetPosition(setting.g1);
+    SCOPED_TRACE(::testing::Message() << setting.Mean << " " << setting.Std << " " << setting.G1);
+    form.TrackBarMean->SetPosition(setting.Mean);
+    form.TrackBarStd->SetPosition(setting.Std);
+    form.TrackBarG1->SetPosition(setting.G1);
     form.TrackBarPith->SetPosition(30);
 
     const auto expected = std::make_unique<OnOffAnalysis>();
-    AnalyseOnOff(setting.mean / 100.0, setting.std / 100.0, setting.g1 / 10.0, 0.3, 1 - 0.3,
+    AnalyseOnOff(setting.Mean / 100.0, setting.Std / 100.0, setting.G1 / 10.0, 0.3, 1 - 0.3,
                  *expected);
     EXPECT_EQ(form.Series3->Points(), DensityPoints(expected->Pdf0, kRed));
     EXPECT_EQ(form.Series4->Points(), DensityPoints(expected->Pdf1, kGreen));
     EXPECT_EQ(form.Series5->Points(), RegionPoints(OnOffRegionRuns(*expected)));
     EXPECT_EQ(form.Series1->Points(),
-              (std::vector<ChartPoint>{{setting.g1 / 10.0, expected->MaxDistrValue, kBlack}}));
+              (std::vector<ChartPoint>{{setting.G1 / 10.0, expected->MaxDistrValue, kBlack}}));
   }
 }
 

@@ -55,7 +55,7 @@ TEST_P(ExportFromWindow, DensityChartSavesItsFourSeriesAndItsPicture) {
     const SaveFileAnswer answer(csv);
     MenuAction(chart, kSaveChartDataText)->trigger();
     ASSERT_EQ(answer.Questions().size(), 1u);
-    EXPECT_EQ(answer.Questions()[0].suggestedName, QStringLiteral("P D F"));
+    EXPECT_EQ(answer.Questions()[0].SuggestedName, QStringLiteral("P D F"));
   }
   {
     const SaveFileAnswer answer(png);
@@ -102,8 +102,8 @@ TEST_P(ExportFromWindow, SweepListSavesTheExactThresholdsAndValuesOfItsLines) {
     const std::optional<double> threshold = CsvNumber(row[0]);
     const std::optional<double> value = CsvNumber(row[1]);
     ASSERT_TRUE(threshold && value) << row[0] << "," << row[1];
-    EXPECT_EQ(testing::Bits(*threshold), testing::Bits(bars[i].x)) << i;
-    EXPECT_EQ(testing::Bits(*value), testing::Bits(bars[i].y)) << i;
+    EXPECT_EQ(testing::Bits(*threshold), testing::Bits(bars[i].X)) << i;
+    EXPECT_EQ(testing::Bits(*value), testing::Bits(bars[i].Y)) << i;
     // The line the user sees shows the same pair, rounded to 15 digits.
     EXPECT_EQ(list.item(i)->text(),
               FloatToStr(*value) + QStringLiteral(" | ") + FloatToStr(*threshold));

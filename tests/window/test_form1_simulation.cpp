@@ -108,18 +108,18 @@ TEST_P(Form1SimulationLocale, DefaultsDrawTheTrainAndDecideTwoThousandPulses) {
 // above it sends every pulse again, and the resent copy, noiseless too, is decided by its sign.
 TEST_P(Form1SimulationLocale, NoiselessTrainsAreDecidedWithoutErrors) {
   struct Case {
-    const char* threshold;
-    int samplesPerPulse;
-    bool everyPulseResent;
+    const char* Threshold;
+    int SamplesPerPulse;
+    bool EveryPulseResent;
   };
   const Case cases[] = {{"1.225", 1, false}, {"2", 1, false},  {"2", 5, false}, {"0", 1, false},
                         {"-1", 1, false},    {"2.5", 1, true}, {"2.5", 5, true}};
   form_->EditMeanS->setText("0");
   form_->EditStdS->setText("0");
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.threshold);
-    form_->EditG1S->setText(L(c.threshold));
-    form_->SpinEditSamplesPerPulse->SetValue(c.samplesPerPulse);
+    SCOPED_TRACE(c.Threshold);
+    form_->EditG1S->setText(L(c.Threshold));
+    form_->SpinEditSamplesPerPulse->SetValue(c.SamplesPerPulse);
     form_->SimulationBtn->click();
     ASSERT_TRUE(messages_.Messages().isEmpty());
     EXPECT_EQ(form_->Received, form_->Signal);
@@ -129,7 +129,7 @@ TEST_P(Form1SimulationLocale, NoiselessTrainsAreDecidedWithoutErrors) {
     EXPECT_EQ(ReportTexts(),
               (QStringList{
                   "Number Of Pulses = 2000", "Total Errors = 0", "Mean Error = 0",
-                  c.everyPulseResent ? "Send Again Requests = 2000" : "Send Again Requests = 0"}));
+                  c.EveryPulseResent ? "Send Again Requests = 2000" : "Send Again Requests = 0"}));
   }
 }
 
@@ -170,7 +170,7 @@ TEST_F(Form1Simulation, ExtremeInputsStillDrawAndDecide) {
         ++infinite;
         continue;
       }
-      finite = {std::min(finite.minimum, value), std::max(finite.maximum, value)};
+      finite = {std::min(finite.Minimum, value), std::max(finite.Maximum, value)};
     }
     EXPECT_GT(infinite, 0);
     EXPECT_EQ(Vertical(*form_->Chart3), finite);

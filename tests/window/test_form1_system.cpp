@@ -44,7 +44,7 @@ QString Text(const QWidget& window, const char* label) {
 
 std::map<QRgb, int> CountByColour(const ChartSeries& series) {
   std::map<QRgb, int> counts;
-  for (const ChartPoint& point : series.Points()) ++counts[point.colour];
+  for (const ChartPoint& point : series.Points()) ++counts[point.Colour];
   return counts;
 }
 
@@ -115,7 +115,7 @@ TEST_P(Form1System, SweepListsEveryThresholdAndRestoresTheBarsThreshold) {
   EXPECT_EQ(form_->LabelG1->text(), "G1 = 1");
   EXPECT_EQ(form_->LabelPAllError->text(), resultsBefore);
   EXPECT_EQ(form_->Series1->Points().size(), markersBefore.size());
-  EXPECT_EQ(form_->Series1->Points()[0].x, 1.0);
+  EXPECT_EQ(form_->Series1->Points()[0].X, 1.0);
 }
 
 TEST_P(Form1System, ResetRunsTheHandlersOfMovedBarsAndEmptiesTheSweep) {
@@ -151,9 +151,9 @@ class Form1Chart : public ::testing::Test {
 TEST_F(Form1Chart, RegionBarsFollowTheThreshold) {
   const QRgb green = qRgb(0, 128, 0), gray = qRgb(128, 128, 128), red = qRgb(255, 0, 0);
   struct Case {
-    int position;
-    std::map<QRgb, int> counts;
-    double firstGray;  // x of the first gray bar, when there is one
+    int Position;
+    std::map<QRgb, int> Counts;
+    double FirstGray;  // x of the first gray bar, when there is one
   };
   const Case cases[] = {
       {10, {{green, 991}, {gray, 20}, {red, 990}}, -0.9},
@@ -161,14 +161,14 @@ TEST_F(Form1Chart, RegionBarsFollowTheThreshold) {
       {300, {{green, 701}, {gray, 600}, {red, 700}}, -29.9},
   };
   for (const Case& c : cases) {
-    form_->TrackBarG1->SetPosition(c.position);
+    form_->TrackBarG1->SetPosition(c.Position);
     const ChartSeries& bars = *form_->Series5;
-    EXPECT_EQ(bars.Count(), 2001) << c.position;
-    EXPECT_EQ(CountByColour(bars), c.counts) << c.position;
+    EXPECT_EQ(bars.Count(), 2001) << c.Position;
+    EXPECT_EQ(CountByColour(bars), c.Counts) << c.Position;
     const auto gray0 = std::find_if(bars.Points().begin(), bars.Points().end(),
-                                    [&](const ChartPoint& p) { return p.colour == gray; });
+                                    [&](const ChartPoint& p) { return p.Colour == gray; });
     if (gray0 != bars.Points().end()) {
-      EXPECT_DOUBLE_EQ(gray0->x, c.firstGray);
+      EXPECT_DOUBLE_EQ(gray0->X, c.FirstGray);
     }
 
     // Each bar is as high as the smaller density at its place: the overlapped area.
@@ -176,15 +176,15 @@ TEST_F(Form1Chart, RegionBarsFollowTheThreshold) {
     const auto& upper = form_->Series4->Points();
     for (std::size_t i = 0; i < bars.Points().size(); ++i) {
       const ChartPoint& bar = bars.Points()[i];
-      ASSERT_EQ(lower[i].x, bar.x);
-      ASSERT_EQ(bar.y, std::min(lower[i].y, upper[i].y)) << "x = " << bar.x;
+      ASSERT_EQ(lower[i].X, bar.X);
+      ASSERT_EQ(bar.Y, std::min(lower[i].Y, upper[i].Y)) << "x = " << bar.X;
     }
     const auto& markers = form_->Series1->Points();
     ASSERT_EQ(markers.size(), 2u);
-    EXPECT_EQ(markers[0].x, form_->G1);
-    EXPECT_EQ(markers[1].x, -form_->G1);
-    EXPECT_EQ(markers[0].y, form_->MaxDistrValue);
-    EXPECT_EQ(markers[0].colour, qRgb(0, 0, 0));
+    EXPECT_EQ(markers[0].X, form_->G1);
+    EXPECT_EQ(markers[1].X, -form_->G1);
+    EXPECT_EQ(markers[0].Y, form_->MaxDistrValue);
+    EXPECT_EQ(markers[0].Colour, qRgb(0, 0, 0));
   }
 }
 
@@ -192,8 +192,8 @@ TEST_F(Form1Chart, DensityLinesUseTheSeriesOwnColours) {
   EXPECT_EQ(form_->Series3->Count(), 2001);
   EXPECT_EQ(CountByColour(*form_->Series3), (std::map<QRgb, int>{{qRgb(255, 0, 0), 2001}}));
   EXPECT_EQ(CountByColour(*form_->Series4), (std::map<QRgb, int>{{qRgb(0, 128, 0), 2001}}));
-  EXPECT_EQ(form_->Series3->Points().front().x, -100);
-  EXPECT_EQ(form_->Series3->Points().back().x, 100);
+  EXPECT_EQ(form_->Series3->Points().front().X, -100);
+  EXPECT_EQ(form_->Series3->Points().back().X, 100);
 }
 
 TEST_F(Form1Chart, PriorBarChangesNothingButItsLabel) {
@@ -222,7 +222,7 @@ TEST_F(Form1Chart, AnalysisWithoutDrawingLeavesTheChartAlone) {
   form_->CalculateErrors(false, form_->Mean, form_->Std);
   EXPECT_NE(form_->LabelPAllError->text(), pe);
   ASSERT_EQ(form_->Series1->Points().size(), markers.size());
-  EXPECT_EQ(form_->Series1->Points()[0].x, markers[0].x);
+  EXPECT_EQ(form_->Series1->Points()[0].X, markers[0].X);
 }
 
 // Mean 30 and Std 0.5: the density of -A vanishes on the whole non-negative half, so every

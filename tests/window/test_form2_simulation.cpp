@@ -166,10 +166,10 @@ TEST_P(Form2SimulationLocale, PriorBarShowsItsSharesWithoutRegenerating) {
 TEST_P(Form2SimulationLocale, NoiselessTrainsMiscountExactlyThePulsesOnTheWrongSide) {
   enum class Wrong { kNone, kZeros, kOnes };
   struct Case {
-    const char* mean;
-    const char* threshold;
-    int samplesPerPulse;
-    Wrong wrong;
+    const char* Mean;
+    const char* Threshold;
+    int SamplesPerPulse;
+    Wrong WrongSide;
   };
   const Case cases[] = {
       {"0", "2.5", 1, Wrong::kNone},    {"0", "5", 1, Wrong::kNone},
@@ -180,11 +180,11 @@ TEST_P(Form2SimulationLocale, NoiselessTrainsMiscountExactlyThePulsesOnTheWrongS
   };
   form_->EditStdS->setText("0");
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.mean) + " / " + c.threshold);
+    SCOPED_TRACE(std::string(c.Mean) + " / " + c.Threshold);
     TForm2& form = *form_;
-    form.EditMeanS->setText(L(c.mean));
-    form.EditG1S->setText(L(c.threshold));
-    form.SpinEditSamplesPerPulse->SetValue(c.samplesPerPulse);
+    form.EditMeanS->setText(L(c.Mean));
+    form.EditG1S->setText(L(c.Threshold));
+    form.SpinEditSamplesPerPulse->SetValue(c.SamplesPerPulse);
     form.SimulationBtn->click();
     ASSERT_TRUE(messages_.Messages().isEmpty());
     for (std::size_t i = 0; i < form.Signal.size(); ++i) {
@@ -196,11 +196,11 @@ TEST_P(Form2SimulationLocale, NoiselessTrainsMiscountExactlyThePulsesOnTheWrongS
     ASSERT_EQ(ones + zeros, 2000);
     ASSERT_GT(ones, 0);
     ASSERT_GT(zeros, 0);
-    const int expected = c.wrong == Wrong::kNone ? 0 : c.wrong == Wrong::kZeros ? zeros : ones;
+    const int expected = c.WrongSide == Wrong::kNone ? 0 : c.WrongSide == Wrong::kZeros ? zeros : ones;
     for (std::size_t p = 0; p < 2000; ++p) {
       const bool on = form.Signal[5 * p] == 5;
       const bool decidedOn =
-          c.wrong == Wrong::kNone ? on : c.wrong == Wrong::kZeros;  // all 5, or all 0
+          c.WrongSide == Wrong::kNone ? on : c.WrongSide == Wrong::kZeros;  // all 5, or all 0
       ASSERT_EQ(form.Decisions[p], decidedOn ? 5 : 0) << p;
     }
     EXPECT_EQ(form.TotalErrors, expected);
@@ -243,16 +243,16 @@ TEST_F(Form2Simulation, ExtremePriorsGiveUniformTrainsWhicheverWayTheyAreGenerat
 
   enum class Way { kSimulate, kUndrawn, kDraw };
   struct Case {
-    int position;
-    double value;  // of every pulse
-    QStringList priors;
+    int Position;
+    double Value;  // of every pulse
+    QStringList Priors;
   };
   const Case cases[] = {{0, 0, {"Real P1 = 0 (0)", "Real P2 = 1 (2000)"}},
                         {100, 5, {"Real P1 = 1 (2000)", "Real P2 = 0 (0)"}}};
   for (const Way way : {Way::kSimulate, Way::kUndrawn, Way::kDraw}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(c.position);
-      form.TrackBarPithS->SetPosition(c.position);
+      SCOPED_TRACE(c.Position);
+      form.TrackBarPithS->SetPosition(c.Position);
       form.Label8->setText("stale");
       form.Label14->setText("stale");
       switch (way) {
@@ -268,8 +268,8 @@ TEST_F(Form2Simulation, ExtremePriorsGiveUniformTrainsWhicheverWayTheyAreGenerat
           break;
       }
       ASSERT_EQ(form.Signal.size(), 10000u);
-      EXPECT_EQ(std::count(form.Signal.begin(), form.Signal.end(), c.value), 10000);
-      EXPECT_EQ(PriorTexts(form), c.priors);
+      EXPECT_EQ(std::count(form.Signal.begin(), form.Signal.end(), c.Value), 10000);
+      EXPECT_EQ(PriorTexts(form), c.Priors);
       EXPECT_EQ(SeriesValues(*form.BarSeries3), way == Way::kDraw ? Plain(form.Signal) : mixed);
     }
   }
@@ -294,8 +294,8 @@ TEST_F(Form2Simulation, PriorBetweenTheWholeRangesDrawsFromTheRoundedRange) {
 // results, the names of the threshold and samples-per-pulse labels, and the initial pulse value.
 TEST_F(Form2Simulation, OwnControlsCarryTheirNamesCaptionsAndPlaces) {
   struct Caption {
-    const char* name;
-    const char* text;
+    const char* Name;
+    const char* Text;
   };
   const Caption captions[] = {{"Label12", "Threshold (G1) :"},
                               {"Label13", "Samples / Pulse :"},
@@ -307,9 +307,9 @@ TEST_F(Form2Simulation, OwnControlsCarryTheirNamesCaptionsAndPlaces) {
                               {"Label9", "Total Errors :"},
                               {"Label10", "Mean Error :"}};
   for (const Caption& caption : captions) {
-    const auto* label = form_->findChild<QLabel*>(QString::fromLatin1(caption.name));
-    ASSERT_NE(label, nullptr) << caption.name;
-    EXPECT_EQ(label->text(), caption.text);
+    const auto* label = form_->findChild<QLabel*>(QString::fromLatin1(caption.Name));
+    ASSERT_NE(label, nullptr) << caption.Name;
+    EXPECT_EQ(label->text(), caption.Text);
   }
   const trelvane::TrackBar& prior = *form_->TrackBarPithS;
   EXPECT_EQ(prior.minimum(), 0);

@@ -40,7 +40,7 @@ const std::pair<const char*, const char*> kDefaultResults[] = {
 
 std::map<QRgb, int> CountByColour(const ChartSeries& series) {
   std::map<QRgb, int> counts;
-  for (const ChartPoint& point : series.Points()) ++counts[point.colour];
+  for (const ChartPoint& point : series.Points()) ++counts[point.Colour];
   return counts;
 }
 
@@ -96,10 +96,10 @@ TEST_P(Form2System, NewWindowShowsTheDefaults) {
 
 TEST_P(Form2System, EachValueBarRecomputesAndWritesItsLabelInTheLocale) {
   struct Case {
-    trelvane::TrackBar* bar;
-    int position;
-    QLabel* label;
-    const char* text;
+    trelvane::TrackBar* Bar;
+    int Position;
+    QLabel* Label;
+    const char* Text;
   };
   const Case cases[] = {
       {form_->TrackBarStd, 250, form_->LabelStd, "Std = 2.5"},
@@ -109,9 +109,9 @@ TEST_P(Form2System, EachValueBarRecomputesAndWritesItsLabelInTheLocale) {
   };
   for (const Case& c : cases) {
     const int runsBefore = form_->AnalysisRuns;
-    c.bar->SetPosition(c.position);
-    EXPECT_EQ(c.label->text(), L(c.text)) << c.text;
-    EXPECT_EQ(form_->AnalysisRuns, runsBefore + 1) << c.text;
+    c.Bar->SetPosition(c.Position);
+    EXPECT_EQ(c.Label->text(), L(c.Text)) << c.Text;
+    EXPECT_EQ(form_->AnalysisRuns, runsBefore + 1) << c.Text;
   }
   EXPECT_EQ(form_->Std, 2.5);
   EXPECT_EQ(form_->Mean, 1.23);
@@ -132,8 +132,8 @@ TEST_P(Form2System, SweepListsEveryThresholdAndRestoresTheBarsThreshold) {
   EXPECT_EQ(form_->ListBox1->item(440)->text(), L("0.5 | 30"));
   EXPECT_EQ(form_->Series2->Count(), 441);
   EXPECT_EQ(CountByColour(*form_->Series2), (std::map<QRgb, int>{{kBlue, 441}}));
-  EXPECT_EQ(form_->Series2->Points().front().x, -14.0);
-  EXPECT_EQ(form_->Series2->Points().back().x, 30.0);
+  EXPECT_EQ(form_->Series2->Points().front().X, -14.0);
+  EXPECT_EQ(form_->Series2->Points().back().X, 30.0);
   EXPECT_EQ(form_->LabelMinValue->text(), L("Min Value = 0.0411095539196551 (2.5)"));
   // The left axis' maximum is the sum of the largest and the smallest value.
   EXPECT_NEAR(form_->Chart1->LeftAxis().Maximum(), 0.541109553919655, 1e-15);
@@ -145,7 +145,7 @@ TEST_P(Form2System, SweepListsEveryThresholdAndRestoresTheBarsThreshold) {
   EXPECT_EQ(form_->LabelPAllError->text(), resultsBefore);
   const auto& markers = form_->Series1->Points();
   ASSERT_EQ(markers.size(), 1u);
-  EXPECT_EQ(markers[0].x, 2.5);
+  EXPECT_EQ(markers[0].X, 2.5);
   EXPECT_EQ(form_->Series5->Count(), 2002);
 }
 
@@ -187,7 +187,7 @@ TEST_P(Form2System, ResetAfterTheThresholdMovedRunsItsHandlerAndEmptiesTheSweep)
   EXPECT_EQ(form_->Chart1->LeftAxis().Maximum(), sweepMaximum);
   EXPECT_EQ(form_->Chart2->BottomAxis().Maximum(), 15);
   EXPECT_EQ(form_->Chart2->BottomAxis().Minimum(), -15);
-  EXPECT_EQ(form_->Series1->Points().at(0).x, 2.5);
+  EXPECT_EQ(form_->Series1->Points().at(0).X, 2.5);
   EXPECT_EQ(form_->LabelPAllError->text(), L(kDefaultResults[3].second));
   // Of the Simulation page: the sample count re-read as it stands, the zoom bar back at 500.
   EXPECT_EQ(form_->NumberOfSamples, 20000);
@@ -215,10 +215,10 @@ TEST_F(Form2Chart, PriorsWeighTheTwoErrors) {
   ASSERT_EQ(form_->LabelPE1Error->text(), "PE1 Error = 0.0832912499324998");
 
   struct Case {
-    int position;
-    double pe;  // exactly
-    const char* peText;
-    const char* priorText;
+    int Position;
+    double Pe;  // exactly
+    const char* PeText;
+    const char* PriorText;
   };
   const Case cases[] = {
       {0, core.PE0Error, "Pe = 0.018190777576979", "P(1) = 0 , P(2) = 1"},
@@ -228,57 +228,57 @@ TEST_F(Form2Chart, PriorsWeighTheTwoErrors) {
   };
   for (const Case& c : cases) {
     form_->Series1->Clear();  // a redraw puts the marker back
-    form_->TrackBarPith->SetPosition(c.position);
-    EXPECT_EQ(form_->Pe, c.pe) << c.position;
-    EXPECT_EQ(form_->LabelPAllError->text(), c.peText);
-    EXPECT_EQ(form_->LabelPith->text(), c.priorText);
-    ASSERT_EQ(form_->Series1->Count(), 1) << c.position;
-    EXPECT_EQ(form_->Series1->Points()[0].x, 3.0);
+    form_->TrackBarPith->SetPosition(c.Position);
+    EXPECT_EQ(form_->Pe, c.Pe) << c.Position;
+    EXPECT_EQ(form_->LabelPAllError->text(), c.PeText);
+    EXPECT_EQ(form_->LabelPith->text(), c.PriorText);
+    ASSERT_EQ(form_->Series1->Count(), 1) << c.Position;
+    EXPECT_EQ(form_->Series1->Points()[0].X, 3.0);
     EXPECT_EQ(form_->Series5->Count(), 2002);
   }
 }
 
 TEST_F(Form2Chart, RegionBarsAndTheMarkerFollowTheThreshold) {
   struct Case {
-    int position;
-    int green;
-    int red;
+    int Position;
+    int Green;
+    int Red;
   };
   const Case cases[] = {{25, 1026, 976}, {-140, 861, 1141}, {300, 1301, 701}};
   for (const Case& c : cases) {
-    form_->TrackBarG1->SetPosition(c.position);
-    const double g1 = c.position / 10.0;
+    form_->TrackBarG1->SetPosition(c.Position);
+    const double g1 = c.Position / 10.0;
     const auto& bars = form_->Series5->Points();
-    ASSERT_EQ(bars.size(), 2002u) << c.position;
+    ASSERT_EQ(bars.size(), 2002u) << c.Position;
     EXPECT_EQ(CountByColour(*form_->Series5),
-              (std::map<QRgb, int>{{kGreen, c.green}, {kRed, c.red}}))
-        << c.position;
+              (std::map<QRgb, int>{{kGreen, c.Green}, {kRed, c.Red}}))
+        << c.Position;
 
     // Green run from -100 up to the threshold over the density of pulse 1, then the red run
     // from the threshold to 100 over the density of pulse 0: the threshold carries both.
     const auto& pdf0 = form_->Series3->Points();
     const auto& pdf1 = form_->Series4->Points();
-    const auto green = static_cast<std::size_t>(c.green);
-    EXPECT_EQ(bars.front().x, -100.0);
-    EXPECT_EQ(bars[green - 1].x, g1);
-    EXPECT_EQ(bars[green].x, g1);
-    EXPECT_EQ(bars.back().x, 100.0);
+    const auto green = static_cast<std::size_t>(c.Green);
+    EXPECT_EQ(bars.front().X, -100.0);
+    EXPECT_EQ(bars[green - 1].X, g1);
+    EXPECT_EQ(bars[green].X, g1);
+    EXPECT_EQ(bars.back().X, 100.0);
     for (std::size_t i = 0; i < bars.size(); ++i) {
       const bool inGreenRun = i < green;
-      ASSERT_EQ(bars[i].colour, inGreenRun ? kGreen : kRed) << i;
+      ASSERT_EQ(bars[i].Colour, inGreenRun ? kGreen : kRed) << i;
       // The red run starts again at the threshold: bar i stands on grid index i - 1.
       const ChartPoint& density = inGreenRun ? pdf1[i] : pdf0[i - 1];
-      ASSERT_EQ(bars[i].x, density.x) << i;
-      ASSERT_EQ(bars[i].y, density.y) << i;
+      ASSERT_EQ(bars[i].X, density.X) << i;
+      ASSERT_EQ(bars[i].Y, density.Y) << i;
     }
 
     const auto& markers = form_->Series1->Points();
     ASSERT_EQ(markers.size(), 1u);
-    EXPECT_EQ(markers[0].x, g1);
-    EXPECT_EQ(markers[0].y, form_->MaxDistrValue);
-    EXPECT_EQ(markers[0].colour, kBlack);
+    EXPECT_EQ(markers[0].X, g1);
+    EXPECT_EQ(markers[0].Y, form_->MaxDistrValue);
+    EXPECT_EQ(markers[0].Colour, kBlack);
     // The marker lies inside the range shown at the default zoom.
-    EXPECT_GE(markers[0].x, form_->Chart2->BottomAxis().Minimum());
+    EXPECT_GE(markers[0].X, form_->Chart2->BottomAxis().Minimum());
   }
 }
 
@@ -287,11 +287,11 @@ TEST_F(Form2Chart, DensityLinesUseTheSeriesOwnColours) {
   const ChartSeries& pdf1 = *form_->Series4;
   EXPECT_EQ(CountByColour(pdf0), (std::map<QRgb, int>{{kRed, 2001}}));
   EXPECT_EQ(CountByColour(pdf1), (std::map<QRgb, int>{{kGreen, 2001}}));
-  EXPECT_EQ(pdf0.Points().front().x, -100);
-  EXPECT_EQ(pdf0.Points().back().x, 100);
+  EXPECT_EQ(pdf0.Points().front().X, -100);
+  EXPECT_EQ(pdf0.Points().back().X, 100);
   // Pulse 0 peaks at x = 0, pulse 1 at x = Mean = 5.
-  EXPECT_EQ(pdf0.Points()[1000].y, form_->MaxDistrValue);
-  EXPECT_EQ(pdf1.Points()[1050].y, form_->MaxDistrValue);
+  EXPECT_EQ(pdf0.Points()[1000].Y, form_->MaxDistrValue);
+  EXPECT_EQ(pdf1.Points()[1050].Y, form_->MaxDistrValue);
 }
 
 TEST_F(Form2Chart, ZoomBarSetsTheHorizontalRange) {
@@ -309,7 +309,7 @@ TEST_F(Form2Chart, AnalysisWithoutDrawingLeavesTheChartAlone) {
   form_->Std = 3.0;
   form_->CalculateErrors(false, form_->Mean, form_->Std);
   EXPECT_NE(form_->LabelPAllError->text(), pe);
-  EXPECT_EQ(form_->Series1->Points().at(0).x, 2.5);
+  EXPECT_EQ(form_->Series1->Points().at(0).X, 2.5);
   EXPECT_EQ(form_->Chart2->LeftAxis().Maximum(), axisMaximum);
 }
 

@@ -69,10 +69,10 @@ bool ShowSimulationPage(Form& form) {
 // 0.5 make every decision right, whatever pulse value the run read.
 TYPED_TEST(HostileInput, TypedEntriesAreReadAsTheBoxesShowThem) {
   struct Case {
-    QStringList typed;  // samples, pulse length, pulse value, samples per pulse
-    bool simulate;
-    std::vector<int> read;  // the fields, and what the boxes show afterwards
-    int pulses;             // reported by "Simulate"
+    QStringList Typed;  // samples, pulse length, pulse value, samples per pulse
+    bool Simulate;
+    std::vector<int> Read;  // the fields, and what the boxes show afterwards
+    int Pulses;             // reported by "Simulate"
   };
   const Case cases[] = {
       {{"6000000", "5", "2", "1"}, true, {5000000, 5, 2, 1}, 1000000},
@@ -96,33 +96,33 @@ TYPED_TEST(HostileInput, TypedEntriesAreReadAsTheBoxesShowThem) {
     form.EditG1S->setText(Localised("0.5", locale));
     const std::vector<SpinEdit*> spins = SpinEdits(form);
     for (const Case& c : cases) {
-      SCOPED_TRACE(c.typed.join(" / ").toStdString());
+      SCOPED_TRACE(c.Typed.join(" / ").toStdString());
       for (std::size_t i = 0; i < spins.size(); ++i) {
-        TypeInto(spins[i], c.typed[static_cast<qsizetype>(i)]);
-        QString kept = c.typed[static_cast<qsizetype>(i)];
+        TypeInto(spins[i], c.Typed[static_cast<qsizetype>(i)]);
+        QString kept = c.Typed[static_cast<qsizetype>(i)];
         kept.remove(',').remove('.');
         EXPECT_EQ(spins[i]->text(), kept) << i;  // every integer keystroke is kept
       }
-      (c.simulate ? form.SimulationBtn : form.CreateSignalsBtn)->click();
+      (c.Simulate ? form.SimulationBtn : form.CreateSignalsBtn)->click();
       ASSERT_EQ(messages.Messages(), QStringList());
-      EXPECT_EQ(SpinFields(form), c.read);
+      EXPECT_EQ(SpinFields(form), c.Read);
       for (std::size_t i = 0; i < spins.size(); ++i) {
-        EXPECT_EQ(spins[i]->text(), QString::number(c.read[i])) << i;
+        EXPECT_EQ(spins[i]->text(), QString::number(c.Read[i])) << i;
       }
-      const double value = c.read[2];
-      ASSERT_EQ(form.Signal.size(), static_cast<std::size_t>(c.read[0]));
+      const double value = c.Read[2];
+      ASSERT_EQ(form.Signal.size(), static_cast<std::size_t>(c.Read[0]));
       EXPECT_TRUE(std::all_of(form.Signal.begin(), form.Signal.end(), [value](double sample) {
         return sample == value || sample == 0 || sample == -value;
       }));
       if (form.Signal.size() >= 1000) {  // a few random on-off pulses may all be off
         EXPECT_EQ(*std::max_element(form.Signal.begin(), form.Signal.end()), value);
       }
-      if (c.simulate) {
-        EXPECT_EQ(form.Label11->text(), QStringLiteral("Number Of Pulses = %1").arg(c.pulses));
+      if (c.Simulate) {
+        EXPECT_EQ(form.Label11->text(), QStringLiteral("Number Of Pulses = %1").arg(c.Pulses));
         EXPECT_EQ(form.Label9->text(), "Total Errors = 0");
-        ASSERT_EQ(form.Decisions.size(), static_cast<std::size_t>(c.pulses));
+        ASSERT_EQ(form.Decisions.size(), static_cast<std::size_t>(c.Pulses));
         for (std::size_t p = 0; p < form.Decisions.size(); ++p) {
-          ASSERT_EQ(form.Decisions[p], form.Signal[p * static_cast<std::size_t>(c.read[1])]) << p;
+          ASSERT_EQ(form.Decisions[p], form.Signal[p * static_cast<std::size_t>(c.Read[1])]) << p;
         }
       }
     }
@@ -225,19 +225,19 @@ TYPED_TEST(HostileInput, ExtremeFiniteValuesAreDrawnAndDecided) {
   MessageRecorder messages;
   TypeParam form;
   struct Case {
-    const char* mean;
-    const char* deviation;
-    const char* threshold;
+    const char* Mean;
+    const char* Deviation;
+    const char* Threshold;
   };
   const Case cases[] = {{"-1e300", "1e308", "1.225"},   {"1e308", "1e308", "-1e300"},
                         {"0", "1e308", "1e308"},        {"1e308", "0", "1e308"},
                         {"-1e308", "0", "-1e308"},      {"1.7976931348623157e308", "-1e308", "0"},
                         {"4e-320", "1e-300", "-4e-320"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.mean) + " / " + c.deviation + " / " + c.threshold);
-    form.EditMeanS->setText(c.mean);
-    form.EditStdS->setText(c.deviation);
-    form.EditG1S->setText(c.threshold);
+    SCOPED_TRACE(std::string(c.Mean) + " / " + c.Deviation + " / " + c.Threshold);
+    form.EditMeanS->setText(c.Mean);
+    form.EditStdS->setText(c.Deviation);
+    form.EditG1S->setText(c.Threshold);
     for (const int samplesPerPulse : {1, 5}) {
       form.SpinEditSamplesPerPulse->SetValue(samplesPerPulse);
       form.CreateSignalsBtn->click();

@@ -33,37 +33,37 @@ class ScopedLimit {
 
 // Everything a run may change that the user or a later run can see.
 struct PageState {
-  QStringList labels;  // every label of the window, in creation order
-  std::vector<double> signal;
-  std::vector<double> received;
-  std::vector<std::int32_t> decisions;
-  std::vector<std::int32_t> reconstructed;
-  std::vector<std::vector<double>> shown;  // the Signal, Noise and Signal + Noise series
-  std::vector<AxisRange> ranges;           // the three charts' horizontal and vertical ranges
-  bool gaugeHidden = true;
+  QStringList Labels;  // every label of the window, in creation order
+  std::vector<double> Signal;
+  std::vector<double> Received;
+  std::vector<std::int32_t> Decisions;
+  std::vector<std::int32_t> Reconstructed;
+  std::vector<std::vector<double>> Shown;  // the Signal, Noise and Signal + Noise series
+  std::vector<AxisRange> Ranges;           // the three charts' horizontal and vertical ranges
+  bool GaugeHidden = true;
   bool operator==(const PageState&) const = default;
 };
 
 void PrintTo(const PageState& state, std::ostream* out) {
-  *out << state.signal.size() << " samples, labels " << state.labels.join(" | ").toStdString();
+  *out << state.Signal.size() << " samples, labels " << state.Labels.join(" | ").toStdString();
 }
 
 template <class Form>
 PageState StateOf(const Form& form) {
   PageState state;
-  for (const QLabel* label : form.template findChildren<QLabel*>()) state.labels << label->text();
-  state.signal = Plain(form.Signal);
-  state.received = Plain(form.Received);
-  state.decisions = Plain(form.Decisions);
-  state.reconstructed = Plain(form.Reconstructed);
+  for (const QLabel* label : form.template findChildren<QLabel*>()) state.Labels << label->text();
+  state.Signal = Plain(form.Signal);
+  state.Received = Plain(form.Received);
+  state.Decisions = Plain(form.Decisions);
+  state.Reconstructed = Plain(form.Reconstructed);
   for (const SampleSeries* series : {form.BarSeries3, form.BarSeries1, form.BarSeries2}) {
-    state.shown.push_back(SeriesValues(*series));
+    state.Shown.push_back(SeriesValues(*series));
   }
   for (const Chart* chart : ChartsOf(form)) {
-    state.ranges.push_back(Horizontal(*chart));
-    state.ranges.push_back(Vertical(*chart));
+    state.Ranges.push_back(Horizontal(*chart));
+    state.Ranges.push_back(Vertical(*chart));
   }
-  state.gaugeHidden = form.Gauge1->isHidden();
+  state.GaugeHidden = form.Gauge1->isHidden();
   return state;
 }
 
@@ -95,10 +95,10 @@ TYPED_TEST_SUITE(OutOfMemory, Forms);
 // back. Afterwards, with memory again, the same click runs.
 TYPED_TEST(OutOfMemory, AFailedAllocationChangesNothingAndTheWindowGoesOn) {
   struct Case {
-    const char* name;
-    bool runFirst;               // a Draw Signals and a Simulate at 10,000 samples before
-    int samples;                 // of the failing click
-    std::size_t spareMegabytes;  // the limit above the bytes held before the click
+    const char* Name;
+    bool RunFirst;               // a Draw Signals and a Simulate at 10,000 samples before
+    int Samples;                 // of the failing click
+    std::size_t SpareMegabytes;  // the limit above the bytes held before the click
   };
   const Case cases[] = {{"never run, defaults", false, 10000, 0},
                         {"run, largest train", true, 5000000, 0},
@@ -108,26 +108,26 @@ TYPED_TEST(OutOfMemory, AFailedAllocationChangesNothingAndTheWindowGoesOn) {
     const ScopedLocale scopedLocale(locale);
     for (const Case& c : cases) {
       for (const bool simulate : {false, true}) {
-        SCOPED_TRACE(locale.name().toStdString() + ", " + c.name +
+        SCOPED_TRACE(locale.name().toStdString() + ", " + c.Name +
                      (simulate ? ", Simulate" : ", Draw Signals"));
         TypeParam form;
-        if (c.runFirst) {
+        if (c.RunFirst) {
           form.CreateSignalsBtn->click();
           form.SimulationBtn->click();
           ASSERT_EQ(form.Signal.size(), 10000u);
         }
-        form.SpinEditSamples->SetValue(c.samples);
+        form.SpinEditSamples->SetValue(c.Samples);
         QPushButton* button = simulate ? form.SimulationBtn : form.CreateSignalsBtn;
         {
-          const ScopedLimit limit(LargeBufferBytesHeld() + c.spareMegabytes * kMegabyte);
+          const ScopedLimit limit(LargeBufferBytesHeld() + c.SpareMegabytes * kMegabyte);
           this->ExpectOutOfMemory(form, button);
         }
         const qsizetype shown = this->messages_.Messages().size();
         button->click();
         EXPECT_EQ(this->messages_.Messages().size(), shown);
-        EXPECT_EQ(form.Signal.size(), static_cast<std::size_t>(c.samples));
-        EXPECT_EQ(form.Decisions.size(), simulate     ? static_cast<std::size_t>(c.samples / 5)
-                                         : c.runFirst ? 2000u
+        EXPECT_EQ(form.Signal.size(), static_cast<std::size_t>(c.Samples));
+        EXPECT_EQ(form.Decisions.size(), simulate     ? static_cast<std::size_t>(c.Samples / 5)
+                                         : c.RunFirst ? 2000u
                                                       : 0u);
       }
     }

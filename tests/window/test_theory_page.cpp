@@ -109,9 +109,9 @@ TEST_P(TheoryPage, ProjectTwoShowsTheMapThreshold) {
 
   // The weighted densities cross at the MAP threshold, marked beside G1.
   ASSERT_EQ(form.MapThresholdSeries->Count(), 1);
-  const double map = form.MapThresholdSeries->Points()[0].x;
+  const double map = form.MapThresholdSeries->Points()[0].X;
   EXPECT_NEAR(0.2 * NormalDensity(map, 5, 1.41), 0.8 * NormalDensity(map, 0, 1.41), 1e-15);
-  EXPECT_EQ(form.ThresholdSeries->Points().at(0).x, 2.5);
+  EXPECT_EQ(form.ThresholdSeries->Points().at(0).X, 2.5);
   EXPECT_EQ(form.WeightedPulseSeries->Count(), form.WeightedZeroSeries->Count());
 }
 
@@ -165,18 +165,18 @@ TEST_P(TheoryPage, ChartShowsBothCurvesAndBothBestThresholds) {
   ASSERT_EQ(exact.size(), 301u);
   for (std::size_t i = 0; i < grid.size(); ++i) {
     const double threshold = static_cast<double>(i) / 10.0;
-    EXPECT_EQ(grid[i].x, threshold);
-    EXPECT_EQ(exact[i].x, threshold);
-    EXPECT_EQ(exact[i].y, ExactAntipodal(5, 1, exact[i].x).Pe) << exact[i].x;
+    EXPECT_EQ(grid[i].X, threshold);
+    EXPECT_EQ(exact[i].X, threshold);
+    EXPECT_EQ(exact[i].Y, ExactAntipodal(5, 1, exact[i].X).Pe) << exact[i].X;
   }
   ASSERT_EQ(page.ExactBestSeries->Count(), 1);
-  EXPECT_EQ(page.ExactBestSeries->Points()[0].x, BestAntipodalThreshold(5, 1)->threshold);
+  EXPECT_EQ(page.ExactBestSeries->Points()[0].X, BestAntipodalThreshold(5, 1)->Threshold);
   ASSERT_EQ(page.GridBestSeries->Count(), 1);
   EXPECT_EQ(
-      page.GridBestSeries->Points()[0].y,
+      page.GridBestSeries->Points()[0].Y,
       std::min_element(grid.begin(), grid.end(), [](const ChartPoint& a, const ChartPoint& b) {
-        return a.y < b.y;
-      })->y);
+        return a.Y < b.Y;
+      })->Y);
   EXPECT_TRUE(page.TheoryChart->LeftAxis().Logarithmic());
   page.TheoryChart->Render(600, 200);
   EXPECT_EQ(page.TheoryChart->LegendNames(),
@@ -211,7 +211,7 @@ TEST_P(TheoryPage, ASimulateRunIsSetAgainstItsExpectation) {
             "Simulated error ratio = " + FloatToStr(form.MeanError));
   EXPECT_EQ(page.LabelInterval->text(),
             QStringLiteral("95 % interval = [%1, %2]")
-                .arg(FloatToStr(interval.low), FloatToStr(interval.high)));
+                .arg(FloatToStr(interval.Low), FloatToStr(interval.High)));
   EXPECT_EQ(page.LabelExpectedError->text(),
             "Expected error ratio = " + FloatToStr(expected.ErrorRatio));
   EXPECT_EQ(page.LabelTheoryInside->text(),

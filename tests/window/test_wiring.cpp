@@ -20,10 +20,10 @@ namespace {
 
 // One user action and what it must change, read back as the text a user sees.
 struct Wiring {
-  std::string control;
-  std::function<void(ExerciseWindow&)> act;
-  std::function<QString(const ExerciseWindow&)> observe;
-  QString expected;  // with '.' for the locale's separator
+  std::string Control;
+  std::function<void(ExerciseWindow&)> Act;
+  std::function<QString(const ExerciseWindow&)> Observe;
+  QString Expected;  // with '.' for the locale's separator
 };
 
 void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -82,10 +82,10 @@ void CheckWiring(const std::vector<Wiring>& wirings, const QLocale& locale) {
   const ScopedSeed seed;
   const MessageRecorder messages;
   for (const Wiring& wiring : wirings) {
-    SCOPED_TRACE(wiring.control);
+    SCOPED_TRACE(wiring.Control);
     Form form;
-    wiring.act(form);
-    EXPECT_EQ(wiring.observe(form), Localised(wiring.expected, locale));
+    wiring.Act(form);
+    EXPECT_EQ(wiring.Observe(form), Localised(wiring.Expected, locale));
   }
   EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join('\n').toStdString();
 }
