@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test twice: a Release build, then a build
-# under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer. Between the two, the
-# static checks of .clang-tidy run over every source of ours. Fails on any failure.
+# Installs what is missing, checks that every source keeps the .clang-format layout, then builds
+# and runs every test twice: a Release build, then a build under AddressSanitizer, LeakSanitizer
+# and UndefinedBehaviorSanitizer. Between the two, the static checks of .clang-tidy run over every
+# source of ours. Fails on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
+
+# Every source keeps the checked-in .clang-format layout.
+git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format --dry-run --Werror ||
+  { echo "Files drift from .clang-format: run clang-format -i on them"; exit 1; }
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build

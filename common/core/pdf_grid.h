@@ -46,7 +46,8 @@ inline bool Contains(IndexRange range, int index) {
 IndexRange FillNormalDensityReportingSupport(PdfGrid& grid, double mean, double deviation);
 
 // Below this exponent std::exp returns exactly 0 (the smallest subnormal is exp(-744.44), and
-// exp(x) rounds to 0 for x < -745.13); tests/core/test_pdf_grid.cpp checks it on this machine's libm.
+// exp(x) rounds to 0 for x < -745.13); tests/core/test_pdf_grid.cpp checks it on this machine's
+// libm.
 inline constexpr double kExpUnderflowArgument = -746.0;
 
 // The area (a probability) of grid indices from..to, both included: a double accumulator that

@@ -29,9 +29,7 @@ std::optional<qint64> ParseInteger(QStringView text) {
 }
 
 // An empty text or a lone sign: the start of an integer being typed.
-bool IsIntegerStart(QStringView text) {
-  return text.isEmpty() || text == u"-" || text == u"+";
-}
+bool IsIntegerStart(QStringView text) { return text.isEmpty() || text == u"-" || text == u"+"; }
 
 }  // namespace
 

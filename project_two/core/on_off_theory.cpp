@@ -10,7 +10,7 @@ namespace {
 
 // The probabilities that a pulse of each kind is decided wrongly in a run.
 struct WrongDecisions {
-  double On = 0;    // a pulse A decided 0
+  double On = 0;   // a pulse A decided 0
   double Off = 0;  // a pulse 0 decided A
 };
 

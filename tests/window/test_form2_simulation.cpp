@@ -196,7 +196,9 @@ TEST_P(Form2SimulationLocale, NoiselessTrainsMiscountExactlyThePulsesOnTheWrongS
     ASSERT_EQ(ones + zeros, 2000);
     ASSERT_GT(ones, 0);
     ASSERT_GT(zeros, 0);
-    const int expected = c.WrongSide == Wrong::kNone ? 0 : c.WrongSide == Wrong::kZeros ? zeros : ones;
+    const int expected = c.WrongSide == Wrong::kNone    ? 0
+                         : c.WrongSide == Wrong::kZeros ? zeros
+                                                        : ones;
     for (std::size_t p = 0; p < 2000; ++p) {
       const bool on = form.Signal[5 * p] == 5;
       const bool decidedOn =
