@@ -1,6 +1,7 @@
 // Renders every page of both exercise windows, and the launcher, offscreen into PNG files for the
 // README: each page as a student sees it after using it once (a sweep, a drawing and a run, a
-// curve), from fixed seeds, so that the pictures only change when the program does.
+// finished Pe-against-SNR run), from fixed seeds, so that the pictures only change when the
+// program does. A seeded curve run gives the same points on any number of threads.
 //
 //   make_screenshots <folder>
 #include "common/core/random_generator.h"
@@ -11,15 +12,25 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLocale>
 #include <QPixmap>
 #include <QString>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
 constexpr std::uint64_t kSeed = 20261215;
+
+// The Curves page's run: enough pulses per point for error bars that say something, few enough
+// that both windows' runs take well under a second, also under the sanitizers. More than one
+// block of 65,536 pulses, so that the error stop can end a point early.
+constexpr int kCurvePulsesPerPoint = 200000;
+// The longest a curve run may take before the program gives up on its picture.
+constexpr qint64 kCurveRunLimitMs = 60'000;
 
 bool Save(QWidget& widget, const QString& folder, const QString& name) {
   const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
@@ -30,8 +41,33 @@ bool Save(QWidget& widget, const QString& folder, const QString& name) {
   return saved;
 }
 
-// Uses the window once as the README describes it, then saves each page.
-bool SaveEveryPage(trelvane::ExerciseWindow& form, const QString& folder, const QString& prefix) {
+// Runs the event loop, as the window's own user does, until its curve run has ended; false when
+// it has not within kCurveRunLimitMs.
+bool WaitForCurveRun(const trelvane::ExerciseWindow& form) {
+  QElapsedTimer clock;
+  clock.start();
+  while (form.CurveRunning()) {
+    if (clock.elapsed() > kCurveRunLimitMs) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  }
+  return true;
+}
+
+// Presses "Run" on the shown Curves page, with the Theory page's seed in force, and waits for
+// the run's end.
+bool RunCurve(trelvane::ExerciseWindow& form) {
+  form.TabSheet4->SpinEditPulses->SetValue(kCurvePulsesPerPoint);
+  form.TabSheet4->RunCurveBtn->click();
+  if (WaitForCurveRun(form)) return true;
+  std::fprintf(stderr, "the curve run did not end within %lld ms\n",
+               static_cast<long long>(kCurveRunLimitMs));
+  return false;
+}
+
+// Uses the window once as the README describes it, then saves each page; `setCurves` sets the
+// Curves page's options before its run.
+bool SaveEveryPage(trelvane::ExerciseWindow& form, const QString& folder, const QString& prefix,
+                   const std::function<void()>& setCurves) {
   form.show();
   form.PeBtn->click();
   form.TabSheet3->EditSeed->setText(QString::number(kSeed));
@@ -42,6 +78,10 @@ bool SaveEveryPage(trelvane::ExerciseWindow& form, const QString& folder, const 
   bool saved = true;
   for (int page = 0; page < form.PageControl1->count(); ++page) {
     form.PageControl1->setCurrentIndex(page);
+    if (form.PageControl1->currentWidget() == form.TabSheet4) {
+      setCurves();
+      if (!RunCurve(form)) return false;
+    }
     const QString name = form.PageControl1->tabText(page).toLower();
     saved = Save(form, folder, prefix + QStringLiteral("_") + name) && saved;
   }
@@ -71,13 +111,25 @@ int main(int argc, char** argv) {
   }
   {
     TForm1 form;
-    saved = SaveEveryPage(form, folder, QStringLiteral("project1")) && saved;
+    // The default rule, G1 a fixed fraction of A, without an error stop: every point decides all
+    // its pulses, and the high SNRs show none wrong.
+    saved = SaveEveryPage(form, folder, QStringLiteral("project1"), [] {}) && saved;
   }
   {
     TForm2 form;
     form.TrackBarPith->SetPosition(20);
     form.TrackBarPithS->SetPosition(20);
-    saved = SaveEveryPage(form, folder, QStringLiteral("project2")) && saved;
+    // The MAP threshold at each SNR with the error stop, up to an SNR where the points decide all
+    // their pulses (the lower ones end early), and the ROCs at other SNRs, which bend away from
+    // the corner the System page's SNR nearly reaches.
+    saved = SaveEveryPage(form, folder, QStringLiteral("project2"),
+                          [&form] {
+                            form.TabSheet4->EditToDb->setText(QStringLiteral("20"));
+                            form.TabSheet4->RadioBestG1->setChecked(true);
+                            form.TabSheet4->CheckBoxErrorStop->setChecked(true);
+                            form.CheckBoxOtherSnrs->setChecked(true);
+                          }) &&
+            saved;
   }
   return saved ? 0 : 1;
 }
