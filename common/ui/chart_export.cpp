@@ -57,9 +57,12 @@ bool PaintSvg(Chart& chart, QSize size, QBuffer& buffer) {
   return chart.PaintVector(generator, size.width(), size.height());
 }
 
-// One column group of a point series, copied from the chart.
+// One column group of a point series, copied from the chart: x and y, then the interval of each
+// point where the series has them (a simulated estimate's error bar), then the colour where the
+// points differ in it.
 struct PointColumns {
   std::vector<ChartPoint> Points;
+  std::vector<ChartInterval> Intervals;
   bool Colours = false;
 };
 
@@ -128,13 +131,17 @@ CsvTable ChartCsvTable(const Chart& chart) {
   CsvTable table;
   std::vector<PointColumns> pointSeries;
   for (const ChartSeries* series : chart.PointSeriesList()) {
-    PointColumns columns{series->Points(), false};
+    PointColumns columns{series->Points(), series->Intervals(), false};
     columns.Colours =
         std::any_of(columns.Points.begin(), columns.Points.end(),
                     [&](const ChartPoint& p) { return p.Colour != columns.Points.front().Colour; });
     const std::string name = series->Name().toStdString();
     table.Header.push_back(name + " x");
     table.Header.push_back(name + " y");
+    if (!columns.Intervals.empty()) {
+      table.Header.push_back(name + " low");
+      table.Header.push_back(name + " high");
+    }
     if (columns.Colours) table.Header.push_back(name + " colour");
     table.RowCount = std::max(table.RowCount, columns.Points.size());
     pointSeries.push_back(std::move(columns));
@@ -153,11 +160,15 @@ CsvTable ChartCsvTable(const Chart& chart) {
         const ChartPoint& point = columns.Points[row];
         cells.AddNumber(point.X);
         cells.AddNumber(point.Y);
+        if (!columns.Intervals.empty()) {
+          cells.AddNumber(columns.Intervals[row].Low);
+          cells.AddNumber(columns.Intervals[row].High);
+        }
         if (columns.Colours) cells.AddText(QColor::fromRgb(point.Colour).name().toStdString());
       } else {
-        cells.AddEmpty();
-        cells.AddEmpty();
-        if (columns.Colours) cells.AddEmpty();
+        const std::size_t width =
+            2 + (columns.Intervals.empty() ? 0 : 2) + (columns.Colours ? 1 : 0);
+        for (std::size_t i = 0; i < width; ++i) cells.AddEmpty();
       }
     }
     for (const SampleSeries* series : sampleSeries) {

@@ -113,6 +113,20 @@ const std::vector<ChartKind>& ChartKinds() {
          chart.BottomAxis().SetMinimum(-2);
        },
        {"Noise index", "Noise value"}},
+      // Simulated estimates keep their error bars: the interval of each point after its y.
+      {"Estimates",
+       [](Chart& chart) {
+         ChartSeries* exact = chart.AddSeries(SeriesKind::FastLine, Qt::blue, 2, "Exact");
+         ChartSeries* simulated = chart.AddSeries(SeriesKind::Marker, Qt::red, 6, "Simulated");
+         for (int i = 0; i < 21; ++i) {
+           const double pe = std::abs(Value(static_cast<std::size_t>(i))) * 1e-3 + 1e-9;
+           exact->AddPoint(i - 5, pe, Qt::blue);
+           if (i % 3 == 0) simulated->AddPointWithInterval(i - 5, pe, {pe / 2, pe * 1.5}, Qt::red);
+         }
+         chart.LeftAxis().SetAutomatic(true);
+         chart.BottomAxis().SetAutomatic(true);
+       },
+       {"Exact x", "Exact y", "Simulated x", "Simulated y", "Simulated low", "Simulated high"}},
       // No title: "Series" and the number; the shorter series leaves its cells empty.
       {"Mixed",
        [](Chart& chart) {

@@ -140,14 +140,20 @@ inline void ExpectCsvHoldsChart(const std::filesystem::path& file, const Chart& 
   const std::vector<const ChartSeries*> pointSeries = chart.PointSeriesList();
   const std::vector<const SampleSeries*> sampleSeries = chart.SampleSeriesList();
   std::size_t rowCount = 0;
-  // Whether each point series has a colour column, as the header (checked whole) says.
-  std::vector<bool> colours;
+  // Whether each point series has interval and colour columns, as the header (checked whole)
+  // says, and where its columns start.
+  std::vector<bool> intervals, colours;
+  std::vector<std::size_t> starts;
   std::size_t column = 0;
   for (const ChartSeries* series : pointSeries) {
     rowCount = std::max(rowCount, static_cast<std::size_t>(series->Count()));
-    colours.push_back(column + 2 < header.size() &&
-                      header[column + 2] == series->Name().toStdString() + " colour");
-    column += colours.back() ? 3 : 2;
+    const std::string name = series->Name().toStdString();
+    starts.push_back(column);
+    intervals.push_back(column + 3 < header.size() && header[column + 2] == name + " low" &&
+                        header[column + 3] == name + " high");
+    column += intervals.back() ? 4 : 2;
+    colours.push_back(column < header.size() && header[column] == name + " colour");
+    column += colours.back() ? 1 : 0;
   }
   for (const SampleSeries* series : sampleSeries) {
     rowCount = std::max(rowCount, static_cast<std::size_t>(series->Count()));
@@ -180,17 +186,22 @@ inline void ExpectCsvHoldsChart(const std::filesystem::path& file, const Chart& 
         std::size_t at = 0;
         for (std::size_t s = 0; s < pointSeries.size(); ++s) {
           const ChartSeries& series = *pointSeries[s];
+          const std::size_t end = s + 1 < starts.size() ? starts[s + 1] : column;
           if (i < static_cast<std::size_t>(series.Count())) {
             const ChartPoint& point = series.Points()[i];
             expectNumber(fields[at], point.X, row);
             expectNumber(fields[at + 1], point.Y, row);
+            if (intervals[s]) {
+              expectNumber(fields[at + 2], series.Intervals()[i].Low, row);
+              expectNumber(fields[at + 3], series.Intervals()[i].High, row);
+            }
             if (colours[s]) {
-              expectCell(fields[at + 2], QColor(point.Colour).name().toStdString(), row);
+              expectCell(fields[end - 1], QColor(point.Colour).name().toStdString(), row);
             }
           } else {
-            expectCell(fields[at] + fields[at + 1] + (colours[s] ? fields[at + 2] : ""), "", row);
+            for (std::size_t f = at; f < end; ++f) expectCell(fields[f], "", row);
           }
-          at += colours[s] ? 3 : 2;
+          at = end;
         }
         for (const SampleSeries* series : sampleSeries) {
           if (i < static_cast<std::size_t>(series->Count())) {
