@@ -134,7 +134,7 @@ CurvesPage::CurvesPage(const CurvesPageLook& look, int width) {
   CurveChart->SetAxisTitles(QStringLiteral("Pe"), QStringLiteral("SNR (dB)"));
   CurveChart->LeftAxis().SetLogarithmic(true);
   CurveChart->LeftAxis().SetAutomatic(true);
-  CurveChart->BottomAxis().SetAutomatic(true);
+  CurveChart->BottomAxis().SetAutomatic(true);  // until a curve sets the range of its grid
   // The curves fall from the top left: the bottom left stays free for the legend.
   CurveChart->SetLegendVisible(true, Qt::AlignBottom | Qt::AlignLeft);
   ExactErrorSeries =
@@ -181,6 +181,20 @@ std::optional<CurveOptions> CurvesPage::ReadOptions() {
 
 void CurvesPage::ShowExactCurve(std::span<const double> snrDb, std::span<const double> error,
                                 std::span<const double> sendAgain) {
+  // The SNR axis reaches half a step past the first and the last point, so that their markers
+  // are drawn whole instead of being cut by the frame.
+  if (!snrDb.empty()) {
+    const double half = snrDb.size() > 1 ? (snrDb[1] - snrDb[0]) / 2 : 0.5;
+    ChartAxis& axis = CurveChart->BottomAxis();
+    axis.SetAutomatic(false);
+    // In the order that never crosses the range the axis holds now.
+    if (!axis.SetMinimum(snrDb.front() - half)) {
+      axis.SetMaximum(snrDb.back() + half);
+      axis.SetMinimum(snrDb.front() - half);
+    } else {
+      axis.SetMaximum(snrDb.back() + half);
+    }
+  }
   ExactErrorSeries->Clear();
   if (ExactSendAgainSeries != nullptr) ExactSendAgainSeries->Clear();
   // A logarithmic axis has no place for 0: such points are left out.

@@ -91,7 +91,8 @@ TheoryPage::TheoryPage(const std::vector<QString>& quantities, int width) {
   TheoryChart->LeftAxis().SetLogarithmic(true);
   TheoryChart->LeftAxis().SetAutomatic(true);
   TheoryChart->BottomAxis().SetAutomatic(true);
-  TheoryChart->SetLegendVisible(true);
+  // Bottom right, where the Pe curves of both projects leave the plot empty.
+  TheoryChart->SetLegendVisible(true, Qt::AlignBottom | Qt::AlignRight);
   GridPeSeries =
       TheoryChart->AddSeries(SeriesKind::FastLine, kGridColour, 2, QStringLiteral("Grid F(G1)"));
   ExactPeSeries =
