@@ -139,6 +139,7 @@ struct Chart::Plot {
   bool legendVisible = false;
   std::vector<PointGraphs> pointSeries;
   std::vector<SampleBarsPlottable*> sampleSeries;
+  bool decimateSamples = true;  // see Chart::SetSampleDecimationForTesting
   int layerCount = 0;
   // The viewport size of the last layout, which the tick marks and solid bars were sized for.
   QSize laidOutSize;
@@ -391,6 +392,11 @@ int Chart::TickLabelHeight() const {
   return QFontMetrics(plot_->widget->yAxis->tickLabelFont()).height();
 }
 
+void Chart::SetSampleDecimationForTesting(bool decimated) {
+  plot_->decimateSamples = decimated;
+  MarkAxesChanged();
+}
+
 void Chart::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   plot_->widget->setGeometry(rect());
@@ -487,6 +493,7 @@ void Chart::SyncData() {
   for (std::size_t s = 0; s < sampleSeries_.size(); ++s) {
     const SampleSeries& series = *sampleSeries_[s];
     plot_->sampleSeries[s]->SetSamples(series.source_.get(), series.lowest_, series.highest_);
+    plot_->sampleSeries[s]->SetDecimated(plot_->decimateSamples);
   }
   ApplyScale(bottomAxis_);
   ApplyScale(leftAxis_);
