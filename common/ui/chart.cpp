@@ -139,6 +139,7 @@ struct Chart::Plot {
   bool LegendVisible = false;
   std::vector<PointGraphs> PointSeries;
   std::vector<SampleBarsPlottable*> SampleSeries;
+  bool DecimateSamples = true;  // see Chart::SetSampleDecimationForTesting
   int LayerCount = 0;
   // The viewport size of the last layout, which the tick marks and solid bars were sized for.
   QSize LaidOutSize;
@@ -391,6 +392,11 @@ int Chart::TickLabelHeight() const {
   return QFontMetrics(plot_->Widget->yAxis->tickLabelFont()).height();
 }
 
+void Chart::SetSampleDecimationForTesting(bool decimated) {
+  plot_->DecimateSamples = decimated;
+  MarkAxesChanged();
+}
+
 void Chart::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   plot_->Widget->setGeometry(rect());
@@ -487,6 +493,7 @@ void Chart::SyncData() {
   for (std::size_t s = 0; s < sampleSeries_.size(); ++s) {
     const SampleSeries& series = *sampleSeries_[s];
     plot_->SampleSeries[s]->SetSamples(series.source_.get(), series.lowest_, series.highest_);
+    plot_->SampleSeries[s]->SetDecimated(plot_->DecimateSamples);
   }
   ApplyScale(bottomAxis_);
   ApplyScale(leftAxis_);

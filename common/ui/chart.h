@@ -203,6 +203,11 @@ class Chart : public QWidget {
   std::vector<double> LeftTickPixels() const;
   int TickLabelHeight() const;
 
+  // Test seam: with false, sample series draw every sample as a bar of its own instead of one
+  // stroke per pixel column: the plain picture that the decimated one must equal. The program
+  // itself never calls this.
+  void SetSampleDecimationForTesting(bool decimated);
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <vector>
 
 namespace trelvane {
 
@@ -54,17 +55,37 @@ void SampleBarsPlottable::draw(QCPPainter* painter) {
     return std::clamp(valueAxis->coordToPixel(value), edgeLow, edgeHigh);
   };
 
+  QPen pen(mPen.color());
+  pen.setCosmetic(true);
+  pen.setWidth(1);
+  painter->setAntialiasing(false);
+  painter->setPen(pen);
+
+  // Strokes are painted in batches, so that an undecimated drawing of millions of samples never
+  // holds them all.
+  constexpr std::size_t kBatch = 4096;
+  std::vector<QLineF> strokes;
+  strokes.reserve(kBatch);
+  const auto paint = [&] {
+    painter->drawLines(strokes.data(), static_cast<int>(strokes.size()));
+    strokes.clear();
+  };
+  const auto add = [&](const QLineF& stroke) {
+    strokes.push_back(stroke);
+    if (strokes.size() == kBatch) paint();
+  };
+
   // Decimation: one stroke per pixel column, from the column's lowest to its highest value,
-  // both taken together with the bars' base 0.
-  QVector<QLineF> strokes;
-  strokes.reserve(static_cast<qsizetype>(
-      std::min<std::size_t>(last - first + 1, 2 * static_cast<std::size_t>(area.width()) + 2)));
+  // both taken together with the bars' base 0. The stroke stands in the middle of column
+  // floor(x), where an aliased one-pixel bar at x is drawn, so that it covers exactly the pixels
+  // of the bars it stands for.
+  const double base = toPixel(0);
   double column = 0;
   bool open = false;
   double low = 0;
   double high = 0;
   const auto flush = [&] {
-    if (open) strokes.append(QLineF(column + 0.5, toPixel(low), column + 0.5, toPixel(high)));
+    if (open) add(QLineF(column + 0.5, toPixel(low), column + 0.5, toPixel(high)));
   };
   // The visible samples are read a chunk at a time: a source may compute them.
   std::array<double, 1024> chunk;
@@ -74,8 +95,12 @@ void SampleBarsPlottable::draw(QCPPainter* painter) {
     for (std::size_t j = 0; j < size; ++j) {
       const double value = chunk[j];
       if (std::isnan(value)) continue;
-      const double pixelColumn =
-          std::floor(keyAxis->coordToPixel(static_cast<double>(chunkFirst + j)));
+      const double x = keyAxis->coordToPixel(static_cast<double>(chunkFirst + j));
+      if (!decimated_) {
+        add(QLineF(x, base, x, toPixel(value)));
+        continue;
+      }
+      const double pixelColumn = std::floor(x);
       if (!open || pixelColumn != column) {
         flush();
         column = pixelColumn;
@@ -88,13 +113,7 @@ void SampleBarsPlottable::draw(QCPPainter* painter) {
     }
   }
   flush();
-
-  QPen pen(mPen.color());
-  pen.setCosmetic(true);
-  pen.setWidth(1);
-  painter->setAntialiasing(false);
-  painter->setPen(pen);
-  painter->drawLines(strokes);
+  paint();
 }
 
 void SampleBarsPlottable::drawLegendIcon(QCPPainter* painter, const QRectF& rect) const {

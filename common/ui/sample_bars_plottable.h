@@ -16,6 +16,9 @@ class SampleBarsPlottable : public QCPAbstractPlottable {
   // The source stays owned by the caller and must outlive the plottable or the next call; lowest
   // and highest are its finite range with 0, which the value range reports.
   void SetSamples(const SampleSource* values, double lowest, double highest);
+  // Test seam: undecimated, every sample is drawn as a bar of its own at its own x, the plain
+  // picture the decimated one must equal.
+  void SetDecimated(bool decimated) { decimated_ = decimated; }
 
   double selectTest(const QPointF& pos, bool onlySelectable,
                     QVariant* details = nullptr) const override;
@@ -31,6 +34,7 @@ class SampleBarsPlottable : public QCPAbstractPlottable {
   const SampleSource* values_ = nullptr;
   double lowest_ = 0;
   double highest_ = 0;
+  bool decimated_ = true;
 };
 
 }  // namespace trelvane
