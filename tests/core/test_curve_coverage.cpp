@@ -46,6 +46,7 @@ TEST(CurveCoverageTest, AntipodalPointsHoldTheCurveAbout95PercentOfRuns) {
        {AntipodalCurveRule::FixedFraction, AntipodalCurveRule::BestAtEachSnr}) {
     const AntipodalCurvePoint point = AntipodalCurve(page, rule, snrDb, kPulses).at(0);
     std::vector<MonteCarloPoint> points;
+    points.reserve(kPoints);
     for (int i = 0; i < kPoints; ++i) {
       points.push_back(AntipodalMonteCarloPoint(MonteCarloSettingsOf(point), kPulses, 0,
                                                 CurvePointSeed(2026, static_cast<std::size_t>(i))));
@@ -62,6 +63,7 @@ TEST(CurveCoverageTest, OnOffPointsHoldTheCurveAbout95PercentOfRuns) {
   for (const OnOffCurveRule rule : {OnOffCurveRule::FixedG1, OnOffCurveRule::MapAtEachSnr}) {
     const OnOffCurvePoint point = OnOffCurve(page, 0.3, rule, snrDb).at(0);
     std::vector<MonteCarloPoint> points;
+    points.reserve(kPoints);
     for (int i = 0; i < kPoints; ++i) {
       points.push_back(OnOffMonteCarloPoint(MonteCarloSettingsOf(point), kPulses, 0,
                                             CurvePointSeed(2027, static_cast<std::size_t>(i))));

@@ -35,35 +35,35 @@ constexpr int kChartWidth = 662;
 constexpr int kChartHeight = 112;
 
 struct ShownSeries {
-  const char* title;
-  QColor colour;
-  std::shared_ptr<const SampleSource> source;
+  const char* Title;
+  QColor Colour;
+  std::shared_ptr<const SampleSource> Source;
   // A fixed vertical axis (the Signal chart's), or none for one fitted to the data.
-  std::optional<std::pair<double, double>> valueRange;
+  std::optional<std::pair<double, double>> ValueRange;
 };
 
 struct Zoom {
-  const char* name;
-  double minimum;
-  double maximum;
+  const char* Name;
+  double Minimum;
+  double Maximum;
 };
 
 // The page's chart, showing `series` from zoom.minimum to zoom.maximum, drawn decimated or with
 // every sample as a bar of its own.
 QImage Render(const ShownSeries& series, const Zoom& zoom, bool decimated, QRect* plotArea) {
   Chart chart(nullptr);
-  chart.SetTitle(QString::fromLatin1(series.title));
+  chart.SetTitle(QString::fromLatin1(series.Title));
   chart.SetGridVisible(false);
   // The maximum first: from the initial 0..1 the minimum can then go anywhere below it.
-  chart.BottomAxis().SetMaximum(zoom.maximum);
-  chart.BottomAxis().SetMinimum(zoom.minimum);
-  if (series.valueRange) {
-    chart.LeftAxis().SetMaximum(series.valueRange->second);
-    chart.LeftAxis().SetMinimum(series.valueRange->first);
+  chart.BottomAxis().SetMaximum(zoom.Maximum);
+  chart.BottomAxis().SetMinimum(zoom.Minimum);
+  if (series.ValueRange) {
+    chart.LeftAxis().SetMaximum(series.ValueRange->second);
+    chart.LeftAxis().SetMinimum(series.ValueRange->first);
   } else {
     chart.LeftAxis().SetAutomatic(true);
   }
-  chart.AddSampleSeries(series.colour)->ShowSource(series.source);
+  chart.AddSampleSeries(series.Colour)->ShowSource(series.Source);
   chart.SetSampleDecimationForTesting(decimated);
   const QImage image = chart.Render(kChartWidth, kChartHeight).toImage();
   *plotArea = chart.PlotArea();
@@ -71,8 +71,8 @@ QImage Render(const ShownSeries& series, const Zoom& zoom, bool decimated, QRect
 }
 
 struct Difference {
-  int count = 0;
-  QPoint first;  // row by row from the top left
+  int Count = 0;
+  QPoint First;  // row by row from the top left
 };
 
 Difference Compare(const QImage& a, const QImage& b) {
@@ -80,7 +80,7 @@ Difference Compare(const QImage& a, const QImage& b) {
   for (int y = 0; y < a.height(); ++y) {
     for (int x = 0; x < a.width(); ++x) {
       if (a.pixel(x, y) == b.pixel(x, y)) continue;
-      if (difference.count++ == 0) difference.first = QPoint(x, y);
+      if (difference.Count++ == 0) difference.First = QPoint(x, y);
     }
   }
   return difference;
@@ -138,22 +138,22 @@ TEST(SampleSeries, DecimatedDrawingOfALongTrainEqualsOneBarPerSample) {
       {"end of the train, bars apart", kSamples - 400, kSamples + 20},
   };
   for (const Zoom& zoom : zooms) {
-    const double visible = std::min<double>(kSamples - 1, std::floor(zoom.maximum)) -
-                           std::max(0.0, std::ceil(zoom.minimum)) + 1;
+    const double visible = std::min<double>(kSamples - 1, std::floor(zoom.Maximum)) -
+                           std::max(0.0, std::ceil(zoom.Minimum)) + 1;
     for (const ShownSeries& series : shown) {
-      SCOPED_TRACE(std::string(series.title) + ", " + zoom.name);
+      SCOPED_TRACE(std::string(series.Title) + ", " + zoom.Name);
       QRect area;
       const QImage decimated = Render(series, zoom, true, &area);
       const QImage plain = Render(series, zoom, false, &area);
       ASSERT_EQ(decimated.size(), plain.size());
       // The plain picture really shows the bars: in at least half as many columns as samples are
       // visible, or as 400 of the plot area's 625 columns.
-      EXPECT_GE(ColumnsShowing(plain, area, series.colour), std::min(visible, 400.0) / 2);
+      EXPECT_GE(ColumnsShowing(plain, area, series.Colour), std::min(visible, 400.0) / 2);
       const Difference difference = Compare(decimated, plain);
-      EXPECT_EQ(difference.count, 0)
-          << "pixels differing: " << difference.count << ", the first at (" << difference.first.x()
-          << ", " << difference.first.y() << "): decimated #" << std::hex
-          << decimated.pixel(difference.first) << ", plain #" << plain.pixel(difference.first)
+      EXPECT_EQ(difference.Count, 0)
+          << "pixels differing: " << difference.Count << ", the first at (" << difference.First.x()
+          << ", " << difference.First.y() << "): decimated #" << std::hex
+          << decimated.pixel(difference.First) << ", plain #" << plain.pixel(difference.First)
           << std::dec << "; plot area " << area.left() << ".." << area.right() << " x "
           << area.top() << ".." << area.bottom();
     }
