@@ -1,5 +1,6 @@
 #include "project_one/core/antipodal_theory.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/core/gaussian_tail.h"
@@ -47,6 +48,57 @@ double BestSendAgainThreshold(double amplitude, double std, int samples) {
   return variance / (2.0 * amplitude) * logOdds;
 }
 
+// The expected error ratio of a run of the receiver at threshold g, with as many +A as -A pulses.
+double EqualMixError(SimulationSettings settings, double g) {
+  settings.G1S = g;
+  return ExpectedAntipodalRun(settings, 2).ErrorRatio;
+}
+
+// With a noise mean the zone, symmetric about 0, no longer sits midway between the two pulses'
+// laws, and dPe/dG1 = 0 has no closed form: the lowest point of a scan of G1 from 0 to
+// A + |m| + 8 s (past it nearly every pulse is resent and Pe no longer changes), refined by
+// golden sections between the scan's neighbours of that point. Precondition: A > 0, s > 0.
+double BestBiasedThreshold(const SimulationSettings& settings) {
+  constexpr int kScanSteps = 400;
+  constexpr int kMaxSections = 200;
+  const double end = settings.PulseValue + std::abs(settings.MeanS) + 8.0 * std::abs(settings.StdS);
+  const double step = end / kScanSteps;
+  int lowest = 0;
+  double lowestError = EqualMixError(settings, 0.0);
+  for (int i = 1; i <= kScanSteps; ++i) {
+    const double error = EqualMixError(settings, i * step);
+    if (error < lowestError) {
+      lowest = i;
+      lowestError = error;
+    }
+  }
+  const double goldenFraction = (3.0 - std::sqrt(5.0)) / 2.0;
+  double low = std::max(lowest - 1, 0) * step;
+  double high = std::min(lowest + 1, kScanSteps) * step;
+  double left = low + goldenFraction * (high - low);
+  double right = high - goldenFraction * (high - low);
+  double leftError = EqualMixError(settings, left);
+  double rightError = EqualMixError(settings, right);
+  for (int i = 0; i < kMaxSections && right - left > 1e-13 * end; ++i) {
+    if (leftError <= rightError) {
+      high = right;
+      right = left;
+      rightError = leftError;
+      left = low + goldenFraction * (high - low);
+      leftError = EqualMixError(settings, left);
+    } else {
+      low = left;
+      left = right;
+      leftError = rightError;
+      right = high - goldenFraction * (high - low);
+      rightError = EqualMixError(settings, right);
+    }
+  }
+  const double refined = leftError <= rightError ? left : right;
+  // Never worse than the scan's own lowest point.
+  return std::min(leftError, rightError) <= lowestError ? refined : lowest * step;
+}
+
 }  // namespace
 
 AntipodalTheory ExactAntipodal(double mean, double std, double g1) {
@@ -71,6 +123,7 @@ std::optional<ThresholdPe> BestAntipodalThreshold(double mean, double std) {
 std::optional<double> BestAntipodalRunThreshold(const SimulationSettings& settings) {
   const double amplitude = settings.PulseValue;
   if (!(amplitude > 0.0) || settings.StdS == 0.0) return std::nullopt;
+  if (settings.MeanS != 0.0) return BestBiasedThreshold(settings);
   return BestSendAgainThreshold(amplitude, std::abs(settings.StdS), settings.SamplesPerPulse);
 }
 

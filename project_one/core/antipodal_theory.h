@@ -33,13 +33,14 @@ AntipodalTheory ExactAntipodal(double mean, double std, double g1);
 // Precondition: Std > 0.
 std::optional<ThresholdPe> BestAntipodalThreshold(double mean, double std);
 
-// The G1 >= 0 of lowest expected error ratio of a "Simulate" run (ExpectedAntipodalRun) at the
-// run's own settings, for noise of mean 0: with a decision value of deviation s / sqrt(n) (n =
-// SamplesPerPulse, s = |StdS|) and a resend of one sample of deviation s, dPe/dG1 = 0 gives
-// G1* = s^2 / (2 n A) ln((1 - q) / q), q = Q(A / s), the only minimum on G1 >= 0 (as for
-// BestAntipodalThreshold, which it equals bit for bit at n = 1). MeanS does not enter: the
-// receiver's zone stays symmetric about 0, as it is built for noise of mean 0; with another mean
-// this is not the minimum of the biased run. std::nullopt for PulseValue <= 0 or StdS = 0 (no
+// The G1 >= 0 of lowest expected error ratio of a "Simulate" run (ExpectedAntipodalRun, as many
+// +A as -A pulses) at the run's own settings. For noise of mean 0, with a decision value of
+// deviation s / sqrt(n) (n = SamplesPerPulse, s = |StdS|) and a resend of one sample of
+// deviation s, dPe/dG1 = 0 gives G1* = s^2 / (2 n A) ln((1 - q) / q), q = Q(A / s), the only
+// minimum on G1 >= 0 (as for BestAntipodalThreshold, which it equals bit for bit at n = 1). With
+// another MeanS the zone, still symmetric about 0, is not balanced between the two pulses and
+// there is no closed form: the minimum is then found numerically (a scan, refined by golden
+// sections, to about 1e-13 of A + |MeanS| + 8 s). std::nullopt for PulseValue <= 0 or StdS = 0 (no
 // single finite G1 is best).
 std::optional<double> BestAntipodalRunThreshold(const SimulationSettings& settings);
 

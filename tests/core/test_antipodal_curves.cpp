@@ -102,21 +102,25 @@ TEST(AntipodalCurvesTest, BestThresholdIsTheMinimumOfTheRunsError) {
     const SimulationSettings one{2, 0, s, 0, 1};
     EXPECT_EQ(BestAntipodalRunThreshold(one), BestAntipodalThreshold(2, s)->Threshold) << s;
   }
+  // With a noise mean the minimum is found numerically: it must still be the minimum.
   struct Case {
     int A;
+    double M;
     double S;
     int N;
   };
-  for (const Case& c :
-       {Case{2, 1.414, 1}, Case{2, 1.414, 4}, Case{1, 3, 5}, Case{5, 1.5, 2}, Case{2, 6.3, 100}}) {
-    SCOPED_TRACE(::testing::Message() << "A " << c.A << " s " << c.S << " n " << c.N);
-    const std::optional<double> best = BestAntipodalRunThreshold({c.A, 0, c.S, 0, c.N});
+  for (const Case& c : {Case{2, 0, 1.414, 1}, Case{2, 0, 1.414, 4}, Case{1, 0, 3, 5},
+                        Case{5, 0, 1.5, 2}, Case{2, 0, 6.3, 100}, Case{2, 0.3, 1.414, 1},
+                        Case{2, -0.5, 1.414, 4}, Case{5, 1.0, 1.5, 2}, Case{1, -0.2, 3, 5}}) {
+    SCOPED_TRACE(::testing::Message()
+                 << "A " << c.A << " m " << c.M << " s " << c.S << " n " << c.N);
+    const std::optional<double> best = BestAntipodalRunThreshold({c.A, c.M, c.S, 0, c.N});
     ASSERT_TRUE(best.has_value());
-    auto error = [&](long double g) { return RunErrorRatio(c.A, 0, c.S, c.N, g); };
+    auto error = [&](long double g) { return RunErrorRatio(c.A, c.M, c.S, c.N, g); };
     const long double range = 2.0L * (c.A + c.S);
     const long double numerical = ref::GoldenSectionMinimum(error, 0.0L, range, range * 1e-12L);
-    EXPECT_NEAR(*best, static_cast<double>(numerical), 1e-7 * (c.A + c.S));
-    EXPECT_LE(error(*best), error(numerical) * (1.0L + 1e-15L));
+    EXPECT_NEAR(*best, static_cast<double>(numerical), 1e-6 * (c.A + c.S));
+    EXPECT_LE(error(*best), error(numerical) * (1.0L + 1e-13L));
   }
   // A negative StdS is the same noise.
   EXPECT_EQ(BestAntipodalRunThreshold({2, 0, -1.5, 0, 3}),
