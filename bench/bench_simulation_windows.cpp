@@ -48,6 +48,7 @@ benchmark::Counter NsPerSample() {
 template <class Form>
 void BM_Simulate(benchmark::State& state) {
   const auto form = LargestTrainWindow<Form>(static_cast<int>(state.range(0)));
+  form->SimulationBtnClick();  // untimed: puts the arrays in place, as a run before would have
   for (auto _ : state) {
     form->SimulationBtnClick();
   }
@@ -90,6 +91,9 @@ BENCHMARK(BM_SimulateCold<TForm2>)
 template <class Form>
 void BM_DrawSignals(benchmark::State& state) {
   const auto form = LargestTrainWindow<Form>(1);
+  // Untimed: puts the arrays in place, as a drawing before would have.
+  form->CreateSignalsBtnClick();
+  RenderCharts(*form);
   for (auto _ : state) {
     form->CreateSignalsBtnClick();
     RenderCharts(*form);
@@ -98,12 +102,22 @@ void BM_DrawSignals(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawSignals<TForm1>)->Name("BM_Form1DrawSignals")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawSignals<TForm2>)->Name("BM_Form2DrawSignals")->Unit(benchmark::kMillisecond);
+
 // The same once, in a freshly opened window. Run alone in a fresh process (cold_runs.sh).
-BENCHMARK(BM_DrawSignals<TForm1>)
+template <class Form>
+void BM_DrawSignalsCold(benchmark::State& state) {
+  const auto form = LargestTrainWindow<Form>(1);
+  for (auto _ : state) {
+    form->CreateSignalsBtnClick();
+    RenderCharts(*form);
+  }
+  state.counters["ns_per_sample"] = NsPerSample();
+}
+BENCHMARK(BM_DrawSignalsCold<TForm1>)
     ->Name("BM_Form1DrawSignalsCold")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawSignals<TForm2>)
+BENCHMARK(BM_DrawSignalsCold<TForm2>)
     ->Name("BM_Form2DrawSignalsCold")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
