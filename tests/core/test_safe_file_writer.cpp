@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -58,12 +61,49 @@ TEST(SafeFileWriter, UncommittedWriteLeavesNothing) {
 }
 
 // True when this process may write into a folder without write permission (running as root
-// or with CAP_DAC_OVERRIDE), where a read-only folder cannot make a write fail.
+// or with CAP_DAC_OVERRIDE), where a read-only folder cannot make its own write fail.
 bool PermissionsAreIgnored(const fs::path& readOnlyFolder) {
   const fs::path probe = readOnlyFolder / "probe";
-  const bool created = std::fopen(probe.c_str(), "wb") != nullptr;
-  if (created) fs::remove(probe);
-  return created;
+  std::FILE* file = std::fopen(probe.c_str(), "wb");
+  if (file == nullptr) return false;
+  std::fclose(file);
+  fs::remove(probe);
+  return true;
+}
+
+constexpr std::size_t kFailureRows = 300000;
+
+// The CSV write to `target`, made by a child process that has given up root for the user and
+// group "nobody": as root, folder permissions stop nothing, so this is how a read-only folder
+// meets the writer, as it meets the program of an ordinary user. The child reports the result
+// through a pipe; "no ordinary user" when it could not give up root.
+FileWriteResult WriteCsvAsNobody(const fs::path& target) {
+  constexpr uid_t kNobody = 65534;
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return {FileWriteResult::Status::kWritten, "no pipe"};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeEnds[0]);
+    std::string report = "?no ordinary user";
+    if (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0) {
+      const FileWriteResult result = WriteCsvFile(target, NumberTable(kFailureRows));
+      report = (result.Status == FileWriteResult::Status::kFailed ? "F" : "W") + result.Error;
+    }
+    const ssize_t written = ::write(pipeEnds[1], report.data(), report.size());
+    ::_exit(written == static_cast<ssize_t>(report.size()) ? 0 : 1);
+  }
+  ::close(pipeEnds[1]);
+  std::string report;
+  char buffer[256];
+  ssize_t count = 0;
+  while ((count = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0) {
+    report.append(buffer, static_cast<std::size_t>(count));
+  }
+  ::close(pipeEnds[0]);
+  if (child > 0) ::waitpid(child, nullptr, 0);
+  if (report.empty()) return {FileWriteResult::Status::kWritten, "no report from the child"};
+  return {report[0] == 'F' ? FileWriteResult::Status::kFailed : FileWriteResult::Status::kWritten,
+          report.substr(1)};
 }
 
 struct FailureCase {
@@ -72,22 +112,27 @@ struct FailureCase {
   std::function<fs::path(const fs::path& folder)> Prepare;
   // The start of the message, with <F> standing for the temporary folder.
   std::string Message;
+  // A failure that only an ordinary user meets: as root the write is made as "nobody".
+  bool AsOrdinaryUser = false;
 };
 
 class WriteFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(WriteFailure, SaysWhyAndLeavesEverythingAsItWas) {
   TempFolder folder;
-  const fs::path target = GetParam().Prepare(folder.Path());
-  if (target.empty()) GTEST_SKIP() << "permissions do not stop writes for this user";
+  const FailureCase& failure = GetParam();
+  const fs::path target = failure.Prepare(folder.Path());
+  const bool asNobody = failure.AsOrdinaryUser && PermissionsAreIgnored(target.parent_path());
+  if (asNobody && ::geteuid() != 0) GTEST_SKIP() << "permissions do not stop writes for this user";
   const bool hadFile = fs::is_regular_file(target);
   const std::string before = hadFile ? ReadAll(target) : std::string();
   const std::set<std::string> entries = Entries(folder.Path());
 
-  const FileWriteResult result = WriteCsvFile(target, NumberTable(300000));
+  const FileWriteResult result =
+      asNobody ? WriteCsvAsNobody(target) : WriteCsvFile(target, NumberTable(kFailureRows));
 
   EXPECT_EQ(result.Status, FileWriteResult::Status::kFailed);
-  std::string expected = GetParam().Message;
+  std::string expected = failure.Message;
   expected.replace(expected.find("<F>"), 3, folder.Path().string());
   EXPECT_EQ(result.Error, expected);
   EXPECT_EQ(Entries(folder.Path()), entries);
@@ -153,13 +198,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "Cannot replace <F>/taken: Is a directory"},
         FailureCase{"ReadOnlyFolder",
                     [](const fs::path& folder) {
+                      // Others may pass through the folder, so that "nobody" reaches the
+                      // read-only one inside it.
+                      ::chmod(folder.c_str(), 0755);
                       const fs::path readOnly = folder / "read-only";
                       fs::create_directory(readOnly);
                       WriteText(readOnly / "out.csv", "old");
                       ::chmod(readOnly.c_str(), 0555);
-                      return PermissionsAreIgnored(readOnly) ? fs::path() : readOnly / "out.csv";
+                      return readOnly / "out.csv";
                     },
-                    "Cannot write to <F>/read-only: Permission denied"},
+                    "Cannot write to <F>/read-only: Permission denied", true},
         FailureCase{"NoFileName", [](const fs::path& folder) { return folder / ""; },
                     "Cannot write to <F>/: no file name given"}),
     [](const ::testing::TestParamInfo<FailureCase>& param) { return param.param.Name; });
