@@ -23,7 +23,7 @@ if(NOT installResult EQUAL 0)
 endif()
 
 # Exactly these files, at the paths the freedesktop.org menu, icon theme and AppStream
-# specifications name: anything more would also end up in the package.
+# standards name: anything more would also end up in the package.
 set(expected
   bin/trelvane
   share/applications/${APP_ID}.desktop
