@@ -5,8 +5,8 @@
 // run, measured by a 1 ms timer that records the largest gap between its ticks. The window is
 // shown with the Curves page in front, so every point and the gauge really paint. Offscreen
 // (window_bench_main.cpp).
-#include "project_one/main_unit.h"
-#include "project_two/unit2.h"
+#include "project_one/antipodal_window.h"
+#include "project_two/on_off_window.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>

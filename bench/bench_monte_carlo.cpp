@@ -19,11 +19,11 @@ enum Receiver : int { kAntipodal, kOnOff };
 MonteCarloPoint PointOf(Receiver receiver, std::int64_t pulses, std::uint64_t seed,
                         double deviation = 1.414) {
   if (receiver == kAntipodal) {
-    AntipodalMonteCarloSettings settings;
+    ReceiverSettings settings{.PulseValue = 2, .StdS = 1.414, .G1S = 1.225};
     settings.StdS = deviation;
     return AntipodalMonteCarloPoint(settings, pulses, 0, seed);
   }
-  OnOffMonteCarloSettings settings;
+  ReceiverSettings settings{.PulseValue = 5, .StdS = 1.414, .G1S = 2.5, .P1S = 0.5};
   settings.StdS = deviation;
   return OnOffMonteCarloPoint(settings, pulses, 0, seed);
 }

@@ -28,7 +28,7 @@ namespace trelvane {
 namespace {
 
 std::vector<MonteCarloPoint> DefaultAntipodalCurve() {
-  AntipodalMonteCarloSettings settings;
+  ReceiverSettings settings{.PulseValue = 2, .StdS = 1.414, .G1S = 1.225};
   std::vector<MonteCarloPoint> curve;
   for (int i = 0; i <= 20; ++i) {
     settings.StdS = settings.PulseValue / std::pow(10.0, (-5.0 + i) / 20.0);
@@ -206,7 +206,7 @@ BENCHMARK(BM_ThreadLibraryDefaultCurveCold)
 // entering TBB's arena) and ending them.
 void BM_ThreadLibraryStartUp(benchmark::State& state) {
   const auto library = static_cast<Library>(state.range(0));
-  AntipodalMonteCarloSettings settings;
+  ReceiverSettings settings{.PulseValue = 2, .StdS = 1.414, .G1S = 1.225};
   for (auto _ : state) {
     std::vector<MonteCarloPoint> curve{AntipodalMonteCarloPoint(settings, 2, 0, 1),
                                        AntipodalMonteCarloPoint(settings, 2, 0, 2)};

@@ -99,16 +99,28 @@ void BM_SimulateAntipodal(benchmark::State& state) {
   for (auto _ : state) {
     AntipodalOutcome outcome;
     if (kind == kOnePass) {
-      outcome = SimulateAntipodal(kSamples, kPulseLength, 2, 0.0, 1.414, samplesPerPulse, 1.225,
-                                  signal, received, decisions, reconstructed, progress);
+      outcome = SimulateAntipodal({.PulseValue = 2,
+                                   .MeanS = 0.0,
+                                   .StdS = 1.414,
+                                   .G1S = 1.225,
+                                   .SamplesPerPulse = samplesPerPulse},
+                                  {kSamples, kPulseLength}, {signal, received},
+                                  {decisions, reconstructed}, progress);
     } else {
       if (kind == kTwoStep) {
-        CreateAntipodalSignals(kSamples, kPulseLength, 2, 0.0, 1.414, signal, received, noise);
+        CreateAntipodalSignals({.PulseValue = 2, .MeanS = 0.0, .StdS = 1.414},
+                               {kSamples, kPulseLength}, {signal, received}, noise);
       } else {
-        CreateAntipodalSignals(kSamples, kPulseLength, 2, 0.0, 1.414, signal, received);
+        CreateAntipodalSignals({.PulseValue = 2, .MeanS = 0.0, .StdS = 1.414},
+                               {kSamples, kPulseLength}, {signal, received});
       }
-      outcome = DecideAntipodal(signal, received, kPulseLength, samplesPerPulse, 2, 1.225, 0.0,
-                                1.414, decisions, reconstructed, progress);
+      outcome =
+          DecideAntipodal({.PulseValue = 2,
+                           .MeanS = 0.0,
+                           .StdS = 1.414,
+                           .G1S = 1.225,
+                           .SamplesPerPulse = samplesPerPulse},
+                          kPulseLength, {signal, received}, {decisions, reconstructed}, progress);
     }
     benchmark::DoNotOptimize(outcome);
   }
@@ -133,18 +145,27 @@ void BM_SimulateOnOff(benchmark::State& state) {
   for (auto _ : state) {
     OnOffOutcome outcome;
     if (kind == kOnePass) {
-      outcome = SimulateOnOff(kSamples, kPulseLength, 5, 0.5, 0.0, 1.414, samplesPerPulse, 2.5,
-                              signal, received, decisions, reconstructed, progress);
+      outcome = SimulateOnOff({.PulseValue = 5,
+                               .MeanS = 0.0,
+                               .StdS = 1.414,
+                               .G1S = 2.5,
+                               .SamplesPerPulse = samplesPerPulse,
+                               .P1S = 0.5},
+                              {kSamples, kPulseLength}, {signal, received},
+                              {decisions, reconstructed}, progress);
     } else {
       if (kind == kTwoStep) {
         outcome.Counts =
-            CreateOnOffSignals(kSamples, kPulseLength, 5, 0.5, 0.0, 1.414, signal, received, noise);
+            CreateOnOffSignals({.PulseValue = 5, .MeanS = 0.0, .StdS = 1.414, .P1S = 0.5},
+                               {kSamples, kPulseLength}, {signal, received}, noise);
       } else {
         outcome.Counts =
-            CreateOnOffSignals(kSamples, kPulseLength, 5, 0.5, 0.0, 1.414, signal, received);
+            CreateOnOffSignals({.PulseValue = 5, .MeanS = 0.0, .StdS = 1.414, .P1S = 0.5},
+                               {kSamples, kPulseLength}, {signal, received});
       }
-      outcome.Result = DecideOnOff(signal, received, kPulseLength, samplesPerPulse, 5, 2.5,
-                                   decisions, reconstructed, progress);
+      outcome.Result =
+          DecideOnOff({.PulseValue = 5, .G1S = 2.5, .SamplesPerPulse = samplesPerPulse},
+                      kPulseLength, {signal, received}, {decisions, reconstructed}, progress);
     }
     benchmark::DoNotOptimize(outcome);
   }
@@ -162,7 +183,8 @@ void BM_GenerateAntipodal(benchmark::State& state) {
   SampleArray received;
   SampleArray noise;
   for (auto _ : state) {
-    CreateAntipodalSignals(kSamples, kPulseLength, 2, 0.0, 1.414, signal, received, noise);
+    CreateAntipodalSignals({.PulseValue = 2, .MeanS = 0.0, .StdS = 1.414}, {kSamples, kPulseLength},
+                           {signal, received}, noise);
     benchmark::DoNotOptimize(received.data());
   }
   state.SetItemsProcessed(state.iterations() * kSamples);
@@ -175,7 +197,8 @@ void BM_DecideAntipodal(benchmark::State& state) {
   SampleArray signal;
   SampleArray received;
   SampleArray noise;
-  CreateAntipodalSignals(kSamples, kPulseLength, 2, 0.0, 1.414, signal, received, noise);
+  CreateAntipodalSignals({.PulseValue = 2, .MeanS = 0.0, .StdS = 1.414}, {kSamples, kPulseLength},
+                         {signal, received}, noise);
   DecisionArray decisions;
   DecisionArray reconstructed;
   for (auto _ : state) {
@@ -186,9 +209,13 @@ void BM_DecideAntipodal(benchmark::State& state) {
       received[i] += noise[i];
     }
     state.ResumeTiming();
-    const AntipodalOutcome outcome =
-        DecideAntipodal(signal, received, kPulseLength, samplesPerPulse, 2, 1.225, 0.0, 1.414,
-                        decisions, reconstructed, ProgressCallback());
+    const AntipodalOutcome outcome = DecideAntipodal(
+        {.PulseValue = 2,
+         .MeanS = 0.0,
+         .StdS = 1.414,
+         .G1S = 1.225,
+         .SamplesPerPulse = samplesPerPulse},
+        kPulseLength, {signal, received}, {decisions, reconstructed}, ProgressCallback());
     benchmark::DoNotOptimize(outcome);
   }
   state.SetItemsProcessed(state.iterations() * kSamples);

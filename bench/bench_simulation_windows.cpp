@@ -5,8 +5,8 @@
 // which the run faults in). A cold figure means something only as the first and only benchmark of
 // a fresh process: bench/cold_runs.sh runs each so, several times, and reports the medians.
 // Everything runs offscreen (window_bench_main.cpp).
-#include "project_one/main_unit.h"
-#include "project_two/unit2.h"
+#include "project_one/antipodal_window.h"
+#include "project_two/on_off_window.h"
 
 #include <benchmark/benchmark.h>
 

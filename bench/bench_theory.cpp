@@ -108,7 +108,7 @@ BENCHMARK(BM_OnOffTheoryPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The expectation of a "Simulate" run, computed once after every run.
 void BM_ExpectedRuns(benchmark::State& state) {
-  SimulationSettings settings{2, 0.3, 1.41, 1.225, 5};
+  ReceiverSettings settings{2, 0.3, 1.41, 1.225, 5};
   for (auto _ : state) {
     benchmark::DoNotOptimize(settings);
     benchmark::DoNotOptimize(ExpectedAntipodalRun(settings, 10000));

@@ -1,8 +1,8 @@
 // The exercise windows' System pages as a student meets them: a window opened from the
 // launcher, a value bar dragged, and the F(G1) sweep. Everything runs offscreen
 // (window_bench_main.cpp).
-#include "project_one/main_unit.h"
-#include "project_two/unit2.h"
+#include "project_one/antipodal_window.h"
+#include "project_two/on_off_window.h"
 
 #include <benchmark/benchmark.h>
 

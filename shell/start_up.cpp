@@ -1,7 +1,7 @@
 #include "shell/start_up.h"
 
 #include "common/ui/guarded_application.h"
-#include "shell/unit1.h"
+#include "shell/launcher_window.h"
 
 #include <QApplication>
 

@@ -2,16 +2,6 @@
 
 namespace trelvane {
 
-// The settings of a "Simulate" run that its expected outcome depends on, named as on the
-// "Simulation" page.
-struct SimulationSettings {
-  int PulseValue = 0;       // A, the pulses' amplitude
-  double MeanS = 0;         // noise mean
-  double StdS = 0;          // noise deviation; a negative one is the same law as its absolute value
-  double G1S = 0;           // threshold (may be negative)
-  int SamplesPerPulse = 1;  // after its bound 1..PulseLength
-};
-
 // The law of a pulse's decision value v in a run: the mean of `samples` received samples, each
 // signal + MeanS + StdS z with its own standard normal z, that is N(centre, deviation^2) with
 // centre = signal + MeanS and deviation = |StdS| / sqrt(samples). With StdS = 0 every sample is

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/curve_plan.h"
 #include "common/core/snr_curve.h"
 #include "common/ui/chart.h"
 #include "common/ui/gauge.h"
@@ -20,20 +21,6 @@
 #include <vector>
 
 namespace trelvane {
-
-// How the threshold follows the SNR along a curve: the first or the second choice of the page.
-enum class CurveThresholdRule {
-  Fixed,  // the Simulation page's threshold (Project #1: as a fraction of the amplitude)
-  Best,   // the best threshold at each SNR (Project #2: the MAP threshold)
-};
-
-// What the page's own controls ask for.
-struct CurveOptions {
-  std::vector<double> SnrDb;  // the SNRs of the range, ascending
-  CurveThresholdRule Rule = CurveThresholdRule::Fixed;
-  int PulsesPerPoint = 1'000'000;
-  std::int64_t ErrorLimit = 0;  // stop a point at this many errors; 0: never
-};
 
 // Where the two windows' Curves pages differ.
 struct CurvesPageLook {

@@ -10,10 +10,13 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 
+#include <utility>
+
 namespace trelvane {
 
-ExerciseWindow::ExerciseWindow(const ExerciseWindowLook& look, QWidget* parent)
-    : QWidget(parent, Qt::Window), look_(look) {
+ExerciseWindow::ExerciseWindow(const ExerciseWindowLook& look,
+                               std::unique_ptr<const Receiver> receiver, QWidget* parent)
+    : QWidget(parent, Qt::Window), look_(look), receiver_(std::move(receiver)) {
   setObjectName(QString::fromLatin1(look.ObjectName));
   Mean = look.DefaultMean;
   G1 = look.DefaultG1;
@@ -43,7 +46,6 @@ void ExerciseWindow::BuildFrame() {
 void ExerciseWindow::Finish() {
   // Handlers are attached only now: building the pages ran none of them.
   ConnectSharedHandlers();
-  ConnectOwnHandlers();
   FormCreate();
 }
 
@@ -80,7 +82,7 @@ void ExerciseWindow::ConnectSharedHandlers() {
 
 void ExerciseWindow::RefreshShownPage() {
   if (PageControl1->currentWidget() == TabSheet3) ShowTheory();
-  if (PageControl1->currentWidget() == TabSheet4) ShowSystemPageCurves();
+  if (PageControl1->currentWidget() == TabSheet4) ShowOwnCharts(TabSheet4);
 }
 
 void ExerciseWindow::UseSeedChecked(bool checked) {

@@ -4,11 +4,11 @@
 #include "common/core/monte_carlo_run.h"
 #include "common/core/pdf_grid.h"
 #include "common/core/pulse_detection.h"
+#include "common/core/receiver.h"
 #include "common/ui/chart.h"
 #include "common/ui/gauge.h"
 #include "common/ui/spin_edit.h"
 #include "common/ui/track_bar.h"
-#include "common/window/curve_plan.h"
 #include "common/window/curves_page.h"
 #include "common/window/simulation_options.h"
 #include "common/window/theory_page.h"
@@ -82,12 +82,15 @@ struct ExerciseWindowLook {
 
 // What both exercise windows share: the frame with its pages, the "System" page with its value
 // bars, density chart and threshold sweep, the "Simulation" page with its options, signal charts,
-// gauge and result labels, the fields those pages fill, and every handler that works the same
-// way in both. A window derives from it, adds its own controls and supplies what depends on its
-// kind of pulses: the analysis, the generation, the run and its defaults.
+// gauge and result labels, the Theory and Curves pages, the fields those pages fill, and every
+// handler. What differs between the exercises is their receiver, which the window holds and asks
+// for generations, runs, expectations, theory and curves. A window derives from it only for its
+// own controls: its defaults (FormCreate), its analysis and result labels (CalculateErrors), the
+// options and results it shows besides the shared ones and its own charts.
 //
-// A derived window builds its own controls in its constructor and then calls Finish(), which
-// attaches every handler and runs FormCreate: building runs no handler.
+// A derived window builds its own controls (and attaches their handlers) in its constructor and
+// then calls Finish(), which attaches every shared handler and runs FormCreate: building runs no
+// handler.
 class ExerciseWindow : public QWidget {
   Q_OBJECT
 
@@ -106,9 +109,9 @@ class ExerciseWindow : public QWidget {
   void TrackBarMeanChange();
   // G1 = position / 10, "G1 = <G1>", then a drawing analysis (the label first).
   void TrackBarG1Change();
-  // P1 = position / 100, P2 = 1 - P1 and "P(1) = <P1> , P(2) = <P2>". A window whose analysis
+  // P1 = position / 100, P2 = 1 - P1 and "P(1) = <P1> , P(2) = <P2>". A window whose receiver
   // weighs the priors analyses again.
-  virtual void TrackBarPithChange();
+  void TrackBarPithChange();
   // The density chart shows x from -position to +position.
   void TrackBarChartLeftAxisMaxChange();
   // The threshold sweep F(G1): one analysis without drawing per threshold (the result labels
@@ -126,7 +129,12 @@ class ExerciseWindow : public QWidget {
   // The options read, then a drawing generation with the noise of MeanS and StdS. Nothing is
   // generated when an edit is not a number.
   void CreateSignalsBtnClick();
-  virtual void SimulationBtnClick() = 0;
+  // Generates and decides every pulse against G1S in one pass while the gauge runs (the
+  // receiver's Simulate), then writes the results, the window's own ones and the run against
+  // theory on the Theory page. Nothing runs when an edit is not a number or the train does not
+  // split into whole pulses; a failed allocation ends the run with its message and changes
+  // nothing.
+  void SimulationBtnClick();
   // The horizontal axes of the Noise, Signal + Noise and Signal charts run from -2 to the bar's
   // position; the position is written into Label6.
   void TrackBar1Change();
@@ -136,23 +144,24 @@ class ExerciseWindow : public QWidget {
   // a number: the fields read before it keep their new values, nothing after it is read.
   bool ReadSimulationOptions();
   // Builds Signal and Received (and, when drawing, the noise shown in the Noise chart) from the
-  // simulation fields and loads the three charts when drawing. A train that does not split into
-  // whole pulses shows the sample-count message and changes nothing. Every array is sized before
-  // anything is written, so a failed allocation (std::bad_alloc, which the click handlers catch)
-  // leaves the arrays, the labels and the charts as they were.
-  virtual void CreateSignals(bool draw, double mean, double deviation) = 0;
+  // simulation fields with noise of the given mean and deviation (the receiver's Generate),
+  // shows what the window shows of a generation and loads the three charts when drawing. A train
+  // that does not split into whole pulses shows the sample-count message and changes nothing.
+  // Every array is sized before anything is written, so a failed allocation (std::bad_alloc,
+  // which the click handlers catch) leaves the arrays, the labels and the charts as they were.
+  void CreateSignals(bool draw, double mean, double deviation);
 
   // ---- "Theory" page ----
   // Fills the page from the "System" page's Mean, Std and G1 (and priors): the table of grid and
   // exact values and the curves. Runs whenever the page is shown, and whenever those fields
   // change by a value bar while it is shown; a hidden page costs nothing.
-  virtual void ShowTheory() = 0;
+  void ShowTheory();
 
   // ---- "Curves" page ----
-  // Shown, the page draws from the fields of the other pages: what it draws from the "System"
-  // page (ShowSystemPageCurves) and, unless a run goes on, the exact curve of the options as they
-  // stand (CurvesDrawBtnClick), then the run's points it has not shown yet. A hidden page costs
-  // nothing; a run goes on while it is hidden and shows its points when it is shown again.
+  // Shown, the page draws from the fields of the other pages: what the window draws there from
+  // the "System" page (ShowOwnCharts) and, unless a run goes on, the exact curve of the options as
+  // they stand (CurvesDrawBtnClick), then the run's points it has not shown yet. A hidden page
+  // costs nothing; a run goes on while it is hidden and shows its points when it is shown again.
   void ShowCurvesPage();
   // "Draw": the Simulation page's options read (ReadSimulationOptions) and the page's own, then
   // the exact curve drawn for them. The simulated points stay when the curve and the points'
@@ -172,11 +181,9 @@ class ExerciseWindow : public QWidget {
   // the points finished before it, and ends the run.
   void CurvesCancelBtnClick();
   bool CurveRunning() const { return curveRun_ != nullptr; }
-  // The curve of the Simulation fields read and the page's options.
-  virtual CurvePlan PlanCurve(const CurveOptions& options) = 0;
-  // What the page draws from the "System" page's fields; runs whenever the page is shown, and
-  // whenever those fields change by a value bar while it is shown.
-  virtual void ShowSystemPageCurves() {}
+
+  // The receiver's settings of the Simulation fields, with noise of the given mean and deviation.
+  ReceiverSettings SimulationSettingsOf(double mean, double deviation) const;
 
   // Fields of the "System" page.
   double Pe = 0;
@@ -194,6 +201,7 @@ class ExerciseWindow : public QWidget {
   std::int32_t PulseValue = 0;
   std::int32_t PulseLength = 0;
   std::int32_t SamplesPerPulse = 0;
+  double P1S = 0;           // probability of a PulseValue pulse, 0 to 1 (Project #2)
   SampleArray Signal;       // clean train, one value per sample
   SampleArray Received;     // Signal plus noise, one value per sample
   DecisionArray Decisions;  // decided value of each pulse
@@ -266,15 +274,22 @@ class ExerciseWindow : public QWidget {
   CurvesPage* TabSheet4 = nullptr;
 
  protected:
-  explicit ExerciseWindow(const ExerciseWindowLook& look, QWidget* parent = nullptr);
+  ExerciseWindow(const ExerciseWindowLook& look, std::unique_ptr<const Receiver> receiver,
+                 QWidget* parent = nullptr);
 
-  // Attaches every handler and runs FormCreate; the derived window's constructor ends with it.
+  // Attaches every shared handler and runs FormCreate; the derived window's constructor ends
+  // with it.
   void Finish();
-  // A window's own handlers, attached by Finish before FormCreate runs.
-  virtual void ConnectOwnHandlers() {}
   // What ReadSimulationOptions reads after the three edits and before the samples-per-pulse
   // bound.
   virtual void ReadOwnOptions() {}
+  // Shows what the window shows of a generation or a run besides the shared result labels; runs
+  // after each generation and each "Simulate" run.
+  virtual void ShowOwnResults(const RunOutcome& /*outcome*/) {}
+  // Draws the window's own charts on `page` (the Theory or the Curves page) from the "System"
+  // page's fields: whenever the page is shown, and whenever those fields change by a value bar
+  // while it is shown.
+  virtual void ShowOwnCharts(const QWidget* /*page*/) {}
 
   // The result labels of GroupBox2, created from top to bottom in the order `names` names them,
   // each 300 x 13 at x = 3 on white, the last one (the total error probability) white on black.
@@ -319,6 +334,8 @@ class ExerciseWindow : public QWidget {
   // The end of a run: TotalErrors and MeanError stored, then "Number Of Pulses = <n>",
   // "Total Errors = <n>" and "Mean Error = <general format>" written.
   void ApplyDetectionResult(const DetectionResult& result);
+  // The Theory page's comparison of a run of these settings with its expectation.
+  void ShowRunAgainstTheory(const ReceiverSettings& settings, const RunOutcome& outcome);
 
   void closeEvent(QCloseEvent* event) override;
 
@@ -354,6 +371,7 @@ class ExerciseWindow : public QWidget {
   QString CurveStatus() const;
 
   const ExerciseWindowLook look_;
+  const std::unique_ptr<const Receiver> receiver_;
   // The Curves page: the curve drawn, the run going on (none between runs), the results of the
   // last run and how many of them the page shows.
   std::optional<CurvePlan> shownCurve_;

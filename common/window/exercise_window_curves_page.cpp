@@ -13,7 +13,7 @@
 namespace trelvane {
 
 void ExerciseWindow::ShowCurvesPage() {
-  ShowSystemPageCurves();
+  ShowOwnCharts(TabSheet4);
   if (!curveRun_) CurvesDrawBtnClick();
   ShowCurvePoints();
 }
@@ -22,10 +22,7 @@ std::optional<CurvePlan> ExerciseWindow::ReadCurvePlan() {
   if (!ReadSimulationOptions()) return std::nullopt;
   const std::optional<CurveOptions> options = TabSheet4->ReadOptions();
   if (!options) return std::nullopt;
-  CurvePlan plan = PlanCurve(*options);
-  plan.PulsesPerPoint = options->PulsesPerPoint;
-  plan.ErrorLimit = options->ErrorLimit;
-  return plan;
+  return receiver_->PlanCurve(SimulationSettingsOf(MeanS, StdS), *options);
 }
 
 void ExerciseWindow::ShowNewCurve(CurvePlan plan) {

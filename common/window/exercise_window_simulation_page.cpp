@@ -1,6 +1,7 @@
 // The "Simulation" page both exercise windows share: the signal charts with their zoom bar, the
 // gauge, the option groups, the result labels, the reading of the options and the drawing of a
 // generation.
+#include "common/core/vector_state.h"
 #include "common/ui/locale_number.h"
 #include "common/ui/widgets.h"
 #include "common/window/exercise_window.h"
@@ -148,6 +149,54 @@ bool ExerciseWindow::ReadSimulationOptions() {
     SamplesPerPulse = SpinEditSamplesPerPulse->Value();
   }
   return true;
+}
+
+ReceiverSettings ExerciseWindow::SimulationSettingsOf(double mean, double deviation) const {
+  return {.PulseValue = PulseValue,
+          .MeanS = mean,
+          .StdS = deviation,
+          .G1S = G1S,
+          .SamplesPerPulse = SamplesPerPulse,
+          .P1S = P1S};
+}
+
+void ExerciseWindow::CreateSignals(bool draw, double mean, double deviation) {
+  if (!AcceptSampleCount(NumberOfSamples, PulseLength)) return;
+  if (draw) {
+    MakeRoomForDrawing();
+  } else {
+    MakeRoomForTrain();
+  }
+  // A dirty upper AVX state, which GUI code may leave, slows the noise generator several times.
+  ClearUpperVectorState();
+  const ReceiverSettings settings = SimulationSettingsOf(mean, deviation);
+  // Nothing shows the noise of an undrawn generation, so it is then never stored on its own.
+  ShowOwnResults(receiver_->Generate(settings, {NumberOfSamples, PulseLength}, {Signal, Received},
+                                     draw ? &Drawing() : nullptr));
+  if (!draw) return;
+  const SignalRange range = receiver_->SignalChartRange(settings);
+  DrawSignals(range.Bottom, range.Top);
+}
+
+void ExerciseWindow::SimulationBtnClick() {
+  if (!ReadSimulationOptions()) return;
+  if (!AcceptSampleCount(NumberOfSamples, PulseLength)) return;
+  GenerateWithSeed([this] {
+    RunUnlessOutOfMemory([this] {
+      MakeRoomForRun();
+      // Generation without drawing and the decisions in one pass over memory: the same train and
+      // decisions as generating first and deciding afterwards, with the gauge up throughout.
+      const ReceiverSettings settings = SimulationSettingsOf(MeanS, StdS);
+      RunOutcome outcome;
+      RunWithGauge(*Gauge1, [&](const ProgressCallback& progress) {
+        outcome = receiver_->Simulate(settings, {NumberOfSamples, PulseLength}, {Signal, Received},
+                                      {Decisions, Reconstructed}, progress);
+      });
+      ApplyDetectionResult(outcome.Result);
+      ShowOwnResults(outcome);
+      ShowRunAgainstTheory(settings, outcome);
+    });
+  });
 }
 
 void ExerciseWindow::CreateSignalsBtnClick() {

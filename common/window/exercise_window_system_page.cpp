@@ -174,6 +174,7 @@ void ExerciseWindow::TrackBarPithChange() {
   LabelPith->setText(QStringLiteral("P(1) = ") + FloatToStr(P1) + QStringLiteral(" , P(2) = ") +
                      FloatToStr(P2));
   RefreshShownPage();
+  if (receiver_->WeighsPriors()) CalculateErrors(true, Mean, Std);
 }
 
 void ExerciseWindow::TrackBarChartLeftAxisMaxChange() {

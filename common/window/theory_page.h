@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/receiver.h"
 #include "common/core/threshold_sweep.h"
 #include "common/core/wilson_interval.h"
 #include "common/ui/chart.h"
@@ -18,13 +19,6 @@
 #include <vector>
 
 namespace trelvane {
-
-// One row of the theory table: a quantity of the "System" page with its grid value (as the page
-// shows it) and its exact continuous value. A missing value shows "-".
-struct TheoryRow {
-  std::optional<double> Grid;
-  std::optional<double> Exact;
-};
 
 // A "Simulate" run set against theory: its counts and the exact expectation for its own
 // settings.

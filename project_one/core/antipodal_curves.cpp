@@ -4,8 +4,8 @@
 
 namespace trelvane {
 
-std::vector<AntipodalCurvePoint> AntipodalCurve(const SimulationSettings& page,
-                                                AntipodalCurveRule rule,
+std::vector<AntipodalCurvePoint> AntipodalCurve(const ReceiverSettings& page,
+                                                CurveThresholdRule rule,
                                                 std::span<const double> snrDb, int pulsesPerPoint) {
   std::vector<AntipodalCurvePoint> curve;
   curve.reserve(snrDb.size());
@@ -14,7 +14,7 @@ std::vector<AntipodalCurvePoint> AntipodalCurve(const SimulationSettings& page,
     point.SnrDb = snr;
     point.Settings = page;
     point.Settings.StdS = DeviationAtSnr(page.PulseValue, snr);
-    if (rule == AntipodalCurveRule::BestAtEachSnr) {
+    if (rule == CurveThresholdRule::Best) {
       const std::optional<double> best = BestAntipodalRunThreshold(point.Settings);
       if (!best) continue;
       point.Settings.G1S = *best;
@@ -23,17 +23,6 @@ std::vector<AntipodalCurvePoint> AntipodalCurve(const SimulationSettings& page,
     curve.push_back(point);
   }
   return curve;
-}
-
-AntipodalMonteCarloSettings MonteCarloSettingsOf(const AntipodalCurvePoint& point) {
-  const SimulationSettings& settings = point.Settings;
-  AntipodalMonteCarloSettings receiver;
-  receiver.PulseValue = settings.PulseValue;
-  receiver.MeanS = settings.MeanS;
-  receiver.StdS = settings.StdS;
-  receiver.G1S = settings.G1S;
-  receiver.SamplesPerPulse = settings.SamplesPerPulse;
-  return receiver;
 }
 
 }  // namespace trelvane

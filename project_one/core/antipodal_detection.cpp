@@ -23,61 +23,58 @@ std::optional<std::int32_t> DecisionAtOnce(double value, double g1s, int pulseVa
 
 }  // namespace
 
-std::int32_t SendAgain(int p, std::span<const double> signal, int pulseLength, int pulseValue,
-                       double meanS, double stdS, double& decisionValue) {
-  const double noise = RandomGauss(meanS, stdS);
+std::int32_t SendAgain(const ReceiverSettings& settings, int p, std::span<const double> signal,
+                       int pulseLength, double& decisionValue) {
+  const double noise = RandomGauss(settings.MeanS, settings.StdS);
   const double resent =
       signal[static_cast<std::size_t>(p) * static_cast<std::size_t>(pulseLength)] + noise;
   decisionValue = resent;
-  return resent >= 0 ? pulseValue : -pulseValue;
+  return resent >= 0 ? settings.PulseValue : -settings.PulseValue;
 }
 
-AntipodalOutcome DecideAntipodal(const SampleArray& signal, SampleArray& received, int pulseLength,
-                                 int samplesPerPulse, int pulseValue, double g1s, double meanS,
-                                 double stdS, DecisionArray& decisions,
-                                 DecisionArray& reconstructed, const ProgressCallback& progress) {
+AntipodalOutcome DecideAntipodal(const ReceiverSettings& settings, int pulseLength,
+                                 TrainArrays train, DecisionArrays decided,
+                                 const ProgressCallback& progress) {
   AntipodalOutcome outcome;
-  const std::span<const double> clean(signal);
-  outcome.Result =
-      DecideEveryPulse(clean, std::span<double>(received), pulseLength, samplesPerPulse, decisions,
-                       reconstructed, progress, [&](int p, double& value) -> std::int32_t {
-                         if (const auto decision = DecisionAtOnce(value, g1s, pulseValue)) {
-                           return *decision;
-                         }
-                         ++outcome.SendAgainRequests;
-                         return SendAgain(p, clean, pulseLength, pulseValue, meanS, stdS, value);
-                       });
+  const std::span<const double> clean(train.Signal);
+  outcome.Result = DecideEveryPulse(
+      clean, std::span<double>(train.Received), pulseLength, settings.SamplesPerPulse,
+      decided.Decisions, decided.Reconstructed, progress,
+      [&](int p, double& value) -> std::int32_t {
+        if (const auto decision = DecisionAtOnce(value, settings.G1S, settings.PulseValue)) {
+          return *decision;
+        }
+        ++outcome.SendAgainRequests;
+        return SendAgain(settings, p, clean, pulseLength, value);
+      });
   return outcome;
 }
 
-AntipodalOutcome SimulateAntipodal(int numberOfSamples, int pulseLength, int pulseValue,
-                                   double meanS, double stdS, int samplesPerPulse, double g1s,
-                                   SampleArray& signal, SampleArray& received,
-                                   DecisionArray& decisions, DecisionArray& reconstructed,
+AntipodalOutcome SimulateAntipodal(const ReceiverSettings& settings, TrainShape train,
+                                   TrainArrays arrays, DecisionArrays decided,
                                    const ProgressCallback& progress) {
-  const auto count = static_cast<std::size_t>(std::max(numberOfSamples, 0));
+  const int pulseLength = train.PulseLength;
+  const auto count = static_cast<std::size_t>(std::max(train.NumberOfSamples, 0));
   const auto length = static_cast<std::size_t>(pulseLength);
-  DetectionRun<double> run(count, pulseLength, samplesPerPulse, decisions, reconstructed, progress);
+  DetectionRun<double> run(count, pulseLength, settings.SamplesPerPulse, decided.Decisions,
+                           decided.Reconstructed, progress);
   AntipodalOutcome outcome;
-  CreateAntipodalSignals(
-      numberOfSamples, pulseLength, pulseValue, meanS, stdS, signal, received,
-      [&](const TrainBlock& block) {
-        run.BuildValues(block.FirstPulse, block.EndPulse, block.Received);
-        for (int p = block.FirstPulse; p < block.EndPulse; ++p) {
-          const int inBlock = p - block.FirstPulse;
-          double& value = run.Value(p);
-          std::int32_t decision = 0;
-          if (const auto atOnce = DecisionAtOnce(value, g1s, pulseValue)) {
-            decision = *atOnce;
-          } else {
-            ++outcome.SendAgainRequests;
-            decision =
-                SendAgain(inBlock, block.Signal, pulseLength, pulseValue, meanS, stdS, value);
-          }
-          run.Decide(p, decision, block.Signal.data() + static_cast<std::size_t>(inBlock) * length);
-          run.PulseDone(p);
-        }
-      });
+  CreateAntipodalSignals(settings, train, arrays, [&](const TrainBlock& block) {
+    run.BuildValues(block.FirstPulse, block.EndPulse, block.Received);
+    for (int p = block.FirstPulse; p < block.EndPulse; ++p) {
+      const int inBlock = p - block.FirstPulse;
+      double& value = run.Value(p);
+      std::int32_t decision = 0;
+      if (const auto atOnce = DecisionAtOnce(value, settings.G1S, settings.PulseValue)) {
+        decision = *atOnce;
+      } else {
+        ++outcome.SendAgainRequests;
+        decision = SendAgain(settings, inBlock, block.Signal, pulseLength, value);
+      }
+      run.Decide(p, decision, block.Signal.data() + static_cast<std::size_t>(inBlock) * length);
+      run.PulseDone(p);
+    }
+  });
   outcome.Result = run.Result();
   return outcome;
 }

@@ -15,9 +15,8 @@ constexpr ZigguratNormal kStandardNormal;
 // as good as random, and a branch on it would be mispredicted half the time; the resends, taken
 // out of the loop, keep that loop free of such a branch too.
 template <bool kOneSample>
-MonteCarloCounts DecideBlock(const AntipodalMonteCarloSettings& settings,
-                             Xoshiro256PlusPlus& engineRef, std::int64_t firstPulse,
-                             std::int64_t pulseCount) {
+MonteCarloCounts DecideBlock(const ReceiverSettings& settings, Xoshiro256PlusPlus& engineRef,
+                             std::int64_t firstPulse, std::int64_t pulseCount) {
   // A local copy keeps the generator's state in registers through the loop.
   Xoshiro256PlusPlus engine = engineRef;
   const double plusLevel = settings.PulseValue;
@@ -67,17 +66,15 @@ MonteCarloCounts DecideBlock(const AntipodalMonteCarloSettings& settings,
 
 }  // namespace
 
-MonteCarloCounts DecideAntipodalBlock(const AntipodalMonteCarloSettings& settings,
-                                      Xoshiro256PlusPlus& engine, std::int64_t firstPulse,
-                                      std::int64_t pulseCount) {
+MonteCarloCounts DecideAntipodalBlock(const ReceiverSettings& settings, Xoshiro256PlusPlus& engine,
+                                      std::int64_t firstPulse, std::int64_t pulseCount) {
   return settings.SamplesPerPulse == 1
              ? DecideBlock<true>(settings, engine, firstPulse, pulseCount)
              : DecideBlock<false>(settings, engine, firstPulse, pulseCount);
 }
 
-MonteCarloPoint AntipodalMonteCarloPoint(const AntipodalMonteCarloSettings& settings,
-                                         std::int64_t pulses, std::int64_t errorLimit,
-                                         std::uint64_t seed) {
+MonteCarloPoint AntipodalMonteCarloPoint(const ReceiverSettings& settings, std::int64_t pulses,
+                                         std::int64_t errorLimit, std::uint64_t seed) {
   MonteCarloPoint point;
   point.DecideBlock = [settings](Xoshiro256PlusPlus& engine, std::int64_t firstPulse,
                                  std::int64_t pulseCount) {

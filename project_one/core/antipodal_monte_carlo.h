@@ -3,18 +3,10 @@
 #include <cstdint>
 
 #include "common/core/monte_carlo_point.h"
+#include "common/core/receiver_settings.h"
 #include "common/core/xoshiro256.h"
 
 namespace trelvane {
-
-// The antipodal receiver of the Simulation page, as one point of a Monte-Carlo curve.
-struct AntipodalMonteCarloSettings {
-  double PulseValue = 2;  // A: pulse p is sent as +A when p is even, -A when odd
-  double MeanS = 0;       // m, the noise mean
-  double StdS = 1.414;    // s, the noise deviation
-  double G1S = 1.225;     // g: +A from g up, -A from -g down, a resend in between
-  int SamplesPerPulse = 1;
-};
 
 // Pulses are decided in batches of this many; a batch's resends are drawn after its pulses' noise.
 inline constexpr int kAntipodalResendBatch = 256;
@@ -28,14 +20,12 @@ inline constexpr int kAntipodalResendBatch = 256;
 // r >= 0 (0 included), else -A. With G1S <= 0 there is no send-again zone. Counts Pulses, Errors
 // (decisions of the other level; none when A is 0, as both levels are then the same value) and
 // SendAgainRequests. SamplesPerPulse must be >= 1.
-MonteCarloCounts DecideAntipodalBlock(const AntipodalMonteCarloSettings& settings,
-                                      Xoshiro256PlusPlus& engine, std::int64_t firstPulse,
-                                      std::int64_t pulseCount);
+MonteCarloCounts DecideAntipodalBlock(const ReceiverSettings& settings, Xoshiro256PlusPlus& engine,
+                                      std::int64_t firstPulse, std::int64_t pulseCount);
 
 // A curve point deciding `pulses` pulses with DecideAntipodalBlock; errorLimit and seed as in
 // MonteCarloPoint.
-MonteCarloPoint AntipodalMonteCarloPoint(const AntipodalMonteCarloSettings& settings,
-                                         std::int64_t pulses, std::int64_t errorLimit,
-                                         std::uint64_t seed);
+MonteCarloPoint AntipodalMonteCarloPoint(const ReceiverSettings& settings, std::int64_t pulses,
+                                         std::int64_t errorLimit, std::uint64_t seed);
 
 }  // namespace trelvane

@@ -5,12 +5,12 @@
 namespace trelvane {
 namespace {
 
-void BuildAntipodalTrain(int numberOfSamples, int pulseLength, int pulseValue, double mean,
-                         double deviation, SampleArray& signal, SampleArray& received,
+void BuildAntipodalTrain(const ReceiverSettings& settings, TrainShape train, TrainArrays arrays,
                          SampleArray* noise, DrawnTrain* kept, const PulseBlockDone& blockDone) {
-  const double positive = pulseValue;
+  const double positive = settings.PulseValue;
   BuildNoisyPulseTrain(
-      numberOfSamples, pulseLength, mean, deviation, signal, received, noise, kept,
+      train.NumberOfSamples, train.PulseLength, settings.MeanS, settings.StdS, arrays.Signal,
+      arrays.Received, noise, kept,
       [&](int firstPulse, std::span<double> values) {
         for (std::size_t j = 0; j < values.size(); ++j) {
           const bool even = (static_cast<std::size_t>(firstPulse) + j) % 2 == 0;
@@ -22,31 +22,24 @@ void BuildAntipodalTrain(int numberOfSamples, int pulseLength, int pulseValue, d
 
 }  // namespace
 
-void CreateAntipodalSignals(int numberOfSamples, int pulseLength, int pulseValue, double mean,
-                            double deviation, SampleArray& signal, SampleArray& received,
+void CreateAntipodalSignals(const ReceiverSettings& settings, TrainShape train, TrainArrays arrays,
                             SampleArray& noise) {
-  BuildAntipodalTrain(numberOfSamples, pulseLength, pulseValue, mean, deviation, signal, received,
-                      &noise, nullptr, {});
+  BuildAntipodalTrain(settings, train, arrays, &noise, nullptr, {});
 }
 
-void CreateAntipodalSignals(int numberOfSamples, int pulseLength, int pulseValue, double mean,
-                            double deviation, SampleArray& signal, SampleArray& received,
+void CreateAntipodalSignals(const ReceiverSettings& settings, TrainShape train, TrainArrays arrays,
                             DrawnTrain& drawn) {
-  BuildAntipodalTrain(numberOfSamples, pulseLength, pulseValue, mean, deviation, signal, received,
-                      &drawn.Noise, &drawn, {});
+  BuildAntipodalTrain(settings, train, arrays, &drawn.Noise, &drawn, {});
 }
 
-void CreateAntipodalSignals(int numberOfSamples, int pulseLength, int pulseValue, double mean,
-                            double deviation, SampleArray& signal, SampleArray& received) {
-  BuildAntipodalTrain(numberOfSamples, pulseLength, pulseValue, mean, deviation, signal, received,
-                      nullptr, nullptr, {});
+void CreateAntipodalSignals(const ReceiverSettings& settings, TrainShape train,
+                            TrainArrays arrays) {
+  BuildAntipodalTrain(settings, train, arrays, nullptr, nullptr, {});
 }
 
-void CreateAntipodalSignals(int numberOfSamples, int pulseLength, int pulseValue, double mean,
-                            double deviation, SampleArray& signal, SampleArray& received,
+void CreateAntipodalSignals(const ReceiverSettings& settings, TrainShape train, TrainArrays arrays,
                             const PulseBlockDone& blockDone) {
-  BuildAntipodalTrain(numberOfSamples, pulseLength, pulseValue, mean, deviation, signal, received,
-                      nullptr, nullptr, blockDone);
+  BuildAntipodalTrain(settings, train, arrays, nullptr, nullptr, blockDone);
 }
 
 }  // namespace trelvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/core/decision_value.h"
 #include "common/core/gaussian_tail.h"
 
 namespace trelvane {
@@ -16,7 +17,7 @@ struct PulseDecision {
   double SendAgain = 0;  // a request was made
 };
 
-PulseDecision DecideAntipodalPulse(const SimulationSettings& settings, double signal) {
+PulseDecision DecideAntipodalPulse(const ReceiverSettings& settings, double signal) {
   const double g = settings.G1S;
   const DecisionValueLaw value =
       DecisionValueOf(signal, settings.MeanS, settings.StdS, settings.SamplesPerPulse);
@@ -49,7 +50,7 @@ double BestSendAgainThreshold(double amplitude, double std, int samples) {
 }
 
 // The expected error ratio of a run of the receiver at threshold g, with as many +A as -A pulses.
-double EqualMixError(SimulationSettings settings, double g) {
+double EqualMixError(ReceiverSettings settings, double g) {
   settings.G1S = g;
   return ExpectedAntipodalRun(settings, 2).ErrorRatio;
 }
@@ -58,7 +59,7 @@ double EqualMixError(SimulationSettings settings, double g) {
 // laws, and dPe/dG1 = 0 has no closed form: the lowest point of a scan of G1 from 0 to
 // A + |m| + 8 s (past it nearly every pulse is resent and Pe no longer changes), refined by
 // golden sections between the scan's neighbours of that point. Precondition: A > 0, s > 0.
-double BestBiasedThreshold(const SimulationSettings& settings) {
+double BestBiasedThreshold(const ReceiverSettings& settings) {
   constexpr int kScanSteps = 400;
   constexpr int kMaxSections = 200;
   const double end = settings.PulseValue + std::abs(settings.MeanS) + 8.0 * std::abs(settings.StdS);
@@ -120,14 +121,14 @@ std::optional<ThresholdPe> BestAntipodalThreshold(double mean, double std) {
   return ThresholdPe{g1, ExactAntipodal(mean, std, g1).Pe};
 }
 
-std::optional<double> BestAntipodalRunThreshold(const SimulationSettings& settings) {
+std::optional<double> BestAntipodalRunThreshold(const ReceiverSettings& settings) {
   const double amplitude = settings.PulseValue;
   if (!(amplitude > 0.0) || settings.StdS == 0.0) return std::nullopt;
   if (settings.MeanS != 0.0) return BestBiasedThreshold(settings);
   return BestSendAgainThreshold(amplitude, std::abs(settings.StdS), settings.SamplesPerPulse);
 }
 
-AntipodalRunExpectation ExpectedAntipodalRun(const SimulationSettings& settings, int pulseCount) {
+AntipodalRunExpectation ExpectedAntipodalRun(const ReceiverSettings& settings, int pulseCount) {
   if (pulseCount <= 0) return AntipodalRunExpectation{};
   const double amplitude = settings.PulseValue;
   const PulseDecision plusPulse = DecideAntipodalPulse(settings, amplitude);

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "common/core/decision_value.h"
+#include "common/core/receiver_settings.h"
 #include "common/core/threshold_sweep.h"
 
 namespace trelvane {
@@ -42,7 +42,7 @@ std::optional<ThresholdPe> BestAntipodalThreshold(double mean, double std);
 // there is no closed form: the minimum is then found numerically (a scan, refined by golden
 // sections, to about 1e-13 of A + |MeanS| + 8 s). std::nullopt for PulseValue <= 0 or StdS = 0 (no
 // single finite G1 is best).
-std::optional<double> BestAntipodalRunThreshold(const SimulationSettings& settings);
+std::optional<double> BestAntipodalRunThreshold(const ReceiverSettings& settings);
 
 // The expected outcome of a Project #1 "Simulate" run of pulseCount pulses.
 struct AntipodalRunExpectation {
@@ -57,6 +57,6 @@ struct AntipodalRunExpectation {
 // is >= 0, else -A. A pulse is wrong when its decision differs from its value, so A = 0 has no
 // errors. G1S <= 0 has no send-again zone. StdS = 0 is the deterministic limit. No pulses give
 // 0 and 0, as the run shows.
-AntipodalRunExpectation ExpectedAntipodalRun(const SimulationSettings& settings, int pulseCount);
+AntipodalRunExpectation ExpectedAntipodalRun(const ReceiverSettings& settings, int pulseCount);
 
 }  // namespace trelvane

@@ -13,36 +13,32 @@ std::int32_t OnOffDecision(double value, double g1s, int pulseValue) {
 
 }  // namespace
 
-DetectionResult DecideOnOff(const SampleArray& signal, const SampleArray& received, int pulseLength,
-                            int samplesPerPulse, int pulseValue, double g1s,
-                            DecisionArray& decisions, DecisionArray& reconstructed,
-                            const ProgressCallback& progress) {
-  return DecideEveryPulse(
-      std::span<const double>(signal), std::span<const double>(received), pulseLength,
-      samplesPerPulse, decisions, reconstructed, progress,
-      [&](int, const double& value) { return OnOffDecision(value, g1s, pulseValue); });
+DetectionResult DecideOnOff(const ReceiverSettings& settings, int pulseLength, TrainArrays train,
+                            DecisionArrays decided, const ProgressCallback& progress) {
+  return DecideEveryPulse(std::span<const double>(train.Signal),
+                          std::span<const double>(train.Received), pulseLength,
+                          settings.SamplesPerPulse, decided.Decisions, decided.Reconstructed,
+                          progress, [&](int, const double& value) {
+                            return OnOffDecision(value, settings.G1S, settings.PulseValue);
+                          });
 }
 
-OnOffOutcome SimulateOnOff(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
-                           double meanS, double stdS, int samplesPerPulse, double g1s,
-                           SampleArray& signal, SampleArray& received, DecisionArray& decisions,
-                           DecisionArray& reconstructed, const ProgressCallback& progress) {
-  const auto count = static_cast<std::size_t>(std::max(numberOfSamples, 0));
-  const auto length = static_cast<std::size_t>(pulseLength);
-  DetectionRun<const double> run(count, pulseLength, samplesPerPulse, decisions, reconstructed,
-                                 progress);
+OnOffOutcome SimulateOnOff(const ReceiverSettings& settings, TrainShape train, TrainArrays arrays,
+                           DecisionArrays decided, const ProgressCallback& progress) {
+  const auto count = static_cast<std::size_t>(std::max(train.NumberOfSamples, 0));
+  const auto length = static_cast<std::size_t>(train.PulseLength);
+  DetectionRun<const double> run(count, train.PulseLength, settings.SamplesPerPulse,
+                                 decided.Decisions, decided.Reconstructed, progress);
   OnOffOutcome outcome;
-  outcome.Counts =
-      CreateOnOffSignals(numberOfSamples, pulseLength, pulseValue, p1s, meanS, stdS, signal,
-                         received, [&](const TrainBlock& block) {
-                           run.BuildValues(block.FirstPulse, block.EndPulse, block.Received);
-                           for (int p = block.FirstPulse; p < block.EndPulse; ++p) {
-                             const auto inBlock = static_cast<std::size_t>(p - block.FirstPulse);
-                             run.Decide(p, OnOffDecision(run.Value(p), g1s, pulseValue),
-                                        block.Signal.data() + inBlock * length);
-                             run.PulseDone(p);
-                           }
-                         });
+  outcome.Counts = CreateOnOffSignals(settings, train, arrays, [&](const TrainBlock& block) {
+    run.BuildValues(block.FirstPulse, block.EndPulse, block.Received);
+    for (int p = block.FirstPulse; p < block.EndPulse; ++p) {
+      const auto inBlock = static_cast<std::size_t>(p - block.FirstPulse);
+      run.Decide(p, OnOffDecision(run.Value(p), settings.G1S, settings.PulseValue),
+                 block.Signal.data() + inBlock * length);
+      run.PulseDone(p);
+    }
+  });
   outcome.Result = run.Result();
   return outcome;
 }

@@ -10,7 +10,7 @@ constexpr ZigguratNormal kStandardNormal;
 // The loop of DecideOnOffBlock, with one sample per pulse known at compile time for the common
 // case. Decisions are counted without branches: they are as good as random.
 template <bool kOneSample>
-MonteCarloCounts DecideBlock(const OnOffMonteCarloSettings& settings, Xoshiro256PlusPlus& engineRef,
+MonteCarloCounts DecideBlock(const ReceiverSettings& settings, Xoshiro256PlusPlus& engineRef,
                              std::int64_t pulseCount) {
   // A local copy keeps the generator's state in registers through the loop.
   Xoshiro256PlusPlus engine = engineRef;
@@ -42,15 +42,14 @@ MonteCarloCounts DecideBlock(const OnOffMonteCarloSettings& settings, Xoshiro256
 
 }  // namespace
 
-MonteCarloCounts DecideOnOffBlock(const OnOffMonteCarloSettings& settings,
-                                  Xoshiro256PlusPlus& engine, std::int64_t /*firstPulse*/,
-                                  std::int64_t pulseCount) {
+MonteCarloCounts DecideOnOffBlock(const ReceiverSettings& settings, Xoshiro256PlusPlus& engine,
+                                  std::int64_t /*firstPulse*/, std::int64_t pulseCount) {
   // Pulses are independent of their place: firstPulse does not enter the decisions.
   return settings.SamplesPerPulse == 1 ? DecideBlock<true>(settings, engine, pulseCount)
                                        : DecideBlock<false>(settings, engine, pulseCount);
 }
 
-MonteCarloPoint OnOffMonteCarloPoint(const OnOffMonteCarloSettings& settings, std::int64_t pulses,
+MonteCarloPoint OnOffMonteCarloPoint(const ReceiverSettings& settings, std::int64_t pulses,
                                      std::int64_t errorLimit, std::uint64_t seed) {
   MonteCarloPoint point;
   point.DecideBlock = [settings](Xoshiro256PlusPlus& engine, std::int64_t firstPulse,

@@ -12,10 +12,15 @@ namespace trelvane {
 
 namespace {
 
-PulseCounts BuildOnOffTrain(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
-                            double mean, double deviation, SampleArray& signal,
-                            SampleArray& received, SampleArray* noise, DrawnTrain* kept,
-                            const PulseBlockDone& blockDone) {
+PulseCounts BuildOnOffTrain(const ReceiverSettings& settings, TrainShape train, TrainArrays arrays,
+                            SampleArray* noise, DrawnTrain* kept, const PulseBlockDone& blockDone) {
+  const int numberOfSamples = train.NumberOfSamples;
+  const int pulseLength = train.PulseLength;
+  const double mean = settings.MeanS;
+  const double deviation = settings.StdS;
+  const double p1s = settings.P1S;
+  SampleArray& signal = arrays.Signal;
+  SampleArray& received = arrays.Received;
   PulseCounts counts;
   if (p1s == 0) {
     BuildNoisyPulseTrain(
@@ -28,7 +33,7 @@ PulseCounts BuildOnOffTrain(int numberOfSamples, int pulseLength, int pulseValue
     return counts;
   }
   const int range = DrawRange(p1s);
-  const double on = pulseValue;
+  const double on = settings.PulseValue;
   BuildNoisyPulseTrain(
       numberOfSamples, pulseLength, mean, deviation, signal, received, noise, kept,
       [&](int, std::span<double> values) {
@@ -61,32 +66,24 @@ int DrawRange(double p1s) {
   return static_cast<int>(range);
 }
 
-PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
-                               double mean, double deviation, SampleArray& signal,
-                               SampleArray& received, SampleArray& noise) {
-  return BuildOnOffTrain(numberOfSamples, pulseLength, pulseValue, p1s, mean, deviation, signal,
-                         received, &noise, nullptr, {});
+PulseCounts CreateOnOffSignals(const ReceiverSettings& settings, TrainShape train,
+                               TrainArrays arrays, SampleArray& noise) {
+  return BuildOnOffTrain(settings, train, arrays, &noise, nullptr, {});
 }
 
-PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
-                               double mean, double deviation, SampleArray& signal,
-                               SampleArray& received, DrawnTrain& drawn) {
-  return BuildOnOffTrain(numberOfSamples, pulseLength, pulseValue, p1s, mean, deviation, signal,
-                         received, &drawn.Noise, &drawn, {});
+PulseCounts CreateOnOffSignals(const ReceiverSettings& settings, TrainShape train,
+                               TrainArrays arrays, DrawnTrain& drawn) {
+  return BuildOnOffTrain(settings, train, arrays, &drawn.Noise, &drawn, {});
 }
 
-PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
-                               double mean, double deviation, SampleArray& signal,
-                               SampleArray& received) {
-  return BuildOnOffTrain(numberOfSamples, pulseLength, pulseValue, p1s, mean, deviation, signal,
-                         received, nullptr, nullptr, {});
+PulseCounts CreateOnOffSignals(const ReceiverSettings& settings, TrainShape train,
+                               TrainArrays arrays) {
+  return BuildOnOffTrain(settings, train, arrays, nullptr, nullptr, {});
 }
 
-PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
-                               double mean, double deviation, SampleArray& signal,
-                               SampleArray& received, const PulseBlockDone& blockDone) {
-  return BuildOnOffTrain(numberOfSamples, pulseLength, pulseValue, p1s, mean, deviation, signal,
-                         received, nullptr, nullptr, blockDone);
+PulseCounts CreateOnOffSignals(const ReceiverSettings& settings, TrainShape train,
+                               TrainArrays arrays, const PulseBlockDone& blockDone) {
+  return BuildOnOffTrain(settings, train, arrays, nullptr, nullptr, blockDone);
 }
 
 }  // namespace trelvane

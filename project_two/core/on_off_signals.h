@@ -2,14 +2,9 @@
 
 #include "common/core/drawn_train.h"
 #include "common/core/pulse_train.h"
+#include "common/core/receiver_settings.h"
 
 namespace trelvane {
-
-// How many pulses of each kind a generation drew: Ones of value pulseValue, Zeros of value 0.
-struct PulseCounts {
-  int Ones = 0;
-  int Zeros = 0;
-};
 
 // The draw range n for a prior p1s: 100 / p1s rounded to the nearest integer, ties to even
 // (0.32 -> 312, 0.03 -> 3333, 0.99 -> 101, 1 -> 100). A pulse is on when a uniform draw from
@@ -17,36 +12,34 @@ struct PulseCounts {
 // 1..INT_MAX so that a draw is always possible.
 int DrawRange(double p1s);
 
-// Builds an on-off pulse train with Gaussian noise. Reseeds the program's generator, resizes the
-// three vectors to numberOfSamples (keeping capacity), draws noise[i] = mean + deviation * z for
+// Builds an on-off pulse train with Gaussian noise of mean settings.MeanS and deviation
+// settings.StdS. Reseeds the program's generator, resizes the arrays (and noise) to
+// train.NumberOfSamples (keeping capacity), draws noise[i] = mean + deviation * z for
 // i = 0, 1, ... in order (one deviate per sample, FillGauss), and the pulses, as if after all the
-// noise (their draws come from the uniform integers, a stream of their own): with p1s exactly 0 no
-// number is drawn and every pulse is 0; otherwise pulse p = 0, 1, ... in order takes one
-// RandomInt(DrawRange(p1s)) and is pulseValue when that is below 100, else 0. received =
-// signal + noise. Returns the counts of on and off pulses, which add up to the pulse count.
-// Precondition: SampleCountFits(numberOfSamples, pulseLength).
-PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
-                               double mean, double deviation, SampleArray& signal,
-                               SampleArray& received, SampleArray& noise);
+// noise (their draws come from the uniform integers, a stream of their own): with P1S exactly 0
+// no number is drawn and every pulse is 0; otherwise pulse p = 0, 1, ... in order takes one
+// RandomInt(DrawRange(P1S)) and is PulseValue when that is below 100, else 0. Received =
+// Signal + noise. Returns the counts of on and off pulses, which add up to the pulse count. Only
+// PulseValue, MeanS, StdS and P1S of the settings are read.
+// Precondition: SampleCountFits(train.NumberOfSamples, train.PulseLength).
+PulseCounts CreateOnOffSignals(const ReceiverSettings& settings, TrainShape train,
+                               TrainArrays arrays, SampleArray& noise);
 
-// The same train, kept for the charts as a drawing: the noise into drawn.noise, one value per pulse
-// into drawn.pulseValues, and drawn.pulseLength set.
-PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
-                               double mean, double deviation, SampleArray& signal,
-                               SampleArray& received, DrawnTrain& drawn);
+// The same train, kept for the charts as a drawing: the noise into drawn.Noise, one value per pulse
+// into drawn.PulseValues, and drawn.PulseLength set.
+PulseCounts CreateOnOffSignals(const ReceiverSettings& settings, TrainShape train,
+                               TrainArrays arrays, DrawnTrain& drawn);
 
 // The same without keeping the noise, for runs that do not show it: from the same generator state
-// it gives exactly the signal, received and counts of the overloads above, and it is faster since
+// it gives exactly the Signal, Received and counts of the overloads above, and it is faster since
 // the noise is never stored on its own.
-PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
-                               double mean, double deviation, SampleArray& signal,
-                               SampleArray& received);
+PulseCounts CreateOnOffSignals(const ReceiverSettings& settings, TrainShape train,
+                               TrainArrays arrays);
 
 // The same train without the noise kept, calling blockDone as each block of pulses is complete
 // (see PulseBlockDone); blockDone may draw single deviates and uniform integers, but no deviates
 // of whole trains (FillGauss), whose stream is the noise's.
-PulseCounts CreateOnOffSignals(int numberOfSamples, int pulseLength, int pulseValue, double p1s,
-                               double mean, double deviation, SampleArray& signal,
-                               SampleArray& received, const PulseBlockDone& blockDone);
+PulseCounts CreateOnOffSignals(const ReceiverSettings& settings, TrainShape train,
+                               TrainArrays arrays, const PulseBlockDone& blockDone);
 
 }  // namespace trelvane

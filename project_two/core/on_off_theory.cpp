@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/core/decision_value.h"
 #include "common/core/gaussian_tail.h"
 
 namespace trelvane {
@@ -14,7 +15,7 @@ struct WrongDecisions {
   double Off = 0;  // a pulse 0 decided A
 };
 
-WrongDecisions WrongDecisionsOf(const SimulationSettings& settings) {
+WrongDecisions WrongDecisionsOf(const ReceiverSettings& settings) {
   const int samples = settings.SamplesPerPulse;
   const DecisionValueLaw on =
       DecisionValueOf(settings.PulseValue, settings.MeanS, settings.StdS, samples);
@@ -44,7 +45,8 @@ std::optional<ThresholdPe> MapOnOffThreshold(double mean, double std, double p1,
   return ThresholdPe{g1, ExactOnOff(mean, std, g1, p1, p2).Pe};
 }
 
-std::optional<double> MapOnOffRunThreshold(const SimulationSettings& settings, double p1) {
+std::optional<double> MapOnOffRunThreshold(const ReceiverSettings& settings) {
+  const double p1 = settings.P1S;
   const double amplitude = settings.PulseValue;
   const double p2 = 1.0 - p1;
   if (!(amplitude > 0.0 && p1 > 0.0 && p2 > 0.0) || settings.StdS == 0.0) return std::nullopt;
@@ -54,14 +56,15 @@ std::optional<double> MapOnOffRunThreshold(const SimulationSettings& settings, d
   return settings.MeanS + MapThreshold(amplitude, variance, p1, p2);
 }
 
-double ExpectedOnOffErrorRatio(const SimulationSettings& settings, PulseCounts counts) {
+double ExpectedOnOffErrorRatio(const ReceiverSettings& settings, PulseCounts counts) {
   const int pulseCount = counts.Ones + counts.Zeros;
   if (pulseCount <= 0 || settings.PulseValue == 0) return 0.0;
   const WrongDecisions wrong = WrongDecisionsOf(settings);
   return (counts.Ones * wrong.On + counts.Zeros * wrong.Off) / pulseCount;
 }
 
-double ExpectedOnOffErrorProbability(const SimulationSettings& settings, double p1) {
+double ExpectedOnOffErrorProbability(const ReceiverSettings& settings) {
+  const double p1 = settings.P1S;
   if (settings.PulseValue == 0) return 0.0;
   const WrongDecisions wrong = WrongDecisionsOf(settings);
   return p1 * wrong.On + (1.0 - p1) * wrong.Off;

@@ -2,9 +2,8 @@
 
 #include <optional>
 
-#include "common/core/decision_value.h"
+#include "common/core/receiver_settings.h"
 #include "common/core/threshold_sweep.h"
-#include "project_two/core/on_off_signals.h"
 
 namespace trelvane {
 
@@ -33,20 +32,20 @@ std::optional<ThresholdPe> MapOnOffThreshold(double mean, double std, double p1,
 // pulse's decision value v (DecisionValueOf over SamplesPerPulse samples) gives A when
 // v >= G1S, else 0; a pulse is wrong when its decision differs from its value, so A = 0 has no
 // errors. StdS = 0 is the deterministic limit. No pulses give 0, as the run shows.
-double ExpectedOnOffErrorRatio(const SimulationSettings& settings, PulseCounts counts);
+double ExpectedOnOffErrorRatio(const ReceiverSettings& settings, PulseCounts counts);
 
 // The probability that a pulse of a run is decided wrongly when each pulse is on with
-// probability p1 (0 to 1) and off otherwise: p1 P(v < G1S | on) + (1 - p1) P(v >= G1S | off),
+// probability P1S (0 to 1) and off otherwise: P1S P(v < G1S | on) + (1 - P1S) P(v >= G1S | off),
 // the pulse errors as in ExpectedOnOffErrorRatio (the same probabilities, weighted by the prior
 // instead of a realised mix). A = 0 has no errors.
-double ExpectedOnOffErrorProbability(const SimulationSettings& settings, double p1);
+double ExpectedOnOffErrorProbability(const ReceiverSettings& settings);
 
-// The MAP threshold of a run's decision values for the prior p1 of an on pulse (P2 = 1 - p1):
+// The MAP threshold of a run's decision values for the prior P1 = P1S of an on pulse (P2 = 1 - P1):
 // the values are normal about MeanS and A + MeanS with deviation s = |StdS| / sqrt(n) (n =
 // SamplesPerPulse), so G1* = MeanS + A / 2 + s^2 / A ln(P2 / P1), the threshold of lowest
 // ExpectedOnOffErrorProbability; at MeanS 0 and one sample it equals MapOnOffThreshold's bit for
 // bit. std::nullopt when no single finite G1 is best: PulseValue <= 0, a prior of 0 or 1 (or
 // outside), or StdS = 0.
-std::optional<double> MapOnOffRunThreshold(const SimulationSettings& settings, double p1);
+std::optional<double> MapOnOffRunThreshold(const ReceiverSettings& settings);
 
 }  // namespace trelvane

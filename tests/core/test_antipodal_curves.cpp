@@ -44,15 +44,15 @@ long double RunErrorRatio(long double a, long double m, long double s, int n, lo
 // At the Simulation page's own deviation the curve is the expectation a "Simulate" run of the
 // same pulse count is set against, bit for bit; the fixed rule keeps G1S at every SNR.
 TEST(AntipodalCurvesTest, FixedThresholdCurveIsTheRunExpectation) {
-  for (const SimulationSettings& page :
-       {SimulationSettings{2, 0, 2, 1.225, 1}, SimulationSettings{2, 0.3, 2, 0.8, 3},
-        SimulationSettings{5, -1, 5, 0, 1}, SimulationSettings{1, 0, 1, 2, 10}}) {
+  for (const ReceiverSettings& page :
+       {ReceiverSettings{2, 0, 2, 1.225, 1}, ReceiverSettings{2, 0.3, 2, 0.8, 3},
+        ReceiverSettings{5, -1, 5, 0, 1}, ReceiverSettings{1, 0, 1, 2, 10}}) {
     SCOPED_TRACE(::testing::Message() << "A " << page.PulseValue << " m " << page.MeanS << " G1 "
                                       << page.G1S << " n " << page.SamplesPerPulse);
     const std::vector<double> snrDb = SnrPoints({-5, 15, 5}).SnrDb;
     for (const int pulses : {kPulses, 999}) {
       const std::vector<AntipodalCurvePoint> curve =
-          AntipodalCurve(page, AntipodalCurveRule::FixedFraction, snrDb, pulses);
+          AntipodalCurve(page, CurveThresholdRule::Fixed, snrDb, pulses);
       ASSERT_EQ(curve.size(), snrDb.size());
       // 0 dB: StdS = A, the page's own deviation here.
       const AntipodalCurvePoint& atPage = curve[1];
@@ -78,10 +78,10 @@ TEST(AntipodalCurvesTest, FixedThresholdCurveIsTheRunExpectation) {
 // The curve's error ratio against the independent long double formula, and, with one sample
 // and noise of mean 0, against the Theory page's ExactAntipodal Pe.
 TEST(AntipodalCurvesTest, CurveAgreesWithTheIndependentFormula) {
-  const SimulationSettings page{2, 0, 1.414, 1.225, 1};
+  const ReceiverSettings page{2, 0, 1.414, 1.225, 1};
   const std::vector<double> snrDb = SnrPoints({-5, 15, 1}).SnrDb;
   const std::vector<AntipodalCurvePoint> curve =
-      AntipodalCurve(page, AntipodalCurveRule::FixedFraction, snrDb, kPulses);
+      AntipodalCurve(page, CurveThresholdRule::Fixed, snrDb, kPulses);
   for (const AntipodalCurvePoint& point : curve) {
     const double s = point.Settings.StdS;
     const auto expected = static_cast<double>(RunErrorRatio(2, 0, s, 1, 1.225));
@@ -99,7 +99,7 @@ TEST(AntipodalCurvesTest, CurveAgreesWithTheIndependentFormula) {
 // averaging, the resend does not).
 TEST(AntipodalCurvesTest, BestThresholdIsTheMinimumOfTheRunsError) {
   for (const double s : {0.3, 1.414, 2.0, 6.0}) {
-    const SimulationSettings one{2, 0, s, 0, 1};
+    const ReceiverSettings one{2, 0, s, 0, 1};
     EXPECT_EQ(BestAntipodalRunThreshold(one), BestAntipodalThreshold(2, s)->Threshold) << s;
   }
   // With a noise mean the minimum is found numerically: it must still be the minimum.
@@ -131,15 +131,15 @@ TEST(AntipodalCurvesTest, BestThresholdIsTheMinimumOfTheRunsError) {
 
 // The best rule puts the best threshold at each SNR and the expectation there.
 TEST(AntipodalCurvesTest, BestRuleTakesTheBestThresholdAtEachSnr) {
-  const SimulationSettings page{2, 0.25, 1.414, 1.225, 4};
+  const ReceiverSettings page{2, 0.25, 1.414, 1.225, 4};
   const std::vector<double> snrDb = SnrPoints({-10, 20, 2.5}).SnrDb;
   const std::vector<AntipodalCurvePoint> best =
-      AntipodalCurve(page, AntipodalCurveRule::BestAtEachSnr, snrDb, kPulses);
+      AntipodalCurve(page, CurveThresholdRule::Best, snrDb, kPulses);
   const std::vector<AntipodalCurvePoint> fixed =
-      AntipodalCurve(page, AntipodalCurveRule::FixedFraction, snrDb, kPulses);
+      AntipodalCurve(page, CurveThresholdRule::Fixed, snrDb, kPulses);
   ASSERT_EQ(best.size(), snrDb.size());
   for (std::size_t i = 0; i < best.size(); ++i) {
-    SimulationSettings settings = fixed[i].Settings;
+    ReceiverSettings settings = fixed[i].Settings;
     settings.G1S = *BestAntipodalRunThreshold(settings);
     EXPECT_EQ(best[i].Settings.G1S, settings.G1S);
     const AntipodalRunExpectation expected = ExpectedAntipodalRun(settings, kPulses);
@@ -151,14 +151,13 @@ TEST(AntipodalCurvesTest, BestRuleTakesTheBestThresholdAtEachSnr) {
 // The receivers a run decides are the curve's: seeded million-pulse points fall within five
 // binomial sigmas of the curve, their resends too, under both rules and several samples.
 TEST(AntipodalCurvesTest, MonteCarloPointsFollowTheCurve) {
-  const SimulationSettings page{2, 0.2, 1.414, 1.0, 3};
+  const ReceiverSettings page{2, 0.2, 1.414, 1.0, 3};
   const std::vector<double> snrDb = {-3, 2, 6};
-  for (const AntipodalCurveRule rule :
-       {AntipodalCurveRule::FixedFraction, AntipodalCurveRule::BestAtEachSnr}) {
+  for (const CurveThresholdRule rule : {CurveThresholdRule::Fixed, CurveThresholdRule::Best}) {
     const std::vector<AntipodalCurvePoint> curve = AntipodalCurve(page, rule, snrDb, kPulses);
     std::vector<MonteCarloPoint> points;
     for (std::size_t i = 0; i < curve.size(); ++i) {
-      const AntipodalMonteCarloSettings receiver = MonteCarloSettingsOf(curve[i]);
+      const ReceiverSettings receiver = curve[i].Settings;
       EXPECT_EQ(receiver.StdS, curve[i].Settings.StdS);
       EXPECT_EQ(receiver.G1S, curve[i].Settings.G1S);
       points.push_back(AntipodalMonteCarloPoint(receiver, kPulses, 0, CurvePointSeed(99, i)));

@@ -18,7 +18,7 @@ constexpr std::int64_t kPulses = 2 * kMonteCarloBlockPulses + 3;
 constexpr std::int64_t kPlusPulses = kPulses / 2 + 1;  // even pulses 0, 2, ..., kPulses - 1
 constexpr std::int64_t kMinusPulses = kPulses / 2;
 
-MonteCarloPointResult RunPoint(const AntipodalMonteCarloSettings& settings, std::int64_t pulses,
+MonteCarloPointResult RunPoint(const ReceiverSettings& settings, std::int64_t pulses,
                                std::uint64_t seed = 1) {
   return RunMonteCarloPoint(AntipodalMonteCarloPoint(settings, pulses, 0, seed), 2);
 }
@@ -27,7 +27,7 @@ MonteCarloPointResult RunPoint(const AntipodalMonteCarloSettings& settings, std:
 // levels' outcomes.
 struct NoiselessCase {
   const char* Name;
-  double PulseValue;
+  int PulseValue;
   double Mean;
   double G;
   int SamplesPerPulse;
@@ -41,7 +41,7 @@ class AntipodalMonteCarloNoiselessTest : public ::testing::TestWithParam<Noisele
 
 TEST_P(AntipodalMonteCarloNoiselessTest, DecidesEachLevelAsTheRulesSay) {
   const NoiselessCase& c = GetParam();
-  AntipodalMonteCarloSettings settings;
+  ReceiverSettings settings;
   settings.PulseValue = c.PulseValue;
   settings.MeanS = c.Mean;
   settings.StdS = 0;
@@ -73,18 +73,19 @@ INSTANTIATE_TEST_SUITE_P(
         NoiselessCase{"ZeroGMinusBelowZero", 2, -2, 0, 1, false, false, false, false},
         // Both levels are 0: every pulse is resent, none is wrong.
         NoiselessCase{"ZeroAmplitudeIsNeverWrong", 0, 0, 1, 1, false, true, false, true},
-        // 0.7 + 0.7 + 0.7 = 2.0999999999999996, / 3 = 0.6999999999999998 < 0.7: summed in order
-        // and divided, three samples of 0.7 fall into the zone where one does not.
-        NoiselessCase{"MeanOfSamplesIsSummedThenDivided", 0.7, 0, 0.7, 3, false, true, false, true},
-        NoiselessCase{"OneSampleOfTheSameLevelIsDecided", 0.7, 0, 0.7, 1, false, false, false,
+        // A sample of +A is 1 + (-0.01) = 0.99; 0.99 + 0.99 + 0.99, / 3 = 0.9899999999999999 <
+        // 0.99: summed in order and divided, three samples fall into the zone where one does not
+        // (-A's samples, -1.01, stay below -0.99 either way).
+        NoiselessCase{"MeanOfSamplesIsSummedThenDivided", 1, -0.01, 0.99, 3, false, true, false,
+                      false},
+        NoiselessCase{"OneSampleOfTheSameLevelIsDecided", 1, -0.01, 0.99, 1, false, false, false,
                       false}),
     [](const ::testing::TestParamInfo<NoiselessCase>& caseInfo) { return caseInfo.param.Name; });
 
 // A plain implementation of the documented draw order, one pulse at a time with the resends of each
 // batch kept in a list; the kernel must give exactly its counts.
-MonteCarloCounts PlainAntipodalBlock(const AntipodalMonteCarloSettings& s,
-                                     Xoshiro256PlusPlus engine, std::int64_t firstPulse,
-                                     std::int64_t pulseCount) {
+MonteCarloCounts PlainAntipodalBlock(const ReceiverSettings& s, Xoshiro256PlusPlus engine,
+                                     std::int64_t firstPulse, std::int64_t pulseCount) {
   const ZigguratNormal normal;
   MonteCarloCounts counts;
   counts.Pulses = pulseCount;
@@ -119,7 +120,8 @@ MonteCarloCounts PlainAntipodalBlock(const AntipodalMonteCarloSettings& s,
 
 TEST(AntipodalMonteCarloTest, BlockMatchesAPlainImplementationOfTheDrawOrder) {
   struct Case {
-    double A, M, S, G;
+    int A;
+    double M, S, G;
     int Samples;
     std::int64_t First, Count;
   };
@@ -128,7 +130,7 @@ TEST(AntipodalMonteCarloTest, BlockMatchesAPlainImplementationOfTheDrawOrder) {
         Case{2, 0.3, 2.5, 1.5, 1, 1, 10'001},  // odd first pulse
         Case{3, -0.2, 4, 0.8, 5, 65536, 3'000}, Case{2, 0, 1, -0.5, 2, 0, 5'000},  // no zone
         Case{1, 0, 3, 50, 1, 7, 777}}) {  // every pulse resent
-    AntipodalMonteCarloSettings settings{c.A, c.M, c.S, c.G, c.Samples};
+    ReceiverSettings settings{c.A, c.M, c.S, c.G, c.Samples};
     const Xoshiro256PlusPlus start(Xoshiro256PlusPlus::StateFromSeed(99));
     Xoshiro256PlusPlus engine = start;
     const MonteCarloCounts fast = DecideAntipodalBlock(settings, engine, c.First, c.Count);
@@ -145,10 +147,11 @@ double Phi(double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); }
 // within five standard errors of a binomial count.
 TEST(AntipodalMonteCarloTest, RatesAgreeWithTheirProbabilities) {
   struct Case {
-    double A, S, G;
+    int A;
+    double S, G;
   };
   for (const Case& c : {Case{2, 1.414, 1.225}, Case{2, 2, 1e9}, Case{1, 0.5, 0.25}}) {
-    AntipodalMonteCarloSettings settings{c.A, 0, c.S, c.G, 1};
+    ReceiverSettings settings{c.A, 0, c.S, c.G, 1};
     constexpr std::int64_t kN = 1'000'000;
     const MonteCarloCounts counts = RunPoint(settings, kN, 7).Counts;
     const double zone = Phi((c.G - c.A) / c.S) - Phi((-c.G - c.A) / c.S);

@@ -52,8 +52,8 @@ TEST_P(AntipodalGenerationTest, AlternatingPulsesPlusOneDeviatePerSample) {
   const double nextDraw = RandomGauss(0.0, 1.0);
   RandomGauss(0.0, 1.0);  // leaves the generator elsewhere, so only a reseed reproduces the noise
 
-  CreateAntipodalSignals(c.Samples, c.Length, c.Value, c.Mean, c.Deviation, signal, received,
-                         noise);
+  CreateAntipodalSignals({.PulseValue = c.Value, .MeanS = c.Mean, .StdS = c.Deviation},
+                         {c.Samples, c.Length}, {signal, received}, noise);
   ASSERT_EQ(signal.size(), static_cast<std::size_t>(c.Samples));
   ASSERT_EQ(received.size(), signal.size());
   EXPECT_EQ(noise, expectedNoise);
@@ -71,8 +71,8 @@ TEST_P(AntipodalGenerationTest, AlternatingPulsesPlusOneDeviatePerSample) {
   // Without the noise kept, the same seed gives the same train.
   SampleArray signalOnly;
   SampleArray receivedOnly;
-  CreateAntipodalSignals(c.Samples, c.Length, c.Value, c.Mean, c.Deviation, signalOnly,
-                         receivedOnly);
+  CreateAntipodalSignals({.PulseValue = c.Value, .MeanS = c.Mean, .StdS = c.Deviation},
+                         {c.Samples, c.Length}, {signalOnly, receivedOnly});
   EXPECT_EQ(signalOnly, signal);
   EXPECT_EQ(receivedOnly, received);
 }
@@ -86,25 +86,33 @@ INSTANTIATE_TEST_SUITE_P(Trains, AntipodalGenerationTest,
                          [](const auto& caseInfo) { return std::string(caseInfo.param.Name); });
 
 TEST_F(AntipodalTest, DefaultTrainHasTwoThousandPulsesEndingNegative) {
-  CreateAntipodalSignals(10000, 5, 2, 0.0, 1.414, signal, received, noise);
+  CreateAntipodalSignals({.PulseValue = 2, .MeanS = 0.0, .StdS = 1.414}, {10000, 5},
+                         {signal, received}, noise);
   const SampleArray firstTwo = {2, 2, 2, 2, 2, -2, -2, -2, -2, -2};
   EXPECT_EQ(SampleArray(signal.begin(), signal.begin() + 10), firstTwo);
   EXPECT_EQ(signal[std::size_t{1999} * 5], -2.0);
   EXPECT_EQ(signal[9999], -2.0);
-  const AntipodalOutcome outcome =
-      DecideAntipodal(signal, received, 5, 1, 2, 1.225, 0.0, 1.414, decisions, reconstructed, {});
+  const AntipodalOutcome outcome = DecideAntipodal(
+      {.PulseValue = 2, .MeanS = 0.0, .StdS = 1.414, .G1S = 1.225, .SamplesPerPulse = 1}, 5,
+      {signal, received}, {decisions, reconstructed}, {});
   EXPECT_EQ(outcome.Result.PulseCount, 2000);
   EXPECT_EQ(decisions.size(), 2000U);
   EXPECT_EQ(reconstructed.size(), 10000U);
 }
 
 TEST_F(AntipodalTest, RunsReuseTheVectorsStorage) {
-  CreateAntipodalSignals(10000, 5, 2, 0.0, 1.414, signal, received, noise);
-  DecideAntipodal(signal, received, 5, 5, 2, 1.225, 0.0, 1.414, decisions, reconstructed, {});
+  CreateAntipodalSignals({.PulseValue = 2, .MeanS = 0.0, .StdS = 1.414}, {10000, 5},
+                         {signal, received}, noise);
+  DecideAntipodal(
+      {.PulseValue = 2, .MeanS = 0.0, .StdS = 1.414, .G1S = 1.225, .SamplesPerPulse = 5}, 5,
+      {signal, received}, {decisions, reconstructed}, {});
   const double* signalData = signal.data();
   const std::int32_t* reconstructedData = reconstructed.data();
-  CreateAntipodalSignals(5000, 5, 2, 0.0, 1.414, signal, received, noise);
-  DecideAntipodal(signal, received, 5, 5, 2, 1.225, 0.0, 1.414, decisions, reconstructed, {});
+  CreateAntipodalSignals({.PulseValue = 2, .MeanS = 0.0, .StdS = 1.414}, {5000, 5},
+                         {signal, received}, noise);
+  DecideAntipodal(
+      {.PulseValue = 2, .MeanS = 0.0, .StdS = 1.414, .G1S = 1.225, .SamplesPerPulse = 5}, 5,
+      {signal, received}, {decisions, reconstructed}, {});
   EXPECT_EQ(signal.data(), signalData);
   EXPECT_EQ(reconstructed.data(), reconstructedData);
   EXPECT_EQ(reconstructed.size(), 5000U);
@@ -124,9 +132,15 @@ class AntipodalNoiselessTest : public AntipodalTest,
 // decided by sign; at or below 0 the zone is empty. No pulse is ever wrong.
 TEST_P(AntipodalNoiselessTest, DecidesEveryPulseCorrectly) {
   const NoiselessCase& c = GetParam();
-  CreateAntipodalSignals(10000, 5, 2, 0.0, 0.0, signal, received, noise);
-  const AntipodalOutcome outcome = DecideAntipodal(signal, received, 5, c.SamplesPerPulse, 2, c.G1s,
-                                                   0.0, 0.0, decisions, reconstructed, {});
+  CreateAntipodalSignals({.PulseValue = 2, .MeanS = 0.0, .StdS = 0.0}, {10000, 5},
+                         {signal, received}, noise);
+  const AntipodalOutcome outcome =
+      DecideAntipodal({.PulseValue = 2,
+                       .MeanS = 0.0,
+                       .StdS = 0.0,
+                       .G1S = c.G1s,
+                       .SamplesPerPulse = c.SamplesPerPulse},
+                      5, {signal, received}, {decisions, reconstructed}, {});
   EXPECT_EQ(outcome.Result.PulseCount, 2000);
   EXPECT_EQ(outcome.Result.TotalErrors, 0);
   EXPECT_EQ(outcome.Result.MeanError, 0.0);
@@ -158,8 +172,9 @@ class AntipodalBoundaryTest : public AntipodalTest,
 TEST_P(AntipodalBoundaryTest, ComparisonsAreInclusiveOnTheDecidedSide) {
   const BoundaryCase& c = GetParam();
   BuildTrain({c.Value, c.Value, c.Value, c.Value}, 5, signal, received);
-  const AntipodalOutcome outcome =
-      DecideAntipodal(signal, received, 5, 1, 2, c.G1s, c.MeanS, 0.0, decisions, reconstructed, {});
+  const AntipodalOutcome outcome = DecideAntipodal(
+      {.PulseValue = 2, .MeanS = c.MeanS, .StdS = 0.0, .G1S = c.G1s, .SamplesPerPulse = 1}, 5,
+      {signal, received}, {decisions, reconstructed}, {});
   EXPECT_EQ(decisions, c.Decisions);
   EXPECT_EQ(outcome.SendAgainRequests, c.Requests);
   int wrong = 0;
@@ -188,8 +203,9 @@ class AntipodalSendAgainTest : public AntipodalTest, public ::testing::WithParam
 TEST_P(AntipodalSendAgainTest, ReplacesOnlyTheFirstReceivedSampleWhenOneSampleDecides) {
   const int samplesPerPulse = GetParam();
   BuildTrain({0.25, 0.25, 0.25, 0.25}, 5, signal, received);
-  const AntipodalOutcome outcome = DecideAntipodal(signal, received, 5, samplesPerPulse, 2, 1.0,
-                                                   0.5, 0.0, decisions, reconstructed, {});
+  const AntipodalOutcome outcome = DecideAntipodal(
+      {.PulseValue = 2, .MeanS = 0.5, .StdS = 0.0, .G1S = 1.0, .SamplesPerPulse = samplesPerPulse},
+      5, {signal, received}, {decisions, reconstructed}, {});
   EXPECT_EQ(outcome.SendAgainRequests, 4);
   EXPECT_EQ(outcome.Result.TotalErrors, 0);
   for (std::size_t k = 0; k < received.size(); ++k) {
@@ -203,9 +219,9 @@ INSTANTIATE_TEST_SUITE_P(SamplesPerPulse, AntipodalSendAgainTest, ::testing::Val
 TEST_F(AntipodalTest, SendAgainReturnsTheSignOfTheResentCopy) {
   const SampleArray clean = {-2, -2, 2, 2};
   double slot = 99;
-  EXPECT_EQ(SendAgain(0, clean, 2, 2, 2.0, 0.0, slot), 2);
+  EXPECT_EQ(SendAgain({.PulseValue = 2, .MeanS = 2.0, .StdS = 0.0}, 0, clean, 2, slot), 2);
   EXPECT_EQ(slot, 0.0);
-  EXPECT_EQ(SendAgain(1, clean, 2, 2, -2.5, 0.0, slot), -2);
+  EXPECT_EQ(SendAgain({.PulseValue = 2, .MeanS = -2.5, .StdS = 0.0}, 1, clean, 2, slot), -2);
   EXPECT_EQ(slot, -0.5);
 }
 
@@ -220,8 +236,13 @@ TEST_F(AntipodalTest, SamplesPerPulseAveragesTheLeadingSamples) {
   for (const Case& c : {Case{1, -2, 0}, Case{2, -2, 0}, Case{4, 2, 2}, Case{5, 2, 0}}) {
     signal.assign(10, 2.0);
     received = {-3, 1, 1, 1, 1, -3, 1, 1, 1, 1};
-    const AntipodalOutcome outcome = DecideAntipodal(signal, received, 5, c.SamplesPerPulse, 2, 0.1,
-                                                     0.0, 0.0, decisions, reconstructed, {});
+    const AntipodalOutcome outcome =
+        DecideAntipodal({.PulseValue = 2,
+                         .MeanS = 0.0,
+                         .StdS = 0.0,
+                         .G1S = 0.1,
+                         .SamplesPerPulse = c.SamplesPerPulse},
+                        5, {signal, received}, {decisions, reconstructed}, {});
     EXPECT_EQ(decisions, (DecisionArray{c.Decision, c.Decision}))
         << c.SamplesPerPulse << " samples per pulse";
     EXPECT_EQ(outcome.SendAgainRequests, c.Requests) << c.SamplesPerPulse << " samples per pulse";
@@ -230,22 +251,26 @@ TEST_F(AntipodalTest, SamplesPerPulseAveragesTheLeadingSamples) {
 }
 
 TEST_F(AntipodalTest, OnePulseReportsOnlyZeroProgress) {
-  CreateAntipodalSignals(10, 10, 2, 0.0, 1.414, signal, received, noise);
+  CreateAntipodalSignals({.PulseValue = 2, .MeanS = 0.0, .StdS = 1.414}, {10, 10},
+                         {signal, received}, noise);
   std::vector<int> reports;
-  const AntipodalOutcome outcome =
-      DecideAntipodal(signal, received, 10, 1, 2, 1.225, 0.0, 1.414, decisions, reconstructed,
-                      [&](int percent) { reports.push_back(percent); });
+  const AntipodalOutcome outcome = DecideAntipodal(
+      {.PulseValue = 2, .MeanS = 0.0, .StdS = 1.414, .G1S = 1.225, .SamplesPerPulse = 1}, 10,
+      {signal, received}, {decisions, reconstructed},
+      [&](int percent) { reports.push_back(percent); });
   EXPECT_EQ(reports, std::vector<int>{0});
   EXPECT_EQ(outcome.Result.PulseCount, 1);
   EXPECT_TRUE(outcome.Result.MeanError == 0.0 || outcome.Result.MeanError == 1.0);
 }
 
 TEST_F(AntipodalTest, MillionPulsesReportAtMost101RisingPercentagesEndingAt100) {
-  CreateAntipodalSignals(5'000'000, 5, 2, 0.0, 1.414, signal, received, noise);
+  CreateAntipodalSignals({.PulseValue = 2, .MeanS = 0.0, .StdS = 1.414}, {5'000'000, 5},
+                         {signal, received}, noise);
   std::vector<int> reports;
-  const AntipodalOutcome outcome =
-      DecideAntipodal(signal, received, 5, 1, 2, 1.225, 0.0, 1.414, decisions, reconstructed,
-                      [&](int percent) { reports.push_back(percent); });
+  const AntipodalOutcome outcome = DecideAntipodal(
+      {.PulseValue = 2, .MeanS = 0.0, .StdS = 1.414, .G1S = 1.225, .SamplesPerPulse = 1}, 5,
+      {signal, received}, {decisions, reconstructed},
+      [&](int percent) { reports.push_back(percent); });
   EXPECT_EQ(outcome.Result.PulseCount, 1'000'000);
   ASSERT_FALSE(reports.empty());
   EXPECT_LE(reports.size(), 101U);
@@ -272,10 +297,15 @@ class AntipodalStatisticsTest : public AntipodalTest,
 TEST_P(AntipodalStatisticsTest, AgreesWithTheExactErrorProbability) {
   const StatisticsCase& c = GetParam();
   SetRandomizeSeedForTesting(20260101);
-  CreateAntipodalSignals(5'000'000, 5, c.Amplitude, 0.0, c.Deviation, signal, received, noise);
+  CreateAntipodalSignals({.PulseValue = c.Amplitude, .MeanS = 0.0, .StdS = c.Deviation},
+                         {5'000'000, 5}, {signal, received}, noise);
   const AntipodalOutcome outcome =
-      DecideAntipodal(signal, received, 5, c.SamplesPerPulse, c.Amplitude, c.G1s, 0.0, c.Deviation,
-                      decisions, reconstructed, {});
+      DecideAntipodal({.PulseValue = c.Amplitude,
+                       .MeanS = 0.0,
+                       .StdS = c.Deviation,
+                       .G1S = c.G1s,
+                       .SamplesPerPulse = c.SamplesPerPulse},
+                      5, {signal, received}, {decisions, reconstructed}, {});
   const double a = c.Amplitude;
   const double valueDeviation = c.Deviation / std::sqrt(static_cast<double>(c.SamplesPerPulse));
   const double decidedWrong = Phi((-c.G1s - a) / valueDeviation);
@@ -287,8 +317,12 @@ TEST_P(AntipodalStatisticsTest, AgreesWithTheExactErrorProbability) {
   // The one-pass run draws its resends in another order, but from the same distributions.
   SetRandomizeSeedForTesting(20260102);
   const AntipodalOutcome onePass =
-      SimulateAntipodal(5'000'000, 5, c.Amplitude, 0.0, c.Deviation, c.SamplesPerPulse, c.G1s,
-                        signal, received, decisions, reconstructed, {});
+      SimulateAntipodal({.PulseValue = c.Amplitude,
+                         .MeanS = 0.0,
+                         .StdS = c.Deviation,
+                         .G1S = c.G1s,
+                         .SamplesPerPulse = c.SamplesPerPulse},
+                        {5'000'000, 5}, {signal, received}, {decisions, reconstructed}, {});
 
   for (const AntipodalOutcome& run : {outcome, onePass}) {
     const double n = run.Result.PulseCount;
@@ -329,10 +363,16 @@ TEST_P(AntipodalSimulateTest, EqualsGenerationFollowedByDetection) {
   const SimulateCase& c = GetParam();
   SetRandomizeSeedForTesting(8080);
   std::vector<int> expectedReports;
-  CreateAntipodalSignals(c.Samples, c.Length, 2, c.Mean, c.Deviation, signal, received);
-  const AntipodalOutcome expected = DecideAntipodal(
-      signal, received, c.Length, c.SamplesPerPulse, 2, c.G1s, c.Mean, c.Deviation, decisions,
-      reconstructed, [&](int percent) { expectedReports.push_back(percent); });
+  CreateAntipodalSignals({.PulseValue = 2, .MeanS = c.Mean, .StdS = c.Deviation},
+                         {c.Samples, c.Length}, {signal, received});
+  const AntipodalOutcome expected =
+      DecideAntipodal({.PulseValue = 2,
+                       .MeanS = c.Mean,
+                       .StdS = c.Deviation,
+                       .G1S = c.G1s,
+                       .SamplesPerPulse = c.SamplesPerPulse},
+                      c.Length, {signal, received}, {decisions, reconstructed},
+                      [&](int percent) { expectedReports.push_back(percent); });
   const double expectedNext = RandomGauss(0.0, 1.0);
   double expectedNextBulk = 0;
   FillGauss(std::span<double>(&expectedNextBulk, 1), 0.0, 1.0);
@@ -343,8 +383,13 @@ TEST_P(AntipodalSimulateTest, EqualsGenerationFollowedByDetection) {
   DecisionArray oneReconstructed(7, 7);
   std::vector<int> reports;
   const AntipodalOutcome outcome = SimulateAntipodal(
-      c.Samples, c.Length, 2, c.Mean, c.Deviation, c.SamplesPerPulse, c.G1s, oneSignal, oneReceived,
-      oneDecisions, oneReconstructed, [&](int percent) { reports.push_back(percent); });
+      {.PulseValue = 2,
+       .MeanS = c.Mean,
+       .StdS = c.Deviation,
+       .G1S = c.G1s,
+       .SamplesPerPulse = c.SamplesPerPulse},
+      {c.Samples, c.Length}, {oneSignal, oneReceived}, {oneDecisions, oneReconstructed},
+      [&](int percent) { reports.push_back(percent); });
   EXPECT_EQ(RandomGauss(0.0, 1.0), expectedNext);
   double nextBulk = 0;
   FillGauss(std::span<double>(&nextBulk, 1), 0.0, 1.0);
@@ -394,12 +439,21 @@ TEST_P(AntipodalExtremeTest, FiniteButExtremeInputsStillDecideEveryPulse) {
   for (const bool onePass : {false, true}) {
     AntipodalOutcome outcome;
     if (onePass) {
-      outcome = SimulateAntipodal(10000, 5, 2, c.Mean, c.Deviation, c.SamplesPerPulse, c.G1s,
-                                  signal, received, decisions, reconstructed, {});
+      outcome = SimulateAntipodal({.PulseValue = 2,
+                                   .MeanS = c.Mean,
+                                   .StdS = c.Deviation,
+                                   .G1S = c.G1s,
+                                   .SamplesPerPulse = c.SamplesPerPulse},
+                                  {10000, 5}, {signal, received}, {decisions, reconstructed}, {});
     } else {
-      CreateAntipodalSignals(10000, 5, 2, c.Mean, c.Deviation, signal, received, noise);
-      outcome = DecideAntipodal(signal, received, 5, c.SamplesPerPulse, 2, c.G1s, c.Mean,
-                                c.Deviation, decisions, reconstructed, {});
+      CreateAntipodalSignals({.PulseValue = 2, .MeanS = c.Mean, .StdS = c.Deviation}, {10000, 5},
+                             {signal, received}, noise);
+      outcome = DecideAntipodal({.PulseValue = 2,
+                                 .MeanS = c.Mean,
+                                 .StdS = c.Deviation,
+                                 .G1S = c.G1s,
+                                 .SamplesPerPulse = c.SamplesPerPulse},
+                                5, {signal, received}, {decisions, reconstructed}, {});
     }
     EXPECT_EQ(outcome.Result.PulseCount, 2000);
     EXPECT_GE(outcome.Result.TotalErrors, 0);

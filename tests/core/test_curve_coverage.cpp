@@ -40,15 +40,14 @@ int Covered(const std::vector<MonteCarloPointResult>& results, double expected) 
 // Settings whose expected errors are 3 to 10 %: 70 to 200 errors per point, where the Wilson
 // interval's own coverage is close to 95 % and an expectation 12 % off falls out of the band.
 TEST(CurveCoverageTest, AntipodalPointsHoldTheCurveAbout95PercentOfRuns) {
-  const SimulationSettings page{2, 0.1, 1.414, 0.6, 1};
+  const ReceiverSettings page{2, 0.1, 1.414, 0.6, 1};
   const std::vector<double> snrDb = {3.0};
-  for (const AntipodalCurveRule rule :
-       {AntipodalCurveRule::FixedFraction, AntipodalCurveRule::BestAtEachSnr}) {
+  for (const CurveThresholdRule rule : {CurveThresholdRule::Fixed, CurveThresholdRule::Best}) {
     const AntipodalCurvePoint point = AntipodalCurve(page, rule, snrDb, kPulses).at(0);
     std::vector<MonteCarloPoint> points;
     points.reserve(kPoints);
     for (int i = 0; i < kPoints; ++i) {
-      points.push_back(AntipodalMonteCarloPoint(MonteCarloSettingsOf(point), kPulses, 0,
+      points.push_back(AntipodalMonteCarloPoint(point.Settings, kPulses, 0,
                                                 CurvePointSeed(2026, static_cast<std::size_t>(i))));
     }
     const int covered = Covered(RunMonteCarloCurve(points), point.Expected.ErrorRatio);
@@ -58,14 +57,14 @@ TEST(CurveCoverageTest, AntipodalPointsHoldTheCurveAbout95PercentOfRuns) {
 }
 
 TEST(CurveCoverageTest, OnOffPointsHoldTheCurveAbout95PercentOfRuns) {
-  const SimulationSettings page{5, -0.2, 5, 2.0, 3};
+  const ReceiverSettings page{5, -0.2, 5, 2.0, 3, 0.3};
   const std::vector<double> snrDb = {4.0};
-  for (const OnOffCurveRule rule : {OnOffCurveRule::FixedG1, OnOffCurveRule::MapAtEachSnr}) {
-    const OnOffCurvePoint point = OnOffCurve(page, 0.3, rule, snrDb).at(0);
+  for (const CurveThresholdRule rule : {CurveThresholdRule::Fixed, CurveThresholdRule::Best}) {
+    const OnOffCurvePoint point = OnOffCurve(page, rule, snrDb).at(0);
     std::vector<MonteCarloPoint> points;
     points.reserve(kPoints);
     for (int i = 0; i < kPoints; ++i) {
-      points.push_back(OnOffMonteCarloPoint(MonteCarloSettingsOf(point), kPulses, 0,
+      points.push_back(OnOffMonteCarloPoint(point.Settings, kPulses, 0,
                                             CurvePointSeed(2027, static_cast<std::size_t>(i))));
     }
     const int covered = Covered(RunMonteCarloCurve(points), point.ExpectedError);

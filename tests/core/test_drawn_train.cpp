@@ -50,18 +50,20 @@ class DrawnTrainTest : public PulseTrainTest, public ::testing::WithParamInterfa
     SetRandomizeSeedForTesting(2468);
     if (c.OnOff) {
       if (drawn != nullptr) {
-        CreateOnOffSignals(c.Samples, c.Length, c.Value, 0.32, c.Mean, c.Deviation, signal,
-                           received, *drawn);
+        CreateOnOffSignals(
+            {.PulseValue = c.Value, .MeanS = c.Mean, .StdS = c.Deviation, .P1S = 0.32},
+            {c.Samples, c.Length}, {signal, received}, *drawn);
       } else {
-        CreateOnOffSignals(c.Samples, c.Length, c.Value, 0.32, c.Mean, c.Deviation, signal,
-                           received, noise);
+        CreateOnOffSignals(
+            {.PulseValue = c.Value, .MeanS = c.Mean, .StdS = c.Deviation, .P1S = 0.32},
+            {c.Samples, c.Length}, {signal, received}, noise);
       }
     } else if (drawn != nullptr) {
-      CreateAntipodalSignals(c.Samples, c.Length, c.Value, c.Mean, c.Deviation, signal, received,
-                             *drawn);
+      CreateAntipodalSignals({.PulseValue = c.Value, .MeanS = c.Mean, .StdS = c.Deviation},
+                             {c.Samples, c.Length}, {signal, received}, *drawn);
     } else {
-      CreateAntipodalSignals(c.Samples, c.Length, c.Value, c.Mean, c.Deviation, signal, received,
-                             noise);
+      CreateAntipodalSignals({.PulseValue = c.Value, .MeanS = c.Mean, .StdS = c.Deviation},
+                             {c.Samples, c.Length}, {signal, received}, noise);
     }
   }
 };

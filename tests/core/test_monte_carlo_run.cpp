@@ -75,10 +75,8 @@ TEST(MonteCarloRunTest, EachBlockDrawsFromItsJumpedStream) {
 }
 
 std::vector<MonteCarloPoint> MixedCurve(std::int64_t errorLimit) {
-  AntipodalMonteCarloSettings antipodal;
-  antipodal.SamplesPerPulse = 3;
-  OnOffMonteCarloSettings onOff;
-  onOff.P1S = 0.3;
+  ReceiverSettings antipodal{.PulseValue = 2, .StdS = 1.414, .G1S = 1.225, .SamplesPerPulse = 3};
+  ReceiverSettings onOff{.PulseValue = 5, .StdS = 1.414, .G1S = 2.5, .P1S = 0.3};
   std::vector<MonteCarloPoint> curve;
   for (std::uint64_t i = 0; i < 3; ++i) {
     antipodal.StdS = 1.0 + static_cast<double>(i);
@@ -269,7 +267,7 @@ TEST(MonteCarloRunTest, CancelStopsEveryThreadAfterAtMostOneBlock) {
 // Destroying a run while it works cancels and joins it; the points already published stay valid
 // until then.
 TEST(MonteCarloRunTest, DestroyingARunningRunStopsIt) {
-  AntipodalMonteCarloSettings settings;
+  ReceiverSettings settings{.PulseValue = 2, .StdS = 1.414, .G1S = 1.225};
   for (const int threads : {1, 2}) {
     std::vector<MonteCarloPoint> curve;
     for (std::uint64_t i = 0; i < 21; ++i) {

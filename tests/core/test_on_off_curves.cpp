@@ -23,6 +23,12 @@ namespace {
 
 namespace ref = theory_reference;
 
+// The settings with the prior p1 of an on pulse.
+ReceiverSettings WithPrior(ReceiverSettings settings, double p1) {
+  settings.P1S = p1;
+  return settings;
+}
+
 constexpr int kPulses = 1'000'000;
 
 // The expected error of a run with prior p1, in long double: an on pulse's decision value
@@ -37,16 +43,16 @@ long double RunError(long double a, long double m, long double s, int n, long do
 // of a run's realised mix (ExpectedOnOffErrorRatio) when the mix is the prior.
 TEST(OnOffCurvesTest, ExpectedErrorIsThePriorWeightedMixOfBothErrors) {
   struct Case {
-    SimulationSettings Settings;
+    ReceiverSettings Settings;
     double P1;
   };
   for (const Case& c : {Case{{5, 0, 1.414, 2.5, 1}, 0.5}, Case{{5, 0.4, 3, 1.0, 4}, 0.25},
                         Case{{1, -0.2, 0.5, 0.3, 2}, 0.8}, Case{{5, 0, 1.414, -3, 1}, 0.0},
                         Case{{5, 0, 1.414, 9, 1}, 1.0}}) {
-    const SimulationSettings& s = c.Settings;
+    const ReceiverSettings& s = c.Settings;
     SCOPED_TRACE(::testing::Message() << "m " << s.MeanS << " s " << s.StdS << " G1 " << s.G1S
                                       << " n " << s.SamplesPerPulse << " P1 " << c.P1);
-    const double error = ExpectedOnOffErrorProbability(s, c.P1);
+    const double error = ExpectedOnOffErrorProbability(WithPrior(s, c.P1));
     const auto reference = static_cast<double>(
         RunError(s.PulseValue, s.MeanS, s.StdS, s.SamplesPerPulse, s.G1S, c.P1));
     const double deviation = s.StdS / std::sqrt(s.SamplesPerPulse);
@@ -57,7 +63,7 @@ TEST(OnOffCurvesTest, ExpectedErrorIsThePriorWeightedMixOfBothErrors) {
     const double realised = ExpectedOnOffErrorRatio(s, {ones, 1000 - ones});
     EXPECT_NEAR(error, realised, 1e-15 * error);
   }
-  EXPECT_EQ(ExpectedOnOffErrorProbability({0, 0, 1.414, 2.5, 1}, 0.5), 0.0);
+  EXPECT_EQ(ExpectedOnOffErrorProbability({0, 0, 1.414, 2.5, 1, 0.5}), 0.0);
 }
 
 // The MAP threshold of a run's receiver: at noise mean 0 and one sample the Theory page's, bit
@@ -65,21 +71,21 @@ TEST(OnOffCurvesTest, ExpectedErrorIsThePriorWeightedMixOfBothErrors) {
 TEST(OnOffCurvesTest, MapThresholdIsTheMinimumOfTheRunsError) {
   for (const double p1 : {0.2, 0.5, 0.93}) {
     for (const double s : {0.5, 1.414, 7.0}) {
-      EXPECT_EQ(MapOnOffRunThreshold({5, 0, s, 0, 1}, p1),
+      EXPECT_EQ(MapOnOffRunThreshold({5, 0, s, 0, 1, p1}),
                 MapOnOffThreshold(5, s, p1, 1 - p1)->Threshold)
           << p1 << " " << s;
     }
   }
   struct Case {
-    SimulationSettings Settings;
+    ReceiverSettings Settings;
     double P1;
   };
   for (const Case& c : {Case{{5, 0, 1.414, 0, 1}, 0.2}, Case{{5, 0.7, 1.414, 0, 4}, 0.3},
                         Case{{2, -1.5, 3, 0, 9}, 0.6}, Case{{1, 0.1, 0.4, 0, 2}, 0.05}}) {
-    const SimulationSettings& s = c.Settings;
+    const ReceiverSettings& s = c.Settings;
     SCOPED_TRACE(::testing::Message() << "A " << s.PulseValue << " m " << s.MeanS << " s " << s.StdS
                                       << " n " << s.SamplesPerPulse << " P1 " << c.P1);
-    const std::optional<double> map = MapOnOffRunThreshold(s, c.P1);
+    const std::optional<double> map = MapOnOffRunThreshold(WithPrior(s, c.P1));
     ASSERT_TRUE(map.has_value());
     auto error = [&](long double g) {
       return RunError(s.PulseValue, s.MeanS, s.StdS, s.SamplesPerPulse, g, c.P1);
@@ -95,48 +101,50 @@ TEST(OnOffCurvesTest, MapThresholdIsTheMinimumOfTheRunsError) {
     EXPECT_LE(error(*map), error(numerical) * (1.0L + 1e-15L));
   }
   for (const double p1 : {0.0, 1.0, -0.1, 1.5}) {
-    EXPECT_FALSE(MapOnOffRunThreshold({5, 0, 1.414, 0, 1}, p1).has_value()) << p1;
+    EXPECT_FALSE(MapOnOffRunThreshold({5, 0, 1.414, 0, 1, p1}).has_value()) << p1;
   }
-  EXPECT_FALSE(MapOnOffRunThreshold({0, 0, 1.414, 0, 1}, 0.5).has_value());
-  EXPECT_FALSE(MapOnOffRunThreshold({5, 0, 0, 0, 1}, 0.5).has_value());
+  EXPECT_FALSE(MapOnOffRunThreshold({0, 0, 1.414, 0, 1, 0.5}).has_value());
+  EXPECT_FALSE(MapOnOffRunThreshold({5, 0, 0, 0, 1, 0.5}).has_value());
 }
 
 // The fixed rule keeps G1S at every SNR; the MAP rule puts the MAP threshold there, and leaves
 // out every SNR when the prior has none.
 TEST(OnOffCurvesTest, CurveTakesItsThresholdByTheRule) {
-  const SimulationSettings page{5, 0.1, 5, 2.5, 2};
+  const ReceiverSettings page{5, 0.1, 5, 2.5, 2};
   const std::vector<double> snrDb = SnrPoints({-5, 15, 5}).SnrDb;
-  const std::vector<OnOffCurvePoint> fixed = OnOffCurve(page, 0.3, OnOffCurveRule::FixedG1, snrDb);
+  const std::vector<OnOffCurvePoint> fixed =
+      OnOffCurve(WithPrior(page, 0.3), CurveThresholdRule::Fixed, snrDb);
   const std::vector<OnOffCurvePoint> map =
-      OnOffCurve(page, 0.3, OnOffCurveRule::MapAtEachSnr, snrDb);
+      OnOffCurve(WithPrior(page, 0.3), CurveThresholdRule::Best, snrDb);
   ASSERT_EQ(fixed.size(), snrDb.size());
   ASSERT_EQ(map.size(), snrDb.size());
   // 0 dB: StdS = A, the page's own deviation here.
   EXPECT_EQ(fixed[1].Settings.StdS, page.StdS);
-  EXPECT_EQ(fixed[1].ExpectedError, ExpectedOnOffErrorProbability(page, 0.3));
+  EXPECT_EQ(fixed[1].ExpectedError, ExpectedOnOffErrorProbability(WithPrior(page, 0.3)));
   for (std::size_t i = 0; i < snrDb.size(); ++i) {
     EXPECT_EQ(fixed[i].Settings.G1S, 2.5);
     EXPECT_EQ(fixed[i].Settings.StdS, DeviationAtSnr(5, snrDb[i]));
-    EXPECT_EQ(map[i].Settings.G1S, *MapOnOffRunThreshold(fixed[i].Settings, 0.3));
-    EXPECT_EQ(map[i].ExpectedError, ExpectedOnOffErrorProbability(map[i].Settings, 0.3));
+    EXPECT_EQ(map[i].Settings.G1S, *MapOnOffRunThreshold(fixed[i].Settings));
+    EXPECT_EQ(map[i].ExpectedError, ExpectedOnOffErrorProbability(map[i].Settings));
     // The MAP threshold does at least as well as the fixed one.
     EXPECT_LE(map[i].ExpectedError, fixed[i].ExpectedError * (1 + 1e-15));
   }
-  EXPECT_TRUE(OnOffCurve(page, 0.0, OnOffCurveRule::MapAtEachSnr, snrDb).empty());
-  EXPECT_TRUE(OnOffCurve(page, 1.0, OnOffCurveRule::MapAtEachSnr, snrDb).empty());
-  EXPECT_EQ(OnOffCurve(page, 1.0, OnOffCurveRule::FixedG1, snrDb).size(), snrDb.size());
+  EXPECT_TRUE(OnOffCurve(WithPrior(page, 0.0), CurveThresholdRule::Best, snrDb).empty());
+  EXPECT_TRUE(OnOffCurve(WithPrior(page, 1.0), CurveThresholdRule::Best, snrDb).empty());
+  EXPECT_EQ(OnOffCurve(WithPrior(page, 1.0), CurveThresholdRule::Fixed, snrDb).size(),
+            snrDb.size());
 }
 
 // The receivers a run decides are the curve's, prior included: seeded million-pulse points fall
 // within five binomial sigmas of the curve.
 TEST(OnOffCurvesTest, MonteCarloPointsFollowTheCurve) {
-  const SimulationSettings page{5, -0.3, 5, 2.0, 2};
+  const ReceiverSettings page{5, -0.3, 5, 2.0, 2};
   const std::vector<double> snrDb = {-3, 3, 9};
-  for (const OnOffCurveRule rule : {OnOffCurveRule::FixedG1, OnOffCurveRule::MapAtEachSnr}) {
-    const std::vector<OnOffCurvePoint> curve = OnOffCurve(page, 0.35, rule, snrDb);
+  for (const CurveThresholdRule rule : {CurveThresholdRule::Fixed, CurveThresholdRule::Best}) {
+    const std::vector<OnOffCurvePoint> curve = OnOffCurve(WithPrior(page, 0.35), rule, snrDb);
     std::vector<MonteCarloPoint> points;
     for (std::size_t i = 0; i < curve.size(); ++i) {
-      const OnOffMonteCarloSettings receiver = MonteCarloSettingsOf(curve[i]);
+      const ReceiverSettings receiver = curve[i].Settings;
       EXPECT_EQ(receiver.P1S, 0.35);
       points.push_back(OnOffMonteCarloPoint(receiver, kPulses, 0, CurvePointSeed(7, i)));
     }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::int64_t kPulses = 2 * kMonteCarloBlockPulses + 3;
 
-MonteCarloPointResult RunPoint(const OnOffMonteCarloSettings& settings, std::int64_t pulses,
+MonteCarloPointResult RunPoint(const ReceiverSettings& settings, std::int64_t pulses,
                                std::uint64_t seed = 1) {
   return RunMonteCarloPoint(OnOffMonteCarloPoint(settings, pulses, 0, seed), 2);
 }
@@ -21,7 +21,7 @@ MonteCarloPointResult RunPoint(const OnOffMonteCarloSettings& settings, std::int
 // Without noise each level is decided one way; which pulses are on is still drawn.
 struct NoiselessCase {
   const char* Name;
-  double PulseValue;
+  int PulseValue;
   double P1;
   double Mean;
   double G;
@@ -34,7 +34,12 @@ class OnOffMonteCarloNoiselessTest : public ::testing::TestWithParam<NoiselessCa
 
 TEST_P(OnOffMonteCarloNoiselessTest, DecidesEachLevelAsTheRulesSay) {
   const NoiselessCase& c = GetParam();
-  OnOffMonteCarloSettings settings{c.PulseValue, c.P1, c.Mean, 0, c.G, c.SamplesPerPulse};
+  ReceiverSettings settings{.PulseValue = c.PulseValue,
+                            .MeanS = c.Mean,
+                            .StdS = 0,
+                            .G1S = c.G,
+                            .SamplesPerPulse = c.SamplesPerPulse,
+                            .P1S = c.P1};
   const MonteCarloCounts counts = RunPoint(settings, kPulses).Counts;
   EXPECT_EQ(counts.Pulses, kPulses);
   const std::int64_t on = counts.OnPulses;
@@ -63,14 +68,15 @@ INSTANTIATE_TEST_SUITE_P(
         NoiselessCase{"PriorZeroNeverOn", 5, 0, 0, 2.5, 1, false, false},
         NoiselessCase{"PriorOneAlwaysOn", 5, 1, 0, 2.5, 1, false, false},
         NoiselessCase{"ZeroAmplitudeIsNeverWrong", 0, 0.5, 0, 0, 1, false, false},
-        // Three samples of 0.7 average to 0.6999999999999998 < 0.7 (summed, then divided).
-        NoiselessCase{"MeanOfSamplesIsSummedThenDivided", 0.7, 0.5, 0, 0.7, 3, true, false},
-        NoiselessCase{"OneSampleOfTheSameLevelIsDecided", 0.7, 0.5, 0, 0.7, 1, false, false}),
+        // A sample of an on pulse is 1 + (-0.01) = 0.99; three of them average to
+        // 0.9899999999999999 < 0.99 (summed, then divided).
+        NoiselessCase{"MeanOfSamplesIsSummedThenDivided", 1, 0.5, -0.01, 0.99, 3, true, false},
+        NoiselessCase{"OneSampleOfTheSameLevelIsDecided", 1, 0.5, -0.01, 0.99, 1, false, false}),
     [](const ::testing::TestParamInfo<NoiselessCase>& caseInfo) { return caseInfo.param.Name; });
 
 // A plain implementation of the documented draw order: per pulse one output for the prior, then
 // the samples; the kernel must give exactly its counts.
-MonteCarloCounts PlainOnOffBlock(const OnOffMonteCarloSettings& s, Xoshiro256PlusPlus engine,
+MonteCarloCounts PlainOnOffBlock(const ReceiverSettings& s, Xoshiro256PlusPlus engine,
                                  std::int64_t pulseCount) {
   const ZigguratNormal normal;
   MonteCarloCounts counts;
@@ -90,12 +96,18 @@ MonteCarloCounts PlainOnOffBlock(const OnOffMonteCarloSettings& s, Xoshiro256Plu
 
 TEST(OnOffMonteCarloTest, BlockMatchesAPlainImplementationOfTheDrawOrder) {
   struct Case {
-    double A, P1, M, S, G;
+    int A;
+    double P1, M, S, G;
     int Samples;
   };
   for (const Case& c : {Case{5, 0.5, 0, 1.414, 2.5, 1}, Case{5, 0.32, 0.4, 3, 1.7, 1},
                         Case{2, 0.9, -0.1, 2, 1, 4}, Case{4, 1e-3, 0, 2, 2, 1}}) {
-    OnOffMonteCarloSettings settings{c.A, c.P1, c.M, c.S, c.G, c.Samples};
+    ReceiverSettings settings{.PulseValue = c.A,
+                              .MeanS = c.M,
+                              .StdS = c.S,
+                              .G1S = c.G,
+                              .SamplesPerPulse = c.Samples,
+                              .P1S = c.P1};
     const Xoshiro256PlusPlus start(Xoshiro256PlusPlus::StateFromSeed(5));
     Xoshiro256PlusPlus engine = start;
     const MonteCarloCounts fast = DecideOnOffBlock(settings, engine, 0, 20'000);
@@ -110,10 +122,12 @@ double Q(double x) { return 0.5 * std::erfc(x / std::sqrt(2.0)); }
 // share of on pulses against P1, within five standard errors of a binomial count.
 TEST(OnOffMonteCarloTest, RatesAgreeWithTheirProbabilities) {
   struct Case {
-    double A, P1, S, G;
+    int A;
+    double P1, S, G;
   };
   for (const Case& c : {Case{5, 0.5, 1.414, 2.5}, Case{5, 0.32, 2, 3.1}, Case{2, 0.9, 1, 0.4}}) {
-    OnOffMonteCarloSettings settings{c.A, c.P1, 0, c.S, c.G, 1};
+    ReceiverSettings settings{
+        .PulseValue = c.A, .MeanS = 0, .StdS = c.S, .G1S = c.G, .SamplesPerPulse = 1, .P1S = c.P1};
     constexpr std::int64_t kN = 1'000'000;
     const MonteCarloCounts counts = RunPoint(settings, kN, 3).Counts;
     const double error = c.P1 * Q((c.A - c.G) / c.S) + (1 - c.P1) * Q(c.G / c.S);

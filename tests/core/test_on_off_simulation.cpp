@@ -57,8 +57,9 @@ TEST_P(OnOffGenerationTest, DrawsAllNoiseFirstThenOneUniformPerPulse) {
   const double nextDraw = RandomGauss(0.0, 1.0);
   RandomGauss(0.0, 1.0);  // leaves the generator elsewhere, so only a reseed reproduces the train
 
-  const PulseCounts counts = CreateOnOffSignals(c.Samples, c.Length, c.Value, c.P1s, c.Mean,
-                                                c.Deviation, signal, received, noise);
+  const PulseCounts counts = CreateOnOffSignals(
+      {.PulseValue = c.Value, .MeanS = c.Mean, .StdS = c.Deviation, .P1S = c.P1s},
+      {c.Samples, c.Length}, {signal, received}, noise);
   EXPECT_EQ(noise, expectedNoise);
   EXPECT_EQ(RandomGauss(0.0, 1.0), nextDraw);
   ASSERT_EQ(signal.size(), static_cast<std::size_t>(c.Samples));
@@ -77,8 +78,9 @@ TEST_P(OnOffGenerationTest, DrawsAllNoiseFirstThenOneUniformPerPulse) {
   // Without the noise kept, the same seed gives the same train.
   SampleArray signalOnly;
   SampleArray receivedOnly;
-  const PulseCounts countsOnly = CreateOnOffSignals(c.Samples, c.Length, c.Value, c.P1s, c.Mean,
-                                                    c.Deviation, signalOnly, receivedOnly);
+  const PulseCounts countsOnly = CreateOnOffSignals(
+      {.PulseValue = c.Value, .MeanS = c.Mean, .StdS = c.Deviation, .P1S = c.P1s},
+      {c.Samples, c.Length}, {signalOnly, receivedOnly});
   EXPECT_EQ(signalOnly, signal);
   EXPECT_EQ(receivedOnly, received);
   EXPECT_EQ(countsOnly.Ones, counts.Ones);
@@ -102,7 +104,8 @@ TEST_F(OnOffTest, ExtremePriorsGiveUniformTrains) {
   };
   for (const Case& c : {Case{0.0, 0, 0.0}, Case{1.0, 2000, 5.0}}) {
     const PulseCounts counts =
-        CreateOnOffSignals(10000, 5, 5, c.P1s, 0.0, 1.414, signal, received, noise);
+        CreateOnOffSignals({.PulseValue = 5, .MeanS = 0.0, .StdS = 1.414, .P1S = c.P1s}, {10000, 5},
+                           {signal, received}, noise);
     EXPECT_EQ(counts.Ones, c.Ones) << c.P1s;
     EXPECT_EQ(counts.Zeros, 2000 - c.Ones) << c.P1s;
     for (const double s : signal) ASSERT_EQ(s, c.Sent);
@@ -124,11 +127,13 @@ TEST_P(OnOffNoiselessTest, MiscountsExactlyThePulsesOnTheWrongSide) {
   const NoiselessCase& c = GetParam();
   SetRandomizeSeedForTesting(31);
   const PulseCounts counts =
-      CreateOnOffSignals(10000, 5, 5, 0.5, 0.0, 0.0, signal, received, noise);
+      CreateOnOffSignals({.PulseValue = 5, .MeanS = 0.0, .StdS = 0.0, .P1S = 0.5}, {10000, 5},
+                         {signal, received}, noise);
   ASSERT_GT(counts.Ones, 0);
   ASSERT_GT(counts.Zeros, 0);
   const DetectionResult result =
-      DecideOnOff(signal, received, 5, c.SamplesPerPulse, 5, c.G1s, decisions, reconstructed, {});
+      DecideOnOff({.PulseValue = 5, .G1S = c.G1s, .SamplesPerPulse = c.SamplesPerPulse}, 5,
+                  {signal, received}, {decisions, reconstructed}, {});
   const int expectedErrors = (c.ZerosWrong ? counts.Zeros : 0) + (c.OnesWrong ? counts.Ones : 0);
   EXPECT_EQ(result.PulseCount, 2000);
   EXPECT_EQ(result.TotalErrors, expectedErrors);
@@ -160,7 +165,8 @@ TEST_F(OnOffTest, SamplesPerPulseAveragesTheLeadingSamples) {
     received = {6, 0, 0, 0, 4, 6, 0, 0, 0, 4};
     const SampleArray before = received;
     const DetectionResult result =
-        DecideOnOff(signal, received, 5, c.SamplesPerPulse, 5, 2.0, decisions, reconstructed, {});
+        DecideOnOff({.PulseValue = 5, .G1S = 2.0, .SamplesPerPulse = c.SamplesPerPulse}, 5,
+                    {signal, received}, {decisions, reconstructed}, {});
     EXPECT_EQ(decisions, (DecisionArray{c.Decision, c.Decision}))
         << c.SamplesPerPulse << " samples per pulse";
     EXPECT_EQ(result.TotalErrors, c.Decision == 5 ? 0 : 2);
@@ -176,10 +182,11 @@ TEST_F(OnOffTest, ProgressRunsFromZeroToHundred) {
     int LastReport;
   };
   for (const Case& c : {Case{10, 10, 0, 0}, Case{5'000'000, 5, 0, 100}}) {
-    CreateOnOffSignals(c.Samples, c.Length, 5, 0.5, 0.0, 1.414, signal, received, noise);
+    CreateOnOffSignals({.PulseValue = 5, .MeanS = 0.0, .StdS = 1.414, .P1S = 0.5},
+                       {c.Samples, c.Length}, {signal, received}, noise);
     std::vector<int> reports;
-    DecideOnOff(signal, received, c.Length, 1, 5, 2.5, decisions, reconstructed,
-                [&](int percent) { reports.push_back(percent); });
+    DecideOnOff({.PulseValue = 5, .G1S = 2.5, .SamplesPerPulse = 1}, c.Length, {signal, received},
+                {decisions, reconstructed}, [&](int percent) { reports.push_back(percent); });
     ASSERT_FALSE(reports.empty());
     EXPECT_LE(reports.size(), 101U);
     EXPECT_EQ(reports.front(), c.FirstReport);
@@ -205,10 +212,12 @@ class OnOffStatisticsTest : public OnOffTest,
 TEST_P(OnOffStatisticsTest, AgreesWithTheExactErrorProbability) {
   const StatisticsCase& c = GetParam();
   SetRandomizeSeedForTesting(987654321);
-  const PulseCounts counts = CreateOnOffSignals(5'000'000, 5, c.Amplitude, c.P1s, 0.0, c.Deviation,
-                                                signal, received, noise);
-  const DetectionResult result = DecideOnOff(signal, received, 5, c.SamplesPerPulse, c.Amplitude,
-                                             c.G1s, decisions, reconstructed, {});
+  const PulseCounts counts = CreateOnOffSignals(
+      {.PulseValue = c.Amplitude, .MeanS = 0.0, .StdS = c.Deviation, .P1S = c.P1s}, {5'000'000, 5},
+      {signal, received}, noise);
+  const DetectionResult result =
+      DecideOnOff({.PulseValue = c.Amplitude, .G1S = c.G1s, .SamplesPerPulse = c.SamplesPerPulse},
+                  5, {signal, received}, {decisions, reconstructed}, {});
   const double p1 = 100.0 / DrawRange(c.P1s);
   const double p2 = 1 - p1;
   const double s = c.Deviation / std::sqrt(static_cast<double>(c.SamplesPerPulse));
@@ -250,9 +259,11 @@ TEST_P(OnOffSimulateTest, EqualsGenerationFollowedByDetection) {
   SetRandomizeSeedForTesting(9090);
   std::vector<int> expectedReports;
   const PulseCounts expectedCounts =
-      CreateOnOffSignals(c.Samples, c.Length, 5, c.P1s, c.Mean, c.Deviation, signal, received);
+      CreateOnOffSignals({.PulseValue = 5, .MeanS = c.Mean, .StdS = c.Deviation, .P1S = c.P1s},
+                         {c.Samples, c.Length}, {signal, received});
   const DetectionResult expected =
-      DecideOnOff(signal, received, c.Length, c.SamplesPerPulse, 5, c.G1s, decisions, reconstructed,
+      DecideOnOff({.PulseValue = 5, .G1S = c.G1s, .SamplesPerPulse = c.SamplesPerPulse}, c.Length,
+                  {signal, received}, {decisions, reconstructed},
                   [&](int percent) { expectedReports.push_back(percent); });
   const double expectedNext = RandomGauss(0.0, 1.0);
 
@@ -261,10 +272,15 @@ TEST_P(OnOffSimulateTest, EqualsGenerationFollowedByDetection) {
   DecisionArray oneDecisions;
   DecisionArray oneReconstructed(7, 7);
   std::vector<int> reports;
-  const OnOffOutcome outcome =
-      SimulateOnOff(c.Samples, c.Length, 5, c.P1s, c.Mean, c.Deviation, c.SamplesPerPulse, c.G1s,
-                    oneSignal, oneReceived, oneDecisions, oneReconstructed,
-                    [&](int percent) { reports.push_back(percent); });
+  const OnOffOutcome outcome = SimulateOnOff({.PulseValue = 5,
+                                              .MeanS = c.Mean,
+                                              .StdS = c.Deviation,
+                                              .G1S = c.G1s,
+                                              .SamplesPerPulse = c.SamplesPerPulse,
+                                              .P1S = c.P1s},
+                                             {c.Samples, c.Length}, {oneSignal, oneReceived},
+                                             {oneDecisions, oneReconstructed},
+                                             [&](int percent) { reports.push_back(percent); });
   EXPECT_EQ(RandomGauss(0.0, 1.0), expectedNext);
   EXPECT_EQ(outcome.Counts.Ones, expectedCounts.Ones);
   EXPECT_EQ(outcome.Counts.Zeros, expectedCounts.Zeros);
@@ -306,13 +322,20 @@ TEST_P(OnOffExtremeTest, FiniteButExtremeInputsStillDecideEveryPulse) {
   for (const bool onePass : {false, true}) {
     OnOffOutcome outcome;
     if (onePass) {
-      outcome = SimulateOnOff(10000, 5, 5, 0.5, c.Mean, c.Deviation, c.SamplesPerPulse, c.G1s,
-                              signal, received, decisions, reconstructed, {});
+      outcome = SimulateOnOff({.PulseValue = 5,
+                               .MeanS = c.Mean,
+                               .StdS = c.Deviation,
+                               .G1S = c.G1s,
+                               .SamplesPerPulse = c.SamplesPerPulse,
+                               .P1S = 0.5},
+                              {10000, 5}, {signal, received}, {decisions, reconstructed}, {});
     } else {
       outcome.Counts =
-          CreateOnOffSignals(10000, 5, 5, 0.5, c.Mean, c.Deviation, signal, received, noise);
-      outcome.Result = DecideOnOff(signal, received, 5, c.SamplesPerPulse, 5, c.G1s, decisions,
-                                   reconstructed, {});
+          CreateOnOffSignals({.PulseValue = 5, .MeanS = c.Mean, .StdS = c.Deviation, .P1S = 0.5},
+                             {10000, 5}, {signal, received}, noise);
+      outcome.Result =
+          DecideOnOff({.PulseValue = 5, .G1S = c.G1s, .SamplesPerPulse = c.SamplesPerPulse}, 5,
+                      {signal, received}, {decisions, reconstructed}, {});
     }
     EXPECT_EQ(outcome.Counts.Ones + outcome.Counts.Zeros, 2000);
     EXPECT_EQ(outcome.Result.PulseCount, 2000);

@@ -22,7 +22,7 @@ namespace {
 
 struct RunCase {
   const char* Name;
-  SimulationSettings Settings;
+  ReceiverSettings Settings;
   int PulseLength;
   double P1s;  // Project #2 only
 };
@@ -33,18 +33,16 @@ class RunExpectationTest : public PulseTrainTest {
  protected:
   // A Project #1 run as the window makes it: the train, then the decisions.
   AntipodalOutcome RunAntipodal(const RunCase& c, int pulses) {
-    const SimulationSettings& s = c.Settings;
-    CreateAntipodalSignals(pulses * c.PulseLength, c.PulseLength, s.PulseValue, s.MeanS, s.StdS,
-                           signal, received);
-    return DecideAntipodal(signal, received, c.PulseLength, s.SamplesPerPulse, s.PulseValue, s.G1S,
-                           s.MeanS, s.StdS, decisions, reconstructed, {});
+    CreateAntipodalSignals(c.Settings, {pulses * c.PulseLength, c.PulseLength}, {signal, received});
+    return DecideAntipodal(c.Settings, c.PulseLength, {signal, received},
+                           {decisions, reconstructed}, {});
   }
 
   OnOffOutcome RunOnOff(const RunCase& c, int pulses) {
-    const SimulationSettings& s = c.Settings;
-    return SimulateOnOff(pulses * c.PulseLength, c.PulseLength, s.PulseValue, c.P1s, s.MeanS,
-                         s.StdS, s.SamplesPerPulse, s.G1S, signal, received, decisions,
-                         reconstructed, {});
+    ReceiverSettings settings = c.Settings;
+    settings.P1S = c.P1s;
+    return SimulateOnOff(settings, {pulses * c.PulseLength, c.PulseLength}, {signal, received},
+                         {decisions, reconstructed}, {});
   }
 };
 
@@ -154,7 +152,7 @@ TEST_F(RunExpectationTest, DeterministicLimitIsTheRunsOwnOutcome) {
   constexpr int kPulses = 101;  // odd: one more +A than -A
   struct Case {
     const char* Name;
-    SimulationSettings Settings;
+    ReceiverSettings Settings;
     int PulseLength;
     double ErrorRatio;
     double SendAgainRatio;
@@ -187,7 +185,7 @@ TEST_F(RunExpectationTest, DeterministicOnOffLimitIsTheRunsOwnOutcome) {
   constexpr int kPulses = 1000;
   struct Case {
     const char* Name;
-    SimulationSettings Settings;
+    ReceiverSettings Settings;
     int PulseLength;
     double P1s;
   };
@@ -212,7 +210,7 @@ TEST_F(RunExpectationTest, DeterministicOnOffLimitIsTheRunsOwnOutcome) {
 }
 
 TEST(RunExpectationEdgeTest, NoPulsesExpectNothing) {
-  const SimulationSettings settings{2, 0.0, 1.41, 1.0, 1};
+  const ReceiverSettings settings{2, 0.0, 1.41, 1.0, 1};
   const AntipodalRunExpectation antipodal = ExpectedAntipodalRun(settings, 0);
   EXPECT_EQ(antipodal.ErrorRatio, 0.0);
   EXPECT_EQ(antipodal.SendAgainRatio, 0.0);

@@ -117,8 +117,8 @@ TEST(SampleSeries, DecimatedDrawingOfALongTrainEqualsOneBarPerSample) {
   {
     SampleArray signal;
     SampleArray received;
-    CreateAntipodalSignals(kSamples, kPulseLength, kPulseValue, 0.0, kDeviation, signal, received,
-                           *drawn);
+    CreateAntipodalSignals({.PulseValue = kPulseValue, .MeanS = 0.0, .StdS = kDeviation},
+                           {kSamples, kPulseLength}, {signal, received}, *drawn);
   }
   SetRandomizeSeedForTesting(std::nullopt);
   const double top = kPulseValue + 1.0;

@@ -2,8 +2,8 @@
 // their plot areas at one x with labels that do not overlap, and the density chart's decision
 // regions are solid at every zoom.
 #include "common/ui/widgets.h"
-#include "project_one/main_unit.h"
-#include "project_two/unit2.h"
+#include "project_one/antipodal_window.h"
+#include "project_two/on_off_window.h"
 #include "simulation_test_support.h"
 #include "window_test_support.h"
 

@@ -6,13 +6,15 @@
 #include "common/core/snr_curve.h"
 #include "common/ui/locale_number.h"
 #include "curves_test_support.h"
+#include "project_one/antipodal_window.h"
 #include "project_one/core/antipodal_curves.h"
+#include "project_one/core/antipodal_monte_carlo.h"
 #include "project_one/core/antipodal_theory.h"
-#include "project_one/main_unit.h"
 #include "project_two/core/on_off_curves.h"
+#include "project_two/core/on_off_monte_carlo.h"
 #include "project_two/core/on_off_roc.h"
 #include "project_two/core/on_off_theory.h"
-#include "project_two/unit2.h"
+#include "project_two/on_off_window.h"
 #include "simulation_test_support.h"
 #include "window_test_support.h"
 
@@ -80,11 +82,11 @@ std::vector<MonteCarloPointResult> EngineRunOfProjectOne(const std::vector<doubl
                                                          int pulses, std::int64_t errorLimit,
                                                          std::uint64_t seed, int threads) {
   const std::vector<AntipodalCurvePoint> curve =
-      AntipodalCurve({2, 0, 1.414, 1.225, 1}, AntipodalCurveRule::FixedFraction, snrDb, pulses);
+      AntipodalCurve({2, 0, 1.414, 1.225, 1}, CurveThresholdRule::Fixed, snrDb, pulses);
   std::vector<MonteCarloPoint> points;
   for (std::size_t i = 0; i < curve.size(); ++i) {
-    points.push_back(AntipodalMonteCarloPoint(MonteCarloSettingsOf(curve[i]), pulses, errorLimit,
-                                              CurvePointSeed(seed, i)));
+    points.push_back(
+        AntipodalMonteCarloPoint(curve[i].Settings, pulses, errorLimit, CurvePointSeed(seed, i)));
   }
   return RunMonteCarloCurve(points, threads);
 }
@@ -94,11 +96,10 @@ std::vector<MonteCarloPointResult> EngineRunOfProjectTwo(const std::vector<doubl
                                                          int pulses, std::uint64_t seed,
                                                          int threads) {
   const std::vector<OnOffCurvePoint> curve =
-      OnOffCurve({5, 0, 1.414, 2.5, 1}, 0.5, OnOffCurveRule::FixedG1, snrDb);
+      OnOffCurve({5, 0, 1.414, 2.5, 1, 0.5}, CurveThresholdRule::Fixed, snrDb);
   std::vector<MonteCarloPoint> points;
   for (std::size_t i = 0; i < curve.size(); ++i) {
-    points.push_back(
-        OnOffMonteCarloPoint(MonteCarloSettingsOf(curve[i]), pulses, 0, CurvePointSeed(seed, i)));
+    points.push_back(OnOffMonteCarloPoint(curve[i].Settings, pulses, 0, CurvePointSeed(seed, i)));
   }
   return RunMonteCarloCurve(points, threads);
 }
@@ -158,11 +159,11 @@ TEST_P(CurvesPageTest, ProjectTwoCurveIsTheExpectedErrorForThePrior) {
   const CurvesPage& page = *form.TabSheet4;
   EXPECT_EQ(page.ExactSendAgainSeries, nullptr);
   EXPECT_EQ(ValueAt(*page.ExactErrorSeries, 0),
-            ExpectedOnOffErrorProbability({5, 0, 5, 2.5, 1}, 0.3));
+            ExpectedOnOffErrorProbability({5, 0, 5, 2.5, 1, 0.3}));
   form.TabSheet4->RadioBestG1->click();
   const double map = MapOnOffThreshold(5, 5, 0.3, 0.7)->Threshold;
   EXPECT_EQ(ValueAt(*page.ExactErrorSeries, 0),
-            ExpectedOnOffErrorProbability({5, 0, 5, map, 1}, 0.3));
+            ExpectedOnOffErrorProbability({5, 0, 5, map, 1, 0.3}));
 
   // A prior of 0 has no MAP threshold: no curve, and nothing to run.
   form.TrackBarPithS->SetPosition(0);

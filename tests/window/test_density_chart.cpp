@@ -1,9 +1,9 @@
 // What reaches the density chart of both windows: every point of the two densities, of the
 // region bars and of the threshold markers, with its colour, in the order the series draw.
+#include "project_one/antipodal_window.h"
 #include "project_one/core/antipodal_analysis.h"
-#include "project_one/main_unit.h"
 #include "project_two/core/on_off_analysis.h"
-#include "project_two/unit2.h"
+#include "project_two/on_off_window.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "common/ui/csv_export.h"
 #include "common/ui/locale_number.h"
 #include "export_test_support.h"
-#include "project_one/main_unit.h"
+#include "project_one/antipodal_window.h"
 #include "tests/core/temp_folder.h"
 #include "window_test_support.h"
 

@@ -1,7 +1,7 @@
 // The Project #1 window's Simulation page: the alternating train, the send-again decisions, the
 // largest and extreme trains and the page's own controls. What both windows' pages share is
 // tested for this window too, through simulation_page_cases.h.
-#include "project_one/main_unit.h"
+#include "project_one/antipodal_window.h"
 #include "simulation_page_cases.h"
 #include "simulation_test_support.h"
 #include "window_test_support.h"

@@ -1,7 +1,7 @@
 // The Project #1 window's System page: defaults, value bars, zoom, sweep and reset.
 // Expected digits were cross-checked against an independent double-precision evaluation of
 // the densities and areas.
-#include "project_one/main_unit.h"
+#include "project_one/antipodal_window.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // decisions against the single threshold and the page's own controls. What both windows' pages
 // share is tested for this window too, through simulation_page_cases.h.
 #include "project_two/core/on_off_signals.h"
-#include "project_two/unit2.h"
+#include "project_two/on_off_window.h"
 #include "simulation_page_cases.h"
 #include "simulation_test_support.h"
 

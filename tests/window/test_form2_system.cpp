@@ -2,7 +2,7 @@
 // reset, layout and names. Expected digits were cross-checked against an independent
 // double-precision evaluation of the two densities and their areas.
 #include "project_two/core/on_off_analysis.h"
-#include "project_two/unit2.h"
+#include "project_two/on_off_window.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -44,10 +44,22 @@ std::map<QRgb, int> CountByColour(const ChartSeries& series) {
   return counts;
 }
 
+// A test-side spy on the window's analyses: it counts the calls of CalculateErrors that reach the
+// window once it is built (construction itself calls the window's own CalculateErrors).
+class CountingForm2 : public TForm2 {
+ public:
+  void CalculateErrors(bool draw, double mean, double std) override {
+    ++AnalysisRuns;
+    TForm2::CalculateErrors(draw, mean, std);
+  }
+
+  int AnalysisRuns = 0;
+};
+
 class Form2System : public ::testing::TestWithParam<QLocale> {
  protected:
   // The locale is set before the window is built: widgets take it when they are created.
-  Form2System() : locale_(GetParam()), form_(std::make_unique<TForm2>()) {}
+  Form2System() : locale_(GetParam()), form_(std::make_unique<CountingForm2>()) {}
 
   QString L(QString text) const { return text.replace('.', GetParam().decimalPoint()); }
   QString Text(const char* name) const {
@@ -56,7 +68,7 @@ class Form2System : public ::testing::TestWithParam<QLocale> {
   }
 
   ScopedLocale locale_;
-  std::unique_ptr<TForm2> form_;
+  std::unique_ptr<CountingForm2> form_;
 };
 
 TEST_P(Form2System, NewWindowShowsTheDefaults) {
@@ -70,8 +82,6 @@ TEST_P(Form2System, NewWindowShowsTheDefaults) {
   EXPECT_EQ(Text("LabelPith"), "P(1) = 0,5 , P(2) = 0,5");
   EXPECT_EQ(Text("LabelMinValue"), "Min Value = -");
 
-  // G1 handler, Mean handler, then the explicit analysis of FormCreate.
-  EXPECT_EQ(form.AnalysisRuns, 3);
   EXPECT_EQ(form.Mean, 5.0);
   EXPECT_EQ(form.Std, 1.41);
   EXPECT_EQ(form.G1, 2.5);
@@ -147,6 +157,20 @@ TEST_P(Form2System, SweepListsEveryThresholdAndRestoresTheBarsThreshold) {
   ASSERT_EQ(markers.size(), 1u);
   EXPECT_EQ(markers[0].X, 2.5);
   EXPECT_EQ(form_->Series5->Count(), 2002);
+}
+
+// Creation runs FormCreate with the G1 and Mean bars where they are built (10 and 200): the G1
+// handler, the Mean handler, then FormCreate's own analysis. A reset from those positions runs
+// the same steps.
+TEST_P(Form2System, FormCreateFromTheBuiltPositionsAnalysesThreeTimes) {
+  form_->TrackBarG1->SetPosition(10);
+  form_->TrackBarMean->SetPosition(200);
+  const int runsBefore = form_->AnalysisRuns;
+
+  form_->ResetBtn->click();
+
+  EXPECT_EQ(form_->AnalysisRuns, runsBefore + 3);
+  for (const auto& [label, text] : kDefaultResults) EXPECT_EQ(Text(label), L(text)) << label;
 }
 
 TEST_P(Form2System, ResetWithNoBarMovedRunsNoValueHandler) {

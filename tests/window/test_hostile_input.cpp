@@ -1,8 +1,8 @@
 // Both exercise windows under hostile use, through their real controls: entries typed key by key,
 // texts that are no numbers, astronomic values, clicks and closes that arrive while a run holds
 // the event loop.
-#include "project_one/main_unit.h"
-#include "project_two/unit2.h"
+#include "project_one/antipodal_window.h"
+#include "project_two/on_off_window.h"
 #include "queued_input.h"
 #include "simulation_test_support.h"
 #include "window_test_support.h"

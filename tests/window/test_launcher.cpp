@@ -1,10 +1,10 @@
 // Start-up and the launcher, driven through the program's real entry: RunTrelvane runs its
 // message loop while a script of queued steps clicks the launcher's buttons like a user.
-#include "project_one/main_unit.h"
-#include "project_two/unit2.h"
+#include "project_one/antipodal_window.h"
+#include "project_two/on_off_window.h"
 #include "queued_input.h"
+#include "shell/launcher_window.h"
 #include "shell/start_up.h"
-#include "shell/unit1.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -150,13 +150,14 @@ TEST(Launcher, OpensIndependentWindowsAndFreesThemAllWhenItCloses) {
     EXPECT_EQ(first1->geometry(), second1->geometry());
 
     // A bar moved in one window changes nothing in the others.
+    const QString form2PeBefore = form2->LabelPAllError->text();
     first1->TrackBarStd->SetPosition(250);
     EXPECT_EQ(first1->LabelStd->text(), "Std = 2,5");
     EXPECT_EQ(second1->Std, 1.41);
     EXPECT_EQ(second1->LabelStd->text(), "Std = 1,41");
     EXPECT_EQ(form2->Std, 1.41);
     EXPECT_EQ(form2->LabelStd->text(), "Std = 1,41");
-    EXPECT_EQ(form2->AnalysisRuns, 3);
+    EXPECT_EQ(form2->LabelPAllError->text(), form2PeBefore);
 
     // Closing one window frees it and leaves the others and the launcher.
     QTest::mouseClick(second1->CloseBtn, Qt::LeftButton);

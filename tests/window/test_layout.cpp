@@ -1,9 +1,9 @@
 // The windows' layout as a user meets it: every control lies wholly inside the widget that holds
 // it, and no two controls side by side cover each other, on every page of both windows and on
 // the launcher.
-#include "project_one/main_unit.h"
-#include "project_two/unit2.h"
-#include "shell/unit1.h"
+#include "project_one/antipodal_window.h"
+#include "project_two/on_off_window.h"
+#include "shell/launcher_window.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>

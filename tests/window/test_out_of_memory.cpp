@@ -3,8 +3,8 @@
 // as it was; the window, and every other window, goes on working. Memory runs out through the
 // allocation limit of the large arrays, which the tests set.
 #include "common/core/large_buffer.h"
-#include "project_one/main_unit.h"
-#include "project_two/unit2.h"
+#include "project_one/antipodal_window.h"
+#include "project_two/on_off_window.h"
 #include "simulation_test_support.h"
 #include "window_test_support.h"
 

@@ -2,8 +2,8 @@
 // windows under both locales, with the longest texts the handlers write: the text fits the
 // label's rectangle, stays inside the label's parent and runs under no other control.
 #include "curves_test_support.h"
-#include "project_one/main_unit.h"
-#include "project_two/unit2.h"
+#include "project_one/antipodal_window.h"
+#include "project_two/on_off_window.h"
 #include "simulation_test_support.h"
 #include "window_test_support.h"
 

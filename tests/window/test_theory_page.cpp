@@ -4,10 +4,10 @@
 #include "common/core/random_generator.h"
 #include "common/core/wilson_interval.h"
 #include "common/ui/locale_number.h"
+#include "project_one/antipodal_window.h"
 #include "project_one/core/antipodal_theory.h"
-#include "project_one/main_unit.h"
 #include "project_two/core/on_off_theory.h"
-#include "project_two/unit2.h"
+#include "project_two/on_off_window.h"
 #include "simulation_test_support.h"
 #include "window_test_support.h"
 

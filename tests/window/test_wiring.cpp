@@ -1,8 +1,8 @@
 // Every control of both exercise windows driven as a user drives it (a mouse click on a button,
 // an arrow key on a bar), each checked for the effect only its own handler has, so that a
 // handler attached to the wrong control fails here.
-#include "project_one/main_unit.h"
-#include "project_two/unit2.h"
+#include "project_one/antipodal_window.h"
+#include "project_two/on_off_window.h"
 #include "simulation_test_support.h"
 #include "window_test_support.h"
 

@@ -6,9 +6,9 @@
 //   make_screenshots <folder>
 #include "common/core/random_generator.h"
 #include "common/ui/guarded_application.h"
-#include "project_one/main_unit.h"
-#include "project_two/unit2.h"
-#include "shell/unit1.h"
+#include "project_one/antipodal_window.h"
+#include "project_two/on_off_window.h"
+#include "shell/launcher_window.h"
 
 #include <QCoreApplication>
 #include <QDir>

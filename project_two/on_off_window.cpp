@@ -1,10 +1,11 @@
-#include "project_two/unit2.h"
+#include "project_two/on_off_window.h"
 
 #include "common/ui/locale_number.h"
 #include "common/ui/widgets.h"
+#include "project_two/core/on_off_receiver.h"
 
 #include <array>
-#include <cmath>
+#include <memory>
 
 using namespace trelvane;
 
@@ -51,7 +52,7 @@ const ExerciseWindowLook kLook{
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : ExerciseWindow(kLook, parent) {
+TForm2::TForm2(QWidget* parent) : ExerciseWindow(kLook, std::make_unique<OnOffReceiver>(), parent) {
   static constexpr std::array<const char*, 4> kResultLabels{"LabelMaxDistrValue", "LabelPE0Error",
                                                             "LabelPE1Error", "LabelPAllError"};
   const std::vector<QLabel*> results = AddResultLabels(kResultLabels);
@@ -69,61 +70,12 @@ TForm2::TForm2(QWidget* parent) : ExerciseWindow(kLook, parent) {
 
   // No send-again zone in this project.
   TabSheet3->LabelSendAgainRatio->hide();
-  WeightedChart =
-      TabSheet3->AddSecondChart("WeightedChart", QStringLiteral("P1 f1(x) and P2 f0(x)"));
-  WeightedChart->BottomAxis().SetAutomatic(true);
-  WeightedChart->LeftAxis().SetAutomatic(true);
-  WeightedChart->SetAxisTitles(QStringLiteral("Weighted density"), QStringLiteral("x"));
-  WeightedChart->SetLegendVisible(true);
-  WeightedPulseSeries =
-      WeightedChart->AddSeries(SeriesKind::FastLine, kClGreen, 2, QStringLiteral("P1 f1(x)"));
-  WeightedZeroSeries =
-      WeightedChart->AddSeries(SeriesKind::FastLine, kClRed, 2, QStringLiteral("P2 f0(x)"));
-  ThresholdSeries = WeightedChart->AddSeries(SeriesKind::Bar, kClBlack, 2, QStringLiteral("G1"));
-  MapThresholdSeries =
-      WeightedChart->AddSeries(SeriesKind::Bar, kClBlue, 2, QStringLiteral("MAP threshold"));
+  BuildWeightedChart();
   BuildRocChart();
-  Finish();
-}
 
-void TForm2::BuildRocChart() {
-  // The curve's chart keeps the left half; the ROC takes the right one, with its check box
-  // below it.
-  constexpr int kCheckBoxRow = 22;
-  const int height = TabSheet4->CurveChart->height() - kCheckBoxRow;
-  RocChart = TabSheet4->AddSecondChart("RocChart", QStringLiteral("ROC"), height);
-  RocChart->SetAxisTitles(QStringLiteral("P(detection)"), QStringLiteral("P(false alarm)"));
-  RocChart->BottomAxis().SetMaximum(1);
-  RocChart->BottomAxis().SetMinimum(0);
-  RocChart->LeftAxis().SetMaximum(1);
-  RocChart->LeftAxis().SetMinimum(0);
-  // The curves rise to the top left: the bottom right stays free for the legend.
-  RocChart->SetLegendVisible(true, Qt::AlignBottom | Qt::AlignRight);
-  RocSeries = RocChart->AddSeries(SeriesKind::FastLine, kClGreen, 2, QStringLiteral("ROC"));
-  const std::array<QColor, 4> otherColours{QColor(0, 96, 160), QColor(0, 160, 220),
-                                           QColor(220, 140, 0), QColor(160, 80, 0)};
-  for (std::size_t i = 0; i < kOtherSnrChangesDb.size(); ++i) {
-    const double change = kOtherSnrChangesDb[i];
-    const QString name = QStringLiteral("SNR %1 %2 dB")
-                             .arg(change > 0 ? QStringLiteral("+") : QStringLiteral("-"))
-                             .arg(std::abs(change));
-    OtherSnrRocSeries.push_back(
-        RocChart->AddSeries(SeriesKind::FastLine, otherColours[i], 1, name));
-  }
-  RocG1Series = RocChart->AddSeries(SeriesKind::Marker, kClBlack, 2, QStringLiteral("G1"));
-  RocMapSeries =
-      RocChart->AddSeries(SeriesKind::Marker, kClBlue, 2, QStringLiteral("MAP threshold"));
-
-  CheckBoxOtherSnrs =
-      new QCheckBox(QStringLiteral("Other SNRs: 3 dB and 6 dB above and below"), TabSheet4);
-  CheckBoxOtherSnrs->setObjectName(QStringLiteral("CheckBoxOtherSnrs"));
-  CheckBoxOtherSnrs->move(RocChart->x(), RocChart->geometry().bottom() + 4);
-  CheckBoxOtherSnrs->adjustSize();
-}
-
-void TForm2::ConnectOwnHandlers() {
   TrackBarPithS->OnChange = [this] { TrackBarPithSChange(); };
-  connect(CheckBoxOtherSnrs, &QCheckBox::toggled, this, &TForm2::ShowSystemPageCurves);
+  connect(CheckBoxOtherSnrs, &QCheckBox::toggled, this, &TForm2::DrawRocs);
+  Finish();
 }
 
 void TForm2::FormCreate() {
@@ -131,13 +83,7 @@ void TForm2::FormCreate() {
   SetSimulationDefaults();
 }
 
-void TForm2::TrackBarPithChange() {
-  ExerciseWindow::TrackBarPithChange();
-  CalculateErrors(true, Mean, Std);
-}
-
 void TForm2::CalculateErrors(bool draw, double mean, double std) {
-  ++AnalysisRuns;
   AnalyseOnOff(mean, std, G1, P1, P2, analysis_);
   Pe = analysis_.Pe;
   MaxDistrValue = analysis_.MaxDistrValue;
@@ -151,4 +97,21 @@ void TForm2::CalculateErrors(bool draw, double mean, double std) {
   const std::array<RegionRun, 2> runs = OnOffRegionRuns(analysis_);
   const std::array<double, 1> markers{G1};
   DrawDensities(analysis_.Pdf0, analysis_.Pdf1, runs, markers);
+}
+
+void TForm2::TrackBarPithSChange() {
+  P1S = TrackBarPithS->Position() / 100.0;
+  SetCaption(Label7, QStringLiteral("P1=") + FloatToStr(P1S));
+  SetCaption(Label15, QStringLiteral("P2=") + FloatToStr(1 - P1S));
+}
+
+void TForm2::ReadOwnOptions() { P1S = TrackBarPithS->Position() / 100.0; }
+
+void TForm2::ShowOwnResults(const RunOutcome& outcome) {
+  if (!outcome.Counts) return;
+  const PulseCounts& counts = *outcome.Counts;
+  const double ratio = static_cast<double>(counts.Ones) / (counts.Ones + counts.Zeros);
+  SetCaption(Label8, QStringLiteral("Real P1 = %1 (%2)").arg(FloatToStr(ratio)).arg(counts.Ones));
+  SetCaption(Label14,
+             QStringLiteral("Real P2 = %1 (%2)").arg(FloatToStr(1 - ratio)).arg(counts.Zeros));
 }

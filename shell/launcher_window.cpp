@@ -1,8 +1,8 @@
-#include "shell/unit1.h"
+#include "shell/launcher_window.h"
 
 #include "common/ui/widgets.h"
-#include "project_one/main_unit.h"
-#include "project_two/unit2.h"
+#include "project_one/antipodal_window.h"
+#include "project_two/on_off_window.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

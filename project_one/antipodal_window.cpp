@@ -1,9 +1,11 @@
-#include "project_one/main_unit.h"
+#include "project_one/antipodal_window.h"
 
 #include "common/ui/locale_number.h"
 #include "common/ui/widgets.h"
+#include "project_one/core/antipodal_receiver.h"
 
 #include <array>
+#include <memory>
 
 using namespace trelvane;
 
@@ -50,7 +52,8 @@ const ExerciseWindowLook kLook{
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : ExerciseWindow(kLook, parent) {
+TForm1::TForm1(QWidget* parent)
+    : ExerciseWindow(kLook, std::make_unique<AntipodalReceiver>(), parent) {
   static constexpr std::array<const char*, 7> kResultLabels{
       "LabelADError", "LabelMaxDistrValue", "LabelOverLapedArea", "LabelPQError",
       "LabelPAError", "LabelKError",        "LabelPAllError"};
@@ -91,4 +94,10 @@ void TForm1::CalculateErrors(bool draw, double mean, double std) {
   const std::array<RegionRun, 4> runs = AntipodalRegionRuns(analysis_);
   const std::array<double, 2> markers{G1, -G1};
   DrawDensities(analysis_.PdfMinusA, analysis_.PdfPlusA, runs, markers);
+}
+
+void TForm1::ShowOwnResults(const RunOutcome& outcome) {
+  if (!outcome.SendAgainRequests) return;
+  SetCaption(Label12, QStringLiteral("Send Again Requests = ") +
+                          QString::number(*outcome.SendAgainRequests));
 }

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "common/core/curve_plan.h"
+#include "common/core/monte_carlo_point.h"
+#include "common/core/pulse_detection.h"
+#include "common/core/receiver_settings.h"
+#include "common/core/threshold_sweep.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace trelvane {
+
+struct DrawnTrain;
+
+// A point of the "System" page: pulses of amplitude Mean in noise of deviation Std, threshold G1
+// and the priors P1 (of the pulse of amplitude Mean) and P2.
+struct SystemPoint {
+  double Mean = 0;
+  double Std = 1;
+  double G1 = 0;
+  double P1 = 0.5;
+  double P2 = 0.5;
+};
+
+// One quantity of the "System" page with its grid value (as the page shows it) and its exact
+// continuous value. A missing value is one that does not exist (no single best threshold).
+struct TheoryRow {
+  std::optional<double> Grid;
+  std::optional<double> Exact;
+};
+
+// The theory at a "System" page point: the quantities of the page in the order of the Theory
+// page's table (the page's result labels, then the best threshold and Pe there), the grid's
+// threshold sweep with its best threshold, and the exact Pe at the sweep's thresholds with the
+// exact best threshold where one exists.
+struct SystemTheory {
+  std::vector<TheoryRow> Rows;
+  ThresholdSweep GridSweep;
+  std::vector<double> ExactPe;
+  ThresholdPe GridBest;
+  std::optional<ThresholdPe> ExactBest;
+};
+
+// What a generation or a "Simulate" run gives. Result is empty for a generation; each receiver
+// fills what means something for it.
+struct RunOutcome {
+  DetectionResult Result;
+  std::optional<int> SendAgainRequests;  // a receiver that sends again, after a run
+  std::optional<PulseCounts> Counts;     // a receiver whose pulses follow a prior
+};
+
+// The exact expectation of a run for its own settings.
+struct RunExpectation {
+  double ErrorRatio = 0;                 // the expected MeanError
+  std::optional<double> SendAgainRatio;  // a receiver that sends again
+};
+
+// The vertical range of the "Signal" chart: Bottom <= 0 < Top.
+struct SignalRange {
+  double Bottom = 0;
+  double Top = 1;
+};
+
+// What differs between the exercises: how pulses are sent and decided. A receiver is a set of
+// pure operations over the settings it is handed; it keeps no state, so one object serves any
+// number of windows and threads.
+class Receiver {
+ public:
+  virtual ~Receiver() = default;
+
+  // Whether the "System" page's error probabilities weigh the priors, so that moving a prior
+  // must analyse again.
+  virtual bool WeighsPriors() const = 0;
+
+  // The Theory page's numbers at a "System" page point. Precondition: point.Std > 0.
+  virtual SystemTheory Theory(const SystemPoint& point) const = 0;
+
+  // Generates a train for the settings (noise of MeanS and StdS) into `arrays`, reseeding the
+  // program's generator once; with `drawing` the noise and the pulses are kept there for the
+  // charts. Precondition: SampleCountFits(train.NumberOfSamples, train.PulseLength).
+  virtual RunOutcome Generate(const ReceiverSettings& settings, TrainShape train,
+                              TrainArrays arrays, DrawnTrain* drawing) const = 0;
+
+  // The "Signal" chart's vertical range for a train of these settings.
+  virtual SignalRange SignalChartRange(const ReceiverSettings& settings) const = 0;
+
+  // A whole "Simulate" run: a generation without drawing and every pulse decided, in one pass
+  // over memory; progress gets the gauge's percentage. Preconditions as for Generate, and
+  // 1 <= settings.SamplesPerPulse <= train.PulseLength.
+  virtual RunOutcome Simulate(const ReceiverSettings& settings, TrainShape train,
+                              TrainArrays arrays, DecisionArrays decisions,
+                              const ProgressCallback& progress) const = 0;
+
+  // The exact expectation of a run's outcome for the run's own settings.
+  virtual RunExpectation Expect(const ReceiverSettings& settings,
+                                const RunOutcome& outcome) const = 0;
+
+  // Pe against SNR for the "Simulation" page's settings: at each SNR of the options the noise
+  // deviation of that SNR, the threshold by the options' rule, the exact values and the
+  // Monte-Carlo point (seed 0) of the options' pulses and error stop.
+  virtual CurvePlan PlanCurve(const ReceiverSettings& page, const CurveOptions& options) const = 0;
+
+  // One Monte-Carlo point deciding `pulses` pulses at the settings; errorLimit and seed as in
+  // MonteCarloPoint.
+  virtual MonteCarloPoint MonteCarloPointAt(const ReceiverSettings& settings, std::int64_t pulses,
+                                            std::int64_t errorLimit, std::uint64_t seed) const = 0;
+};
+
+}  // namespace trelvane

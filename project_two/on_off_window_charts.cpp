@@ -1,0 +1,131 @@
+// The Project #2 window's own charts: the prior-weighted densities on the "Theory" page and the
+// ROC on the "Curves" page.
+#include "common/core/gaussian_tail.h"
+#include "common/core/snr_curve.h"
+#include "common/ui/widgets.h"
+#include "project_two/core/on_off_roc.h"
+#include "project_two/core/on_off_theory.h"
+#include "project_two/on_off_window.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace trelvane;
+
+namespace {
+
+// The weighted densities are drawn over 4 deviations beyond both pulses, in this many steps.
+constexpr int kDensitySteps = 400;
+constexpr double kDensityReach = 4;
+
+// The ROC's threshold sweep: enough steps for a smooth curve across half the page.
+constexpr int kRocSteps = 400;
+
+void DrawRoc(ChartSeries& series, double mean, double std) {
+  series.Clear();
+  for (const RocPoint& point : OnOffRoc(mean, std, kRocSteps)) {
+    series.AddPoint(point.FalseAlarm, point.Detection, series.SeriesColor());
+  }
+}
+
+}  // namespace
+
+void TForm2::BuildWeightedChart() {
+  WeightedChart =
+      TabSheet3->AddSecondChart("WeightedChart", QStringLiteral("P1 f1(x) and P2 f0(x)"));
+  WeightedChart->BottomAxis().SetAutomatic(true);
+  WeightedChart->LeftAxis().SetAutomatic(true);
+  WeightedChart->SetAxisTitles(QStringLiteral("Weighted density"), QStringLiteral("x"));
+  WeightedChart->SetLegendVisible(true);
+  WeightedPulseSeries =
+      WeightedChart->AddSeries(SeriesKind::FastLine, kClGreen, 2, QStringLiteral("P1 f1(x)"));
+  WeightedZeroSeries =
+      WeightedChart->AddSeries(SeriesKind::FastLine, kClRed, 2, QStringLiteral("P2 f0(x)"));
+  ThresholdSeries = WeightedChart->AddSeries(SeriesKind::Bar, kClBlack, 2, QStringLiteral("G1"));
+  MapThresholdSeries =
+      WeightedChart->AddSeries(SeriesKind::Bar, kClBlue, 2, QStringLiteral("MAP threshold"));
+}
+
+void TForm2::BuildRocChart() {
+  // The curve's chart keeps the left half; the ROC takes the right one, with its check box
+  // below it.
+  constexpr int kCheckBoxRow = 22;
+  const int height = TabSheet4->CurveChart->height() - kCheckBoxRow;
+  RocChart = TabSheet4->AddSecondChart("RocChart", QStringLiteral("ROC"), height);
+  RocChart->SetAxisTitles(QStringLiteral("P(detection)"), QStringLiteral("P(false alarm)"));
+  RocChart->BottomAxis().SetMaximum(1);
+  RocChart->BottomAxis().SetMinimum(0);
+  RocChart->LeftAxis().SetMaximum(1);
+  RocChart->LeftAxis().SetMinimum(0);
+  // The curves rise to the top left: the bottom right stays free for the legend.
+  RocChart->SetLegendVisible(true, Qt::AlignBottom | Qt::AlignRight);
+  RocSeries = RocChart->AddSeries(SeriesKind::FastLine, kClGreen, 2, QStringLiteral("ROC"));
+  const std::array<QColor, 4> otherColours{QColor(0, 96, 160), QColor(0, 160, 220),
+                                           QColor(220, 140, 0), QColor(160, 80, 0)};
+  for (std::size_t i = 0; i < kOtherSnrChangesDb.size(); ++i) {
+    const double change = kOtherSnrChangesDb[i];
+    const QString name = QStringLiteral("SNR %1 %2 dB")
+                             .arg(change > 0 ? QStringLiteral("+") : QStringLiteral("-"))
+                             .arg(std::abs(change));
+    OtherSnrRocSeries.push_back(
+        RocChart->AddSeries(SeriesKind::FastLine, otherColours[i], 1, name));
+  }
+  RocG1Series = RocChart->AddSeries(SeriesKind::Marker, kClBlack, 2, QStringLiteral("G1"));
+  RocMapSeries =
+      RocChart->AddSeries(SeriesKind::Marker, kClBlue, 2, QStringLiteral("MAP threshold"));
+
+  CheckBoxOtherSnrs =
+      new QCheckBox(QStringLiteral("Other SNRs: 3 dB and 6 dB above and below"), TabSheet4);
+  CheckBoxOtherSnrs->setObjectName(QStringLiteral("CheckBoxOtherSnrs"));
+  CheckBoxOtherSnrs->move(RocChart->x(), RocChart->geometry().bottom() + 4);
+  CheckBoxOtherSnrs->adjustSize();
+}
+
+void TForm2::ShowOwnCharts(const QWidget* page) {
+  if (page == TabSheet3) DrawWeightedDensities();
+  if (page == TabSheet4) DrawRocs();
+}
+
+void TForm2::DrawWeightedDensities() {
+  const std::optional<ThresholdPe> map = MapOnOffThreshold(Mean, Std, P1, P2);
+  WeightedPulseSeries->Clear();
+  WeightedZeroSeries->Clear();
+  ThresholdSeries->Clear();
+  MapThresholdSeries->Clear();
+  const double from = std::min(0.0, Mean) - kDensityReach * Std;
+  const double to = std::max(0.0, Mean) + kDensityReach * Std;
+  double highest = 0;
+  for (int i = 0; i <= kDensitySteps; ++i) {
+    const double x = from + (to - from) * i / kDensitySteps;
+    const double pulse = P1 * NormalDensity(x, Mean, Std);
+    const double zero = P2 * NormalDensity(x, 0, Std);
+    WeightedPulseSeries->AddPoint(x, pulse, kClGreen);
+    WeightedZeroSeries->AddPoint(x, zero, kClRed);
+    highest = std::max({highest, pulse, zero});
+  }
+  // The thresholds as bars across the densities' height, where they fall inside the picture.
+  if (G1 >= from && G1 <= to) ThresholdSeries->AddPoint(G1, highest, kClBlack);
+  if (map && map->Threshold >= from && map->Threshold <= to) {
+    MapThresholdSeries->AddPoint(map->Threshold, highest, kClBlue);
+  }
+}
+
+void TForm2::DrawRocs() {
+  DrawRoc(*RocSeries, Mean, Std);
+  for (std::size_t i = 0; i < kOtherSnrChangesDb.size(); ++i) {
+    ChartSeries& series = *OtherSnrRocSeries[i];
+    if (CheckBoxOtherSnrs->isChecked()) {
+      DrawRoc(series, Mean, DeviationAtSnrChange(Std, kOtherSnrChangesDb[i]));
+    } else {
+      series.Clear();
+    }
+  }
+  RocG1Series->Clear();
+  const RocPoint atG1 = OnOffRocPoint(Mean, Std, G1);
+  RocG1Series->AddPoint(atG1.FalseAlarm, atG1.Detection, kClBlack);
+  RocMapSeries->Clear();
+  if (const std::optional<ThresholdPe> map = MapOnOffThreshold(Mean, Std, P1, P2)) {
+    const RocPoint atMap = OnOffRocPoint(Mean, Std, map->Threshold);
+    RocMapSeries->AddPoint(atMap.FalseAlarm, atMap.Detection, kClBlue);
+  }
+}
