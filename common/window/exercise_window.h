@@ -10,6 +10,7 @@
 #include "common/ui/track_bar.h"
 #include "common/window/curve_plan.h"
 #include "common/window/curves_page.h"
+#include "common/window/seed_policy.h"
 #include "common/window/simulation_options.h"
 #include "common/window/theory_page.h"
 
@@ -310,10 +311,10 @@ class ExerciseWindow : public QWidget {
   // not Signal and Received, so they keep showing it while later runs rebuild those.
   void DrawSignals(double signalBottom, double signalTop);
 
-  // Runs a generation (`generate`, which reseeds the program's generator at most once) with the
-  // page's seed in force while "Use this seed for every generation" is checked, and shows the
-  // seed the generation used. Returns false, with the message shown and nothing generated, when
-  // the box is checked and "Seed :" does not hold a whole number of 64 bits.
+  // Runs a generation with the Theory page's seed policy (SeedPolicy::Generate): `generate`
+  // reseeds the program's generator at most once, with the page's seed in force while "Use this
+  // seed for every generation" is checked. Returns false, with the message shown and nothing
+  // generated, when the box is checked and "Seed :" does not hold a whole number of 64 bits.
   bool GenerateWithSeed(const std::function<void()>& generate);
 
   // The end of a run: TotalErrors and MeanError stored, then "Number Of Pulses = <n>",
@@ -330,13 +331,6 @@ class ExerciseWindow : public QWidget {
   // After a value bar of the "System" page moved: the Theory page, or what the Curves page draws
   // from that page, when shown.
   void RefreshShownPage();
-  // "Use this seed for every generation" checked: an empty "Seed :" takes the last seed.
-  void UseSeedChecked(bool checked);
-  // The seed that "Use this seed for every generation" puts in force: std::nullopt in `seed`
-  // while the box is unchecked. False, with the message shown, when the box is checked and
-  // "Seed :" does not hold a whole number of 64 bits.
-  bool ReadSeedInForce(std::optional<std::uint64_t>& seed);
-
   // The Curves page's plan of the options as they stand; nothing when an option is refused.
   std::optional<CurvePlan> ReadCurvePlan();
   // Draws a plan's exact curve and empties the simulated points.
@@ -365,8 +359,8 @@ class ExerciseWindow : public QWidget {
   std::size_t curvePointsShown_ = 0;
   int curveProgress_ = 0;
   bool curveRunCancelled_ = false;
-  // The seed of this window's last generation.
-  std::optional<std::uint64_t> lastSeed_;
+  // The Theory page's seed box, which generations and curve runs ask.
+  std::unique_ptr<SeedPolicy> seedPolicy_;
   // What the signal charts show: the last drawing, through three views of it.
   std::shared_ptr<DrawnTrain> drawn_ = std::make_shared<DrawnTrain>();
   std::shared_ptr<const DrawnSignal> drawnSignal_ = std::make_shared<DrawnSignal>(drawn_);

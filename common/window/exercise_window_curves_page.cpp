@@ -1,7 +1,6 @@
 // The "Curves" page both exercise windows share: reading its options, drawing the exact curve a
 // window plans, and running the curve's Monte-Carlo points on the shared worker threads while the
 // event loop goes on.
-#include "common/core/random_generator.h"
 #include "common/core/snr_curve.h"
 #include "common/window/exercise_window.h"
 
@@ -56,16 +55,15 @@ void ExerciseWindow::CurvesRunBtnClick() {
   if (curveRun_) return;
   std::optional<CurvePlan> plan = ReadCurvePlan();
   if (!plan) return;
-  std::optional<std::uint64_t> seedInForce;
-  if (!ReadSeedInForce(seedInForce)) return;
-  const std::uint64_t runSeed = seedInForce ? *seedInForce : FreshSeed();
+  const std::optional<std::uint64_t> runSeed = seedPolicy_->SeedForRun();
+  if (!runSeed) return;
 
   std::vector<MonteCarloPoint> points = std::move(plan->Points);
   std::vector<double> snrDb = plan->SnrDb;
   ShowNewCurve(std::move(*plan));
-  TabSheet4->ShowRunSeed(runSeed);
+  TabSheet4->ShowRunSeed(*runSeed);
   if (points.empty()) return;
-  for (std::size_t i = 0; i < points.size(); ++i) points[i].Seed = CurvePointSeed(runSeed, i);
+  for (std::size_t i = 0; i < points.size(); ++i) points[i].Seed = CurvePointSeed(*runSeed, i);
   curveRunSnr_ = std::move(snrDb);
   curveRunPointCount_ = points.size();
   // The workers never touch the page: they post one event when the run has ended, so that it
