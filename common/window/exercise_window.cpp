@@ -33,7 +33,6 @@ void ExerciseWindow::BuildFrame() {
   seedPolicy_ = std::make_unique<SeedPolicy>(*TabSheet3);
   TabSheet4 = new CurvesPage(look_.Curves, look_.SimulationWidth);
   PageControl1->addTab(TabSheet4, QStringLiteral("Curves"));
-  curveRefresh_.setInterval(kCurveRefreshMs);
   CloseBtn = MakeButton(this, "CloseBtn", QStringLiteral("Close"), QRect(632, 3, 41, 25));
 }
 
@@ -68,7 +67,6 @@ void ExerciseWindow::ConnectSharedHandlers() {
   connect(TabSheet4->DrawCurveBtn, &QPushButton::clicked, this,
           &ExerciseWindow::CurvesDrawBtnClick);
   connect(TabSheet4->RunCurveBtn, &QPushButton::clicked, this, &ExerciseWindow::CurvesRunBtnClick);
-  connect(&curveRefresh_, &QTimer::timeout, this, &ExerciseWindow::RefreshCurveRun);
   connect(TabSheet4->CancelCurveBtn, &QPushButton::clicked, this,
           &ExerciseWindow::CurvesCancelBtnClick);
   // One signal per change of rule: the second button's.
@@ -89,7 +87,7 @@ void ExerciseWindow::FormClose() { setAttribute(Qt::WA_DeleteOnClose); }
 
 void ExerciseWindow::closeEvent(QCloseEvent* event) {
   // A closed window stops its run at once; the window itself goes later.
-  if (curveRun_) curveRun_->Cancel();
+  if (curveRun_) curveRun_->Stop();
   FormClose();
   event->accept();
 }
