@@ -1,9 +1,5 @@
 #include "common/window/exercise_window.h"
 
-#include "common/core/random_generator.h"
-#include "common/core/text_to_number.h"
-#include "common/ui/locale_number.h"
-#include "common/ui/message_box.h"
 #include "common/ui/widgets.h"
 #include "common/window/window_frame.h"
 
@@ -37,9 +33,9 @@ void ExerciseWindow::BuildFrame() {
   TabSheet2 = AddPage(PageControl1, "TabSheet2", QStringLiteral("Simulation"));
   TabSheet3 = new TheoryPage(look_.TheoryRows, look_.SimulationWidth);
   PageControl1->addTab(TabSheet3, QStringLiteral("Theory"));
+  seedPolicy_ = std::make_unique<SeedPolicy>(*TabSheet3);
   TabSheet4 = new CurvesPage(look_.Curves, look_.SimulationWidth);
   PageControl1->addTab(TabSheet4, QStringLiteral("Curves"));
-  curveRefresh_.setInterval(kCurveRefreshMs);
   CloseBtn = MakeButton(this, "CloseBtn", QStringLiteral("Close"), QRect(632, 3, 41, 25));
 }
 
@@ -67,12 +63,12 @@ void ExerciseWindow::ConnectSharedHandlers() {
     if (PageControl1->currentWidget() == TabSheet3) ShowTheory();
     if (PageControl1->currentWidget() == TabSheet4) ShowCurvesPage();
   });
-  connect(TabSheet3->CheckBoxUseSeed, &QCheckBox::toggled, this, &ExerciseWindow::UseSeedChecked);
+  connect(TabSheet3->CheckBoxUseSeed, &QCheckBox::toggled, this,
+          [this](bool checked) { seedPolicy_->UseSeedChecked(checked); });
 
   connect(TabSheet4->DrawCurveBtn, &QPushButton::clicked, this,
           &ExerciseWindow::CurvesDrawBtnClick);
   connect(TabSheet4->RunCurveBtn, &QPushButton::clicked, this, &ExerciseWindow::CurvesRunBtnClick);
-  connect(&curveRefresh_, &QTimer::timeout, this, &ExerciseWindow::RefreshCurveRun);
   connect(TabSheet4->CancelCurveBtn, &QPushButton::clicked, this,
           &ExerciseWindow::CurvesCancelBtnClick);
   // One signal per change of rule: the second button's.
@@ -85,43 +81,15 @@ void ExerciseWindow::RefreshShownPage() {
   if (PageControl1->currentWidget() == TabSheet4) ShowOwnCharts(TabSheet4);
 }
 
-void ExerciseWindow::UseSeedChecked(bool checked) {
-  if (checked && lastSeed_ && TabSheet3->EditSeed->text().trimmed().isEmpty()) {
-    TabSheet3->EditSeed->setText(QString::number(*lastSeed_));
-  }
-}
-
-bool ExerciseWindow::ReadSeedInForce(std::optional<std::uint64_t>& seed) {
-  seed.reset();
-  if (!TabSheet3->CheckBoxUseSeed->isChecked()) return true;
-  const QString text = TabSheet3->EditSeed->text();
-  seed = ParseSeed(text.toStdString());
-  if (!seed) ShowMessage(InvalidSeedMessage(text));
-  return seed.has_value();
-}
-
 bool ExerciseWindow::GenerateWithSeed(const std::function<void()>& generate) {
-  std::optional<std::uint64_t> seed;
-  if (!ReadSeedInForce(seed)) return false;
-  if (seed) UseSeedForNextReseed(seed);
-  const std::uint64_t reseeds = ReseedCount();
-  // A generation refused before it reseeds must not leave its seed to the next one.
-  struct WithdrawSeed {
-    ~WithdrawSeed() { UseSeedForNextReseed(std::nullopt); }
-  } withdraw;
-  generate();
-  if (ReseedCount() != reseeds) {
-    lastSeed_ = LastSeed();
-    TabSheet3->ShowSeed(*lastSeed_);
-  }
-  return true;
+  return seedPolicy_->Generate(generate);
 }
 
 void ExerciseWindow::FormClose() { setAttribute(Qt::WA_DeleteOnClose); }
 
 void ExerciseWindow::closeEvent(QCloseEvent* event) {
   // A closed window stops its run at once; the window itself goes later.
-  if (curveRun_) curveRun_->Cancel();
+  if (curveRun_) curveRun_->Stop();
   FormClose();
   event->accept();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/core/drawn_train.h"
-#include "common/core/monte_carlo_run.h"
 #include "common/core/pdf_grid.h"
 #include "common/core/pulse_detection.h"
 #include "common/core/receiver.h"
@@ -9,7 +8,9 @@
 #include "common/ui/gauge.h"
 #include "common/ui/spin_edit.h"
 #include "common/ui/track_bar.h"
+#include "common/window/curve_run.h"
 #include "common/window/curves_page.h"
+#include "common/window/seed_policy.h"
 #include "common/window/simulation_options.h"
 #include "common/window/theory_page.h"
 
@@ -24,7 +25,6 @@
 #include <QSize>
 #include <QString>
 #include <QTabWidget>
-#include <QTimer>
 #include <QWidget>
 
 #include <cstddef>
@@ -36,10 +36,6 @@
 #include <vector>
 
 namespace trelvane {
-
-// How often, in milliseconds, the Curves page follows a run going on: often enough for a gauge
-// that moves smoothly, rarely enough that redrawing takes little from the run's cores.
-inline constexpr int kCurveRefreshMs = 40;
 
 // Where the two exercise windows differ in look and in their fixed numbers; everything else
 // stands at the same place in both.
@@ -180,7 +176,7 @@ class ExerciseWindow : public QWidget {
   // "Cancel": stops the run (each worker finishes at most the block in hand), keeps and shows
   // the points finished before it, and ends the run.
   void CurvesCancelBtnClick();
-  bool CurveRunning() const { return curveRun_ != nullptr; }
+  bool CurveRunning() const { return curveRun_ && curveRun_->Running(); }
 
   // The receiver's settings of the Simulation fields, with noise of the given mean and deviation.
   ReceiverSettings SimulationSettingsOf(double mean, double deviation) const;
@@ -325,10 +321,10 @@ class ExerciseWindow : public QWidget {
   // not Signal and Received, so they keep showing it while later runs rebuild those.
   void DrawSignals(double signalBottom, double signalTop);
 
-  // Runs a generation (`generate`, which reseeds the program's generator at most once) with the
-  // page's seed in force while "Use this seed for every generation" is checked, and shows the
-  // seed the generation used. Returns false, with the message shown and nothing generated, when
-  // the box is checked and "Seed :" does not hold a whole number of 64 bits.
+  // Runs a generation with the Theory page's seed policy (SeedPolicy::Generate): `generate`
+  // reseeds the program's generator at most once, with the page's seed in force while "Use this
+  // seed for every generation" is checked. Returns false, with the message shown and nothing
+  // generated, when the box is checked and "Seed :" does not hold a whole number of 64 bits.
   bool GenerateWithSeed(const std::function<void()>& generate);
 
   // The end of a run: TotalErrors and MeanError stored, then "Number Of Pulses = <n>",
@@ -347,44 +343,21 @@ class ExerciseWindow : public QWidget {
   // After a value bar of the "System" page moved: the Theory page, or what the Curves page draws
   // from that page, when shown.
   void RefreshShownPage();
-  // "Use this seed for every generation" checked: an empty "Seed :" takes the last seed.
-  void UseSeedChecked(bool checked);
-  // The seed that "Use this seed for every generation" puts in force: std::nullopt in `seed`
-  // while the box is unchecked. False, with the message shown, when the box is checked and
-  // "Seed :" does not hold a whole number of 64 bits.
-  bool ReadSeedInForce(std::optional<std::uint64_t>& seed);
 
   // The Curves page's plan of the options as they stand; nothing when an option is refused.
   std::optional<CurvePlan> ReadCurvePlan();
-  // Draws a plan's exact curve and empties the simulated points.
+  // Draws a plan's exact curve and empties the simulated points: the last run, with its
+  // points, is dropped.
   void ShowNewCurve(CurvePlan plan);
-  // Brings the page up to date with the run, and ends the run once it is done: on the
-  // refresh timer's ticks, and at once when a worker reports the end.
-  void RefreshCurveRun();
-  // Takes the run's newly finished points into curveResults_.
-  void CollectCurvePoints();
-  // Hands the page the points of curveResults_ it has not shown, the gauge and the state.
-  void ShowCurvePoints();
-  // Ends the run: its finished points kept, the run object destroyed (waiting for at most the
-  // blocks in hand), the page's controls enabled again.
-  void EndCurveRun(bool cancelled);
-  QString CurveStatus() const;
 
   const ExerciseWindowLook look_;
   const std::unique_ptr<const Receiver> receiver_;
-  // The Curves page: the curve drawn, the run going on (none between runs), the results of the
-  // last run and how many of them the page shows.
+  // The Curves page: the curve drawn, and its run (going on, or ended and keeping its points for
+  // the page); no run while the curve drawn has not been run.
   std::optional<CurvePlan> shownCurve_;
-  std::unique_ptr<MonteCarloRun> curveRun_;
-  QTimer curveRefresh_;  // runs while a run goes on
-  std::vector<double> curveRunSnr_;
-  std::size_t curveRunPointCount_ = 0;
-  std::vector<MonteCarloPointResult> curveResults_;
-  std::size_t curvePointsShown_ = 0;
-  int curveProgress_ = 0;
-  bool curveRunCancelled_ = false;
-  // The seed of this window's last generation.
-  std::optional<std::uint64_t> lastSeed_;
+  std::unique_ptr<CurveRun> curveRun_;
+  // The Theory page's seed box, which generations and curve runs ask.
+  std::unique_ptr<SeedPolicy> seedPolicy_;
   // What the signal charts show: the last drawing, through three views of it.
   std::shared_ptr<DrawnTrain> drawn_ = std::make_shared<DrawnTrain>();
   std::shared_ptr<const DrawnSignal> drawnSignal_ = std::make_shared<DrawnSignal>(drawn_);
