@@ -1,6 +1,5 @@
 #include "common/ui/chart.h"
 
-#include "common/ui/chart_export.h"
 #include "common/ui/chart_plot.h"
 #include "common/ui/plot_library.h"
 #include "common/ui/readable_ticker.h"
@@ -44,7 +43,6 @@ Chart::Chart(QWidget* parent) : QWidget(parent), plot_(std::make_unique<ChartPlo
   connect(&plot, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
     QMenu::exec(actions(), plot_->Widget->mapToGlobal(position), nullptr, this);
   });
-  InstallChartExportMenu(*this);
 }
 
 Chart::~Chart() {

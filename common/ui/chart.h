@@ -25,7 +25,8 @@ struct ChartPlot;
 
 // A two-dimensional chart with a left and a bottom axis, drawn by the plot library. The chart
 // collects changes and redraws once per event-loop turn, or at once through Replot/Render.
-// Its context menu saves it as an image or its data as CSV (chart_export.h).
+// A chart shows the actions added to it as its context menu; the program makes its charts with
+// MakeExportableChart (exportable_chart.h), whose menu saves the picture or the data.
 class Chart : public QWidget, private SeriesOwner, private AxisOwner, private MarginGroupMember {
   Q_OBJECT
 
