@@ -1,212 +1,23 @@
 #include "common/ui/chart.h"
 
-#include "common/ui/chart_export.h"
-#include "common/ui/chart_group.h"
+#include "common/ui/chart_plot.h"
 #include "common/ui/plot_library.h"
 #include "common/ui/readable_ticker.h"
-#include "common/ui/sample_bars_plottable.h"
 
 #include <QFontMetrics>
 #include <QMenu>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <limits>
-#include <tuple>
 
 namespace trelvane {
 
 namespace {
 
-// The plot library refuses ranges wider than about 1e250 or narrower than about 1e-280; an axis
-// of ours may be given either (a zero-width range, or data of astronomic size), so the range
-// drawn is kept inside what the library accepts while the axis reports the range it was given.
-constexpr double kLargestDrawable = 1e249;
-
-QCPRange DrawableRange(double lower, double upper) {
-  lower = std::clamp(lower, -kLargestDrawable, kLargestDrawable);
-  upper = std::clamp(upper, -kLargestDrawable, kLargestDrawable);
-  if (!(upper - lower > 1e-250 * std::max(1.0, std::abs(lower)))) {
-    if (lower == 0 && upper == 0) return QCPRange(0, 1);
-    const double margin = std::max(std::abs(lower) * 0.01, 1e-200);
-    return QCPRange(lower - margin, upper + margin);
-  }
-  return QCPRange(lower, upper);
-}
-
-// The same for a logarithmic axis, which has room for positive ranges only: a range without a
-// positive end shows the decades below 1. The range drawn runs over whole decades around the
-// data, with a little room at both ends (so that markers at the extremes are not cut in half):
-// the axis is then labelled at powers of ten only, and a narrow range still shows one decade.
-QCPRange DrawableLogRange(double lower, double upper) {
-  constexpr double kSmallest = 1e-300;
-  constexpr double kLargest = 1e300;
-  if (!(upper > 0)) return QCPRange(1e-3, 1);
-  upper = std::min(upper, kLargest);
-  if (!(lower > 0)) lower = upper * 1e-3;
-  lower = std::clamp(lower, kSmallest, upper);
-  constexpr double kRoom = 1.2;
-  const double bottom = std::pow(10.0, std::floor(std::log10(lower / kRoom)));
-  const double top = std::pow(10.0, std::ceil(std::log10(upper * kRoom)));
-  return QCPRange(std::max(bottom, kSmallest), std::min(top, kLargest));
-}
-
-// The FiniteRange of a source: known to it, or read in chunks.
-std::pair<double, double> FiniteRangeWithZero(const SampleSource& source) {
-  if (const FiniteRange* known = source.KnownRange()) return {known->Lowest(), known->Highest()};
-  constexpr std::size_t kChunk = 2048;
-  std::array<double, kChunk> chunk;
-  FiniteRange range;
-  const std::size_t count = source.Count();
-  for (std::size_t first = 0; first < count; first += kChunk) {
-    const std::size_t size = std::min(kChunk, count - first);
-    source.Read(first, std::span<double>(chunk).first(size));
-    range.Take(std::span<const double>(chunk).first(size));
-  }
-  return {range.Lowest(), range.Highest()};
-}
-
-// The samples a series holds itself, for the few that are given as a copy.
-class StoredSamples final : public SampleSource {
- public:
-  explicit StoredSamples(std::vector<double> values) : values_(std::move(values)) {}
-  std::size_t Count() const override { return values_.size(); }
-  double Value(std::size_t i) const override { return values_[i]; }
-  void Read(std::size_t first, std::span<double> out) const override {
-    std::copy_n(values_.begin() + static_cast<std::ptrdiff_t>(first), out.size(), out.begin());
-  }
-
- private:
-  std::vector<double> values_;
-};
-
-// Sorts points by x together with the intervals they stand for.
-void SortByKey(QVector<QCPGraphData>& points, std::vector<ChartInterval>& intervals) {
-  std::vector<std::size_t> order(static_cast<std::size_t>(points.size()));
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return points[static_cast<qsizetype>(a)].key < points[static_cast<qsizetype>(b)].key;
-  });
-  QVector<QCPGraphData> sortedPoints;
-  std::vector<ChartInterval> sortedIntervals;
-  for (const std::size_t i : order) {
-    sortedPoints.append(points[static_cast<qsizetype>(i)]);
-    sortedIntervals.push_back(intervals[i]);
-  }
-  points = std::move(sortedPoints);
-  intervals = std::move(sortedIntervals);
-}
-
-// Error bars from each point's value down to its interval's low end and up to its high end.
-void SetErrorBars(QCPErrorBars& bars, const QVector<QCPGraphData>& points,
-                  const std::vector<ChartInterval>& intervals) {
-  QVector<double> below;
-  QVector<double> above;
-  for (qsizetype i = 0; i < points.size(); ++i) {
-    const auto at = static_cast<std::size_t>(i);
-    const double value = points[i].value;
-    below.append(at < intervals.size() ? value - intervals[at].Low : 0);
-    above.append(at < intervals.size() ? intervals[at].High - value : 0);
-  }
-  bars.setData(below, above);
-}
-
-const std::shared_ptr<const SampleSource>& NoSamples() {
-  static const std::shared_ptr<const SampleSource> empty =
-      std::make_shared<StoredSamples>(std::vector<double>());
-  return empty;
-}
+QCPRange ToPlotRange(ValueRange range) { return QCPRange(range.Lowest, range.Highest); }
 
 }  // namespace
 
-// The plot library's side of a chart: one layer per series, so series draw in the order they
-// were added even when a series gains a graph for a new colour later.
-struct Chart::Plot {
-  struct PointGraphs {
-    SeriesKind Kind;
-    int PenWidth;
-    QCPLayer* Layer;
-    std::vector<std::pair<QRgb, QCPGraph*>> ByColour;
-    // The error bars of a Marker series, one plottable per graph, in the order of byColour.
-    std::vector<QCPErrorBars*> ErrorBars;
-    bool Dirty = true;
-    double SolidStep = 0;  // see ChartSeries::SetSolidBarStep
-  };
-
-  QCustomPlot* Widget = nullptr;
-  QCPTextElement* Title = nullptr;
-  bool LegendVisible = false;
-  std::vector<PointGraphs> PointSeries;
-  std::vector<SampleBarsPlottable*> SampleSeries;
-  bool DecimateSamples = true;  // see Chart::SetSampleDecimationForTesting
-  int LayerCount = 0;
-  // The viewport size of the last layout, which the tick marks and solid bars were sized for.
-  QSize LaidOutSize;
-  // NeededLeftMargin's last answer and what it depended on.
-  struct MarginMeasure {
-    QCPRange Range;
-    QSize Size;
-    int Pixels = -1;
-  } LastMargin;
-
-  QCPLayer* NewSeriesLayer() {
-    const QString name = QStringLiteral("series%1").arg(LayerCount++);
-    QCPLayer* below = Widget->layer(
-        LayerCount == 1 ? QStringLiteral("main") : QStringLiteral("series%1").arg(LayerCount - 2));
-    Widget->addLayer(name, below, QCustomPlot::limAbove);
-    return Widget->layer(name);
-  }
-
-  QCPGraph* GraphFor(PointGraphs& series, QRgb colour) {
-    for (auto& [graphColour, graph] : series.ByColour) {
-      if (graphColour == colour) return graph;
-    }
-    QCPGraph* graph = Widget->addGraph(Widget->xAxis, Widget->yAxis);
-    graph->setLayer(series.Layer);
-    QPen pen{QColor::fromRgb(colour)};
-    pen.setWidth(series.PenWidth);
-    graph->setPen(pen);
-    if (series.Kind == SeriesKind::Bar) {
-      graph->setLineStyle(QCPGraph::lsImpulse);
-      graph->setAntialiased(false);
-    }
-    if (series.Kind == SeriesKind::Marker) {
-      graph->setLineStyle(QCPGraph::lsNone);
-      graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, pen, QBrush(Qt::white), 7));
-      auto* bars = new QCPErrorBars(Widget->xAxis, Widget->yAxis);
-      bars->setLayer(series.Layer);
-      bars->setDataPlottable(graph);
-      bars->setErrorType(QCPErrorBars::etValueError);
-      bars->setPen(QPen(QColor::fromRgb(colour)));
-      bars->setWhiskerWidth(6);
-      bars->removeFromLegend();
-      series.ErrorBars.push_back(bars);
-    }
-    series.ByColour.emplace_back(colour, graph);
-    return graph;
-  }
-
-  // Solid bars as wide as their step is in pixels (rounded up), never narrower than the pen they
-  // were created with. Impulses are drawn with flat caps, so a wide bar does not reach beyond its
-  // value.
-  void SizeSolidBars() {
-    for (PointGraphs& series : PointSeries) {
-      if (series.SolidStep <= 0) continue;
-      const double step =
-          std::abs(Widget->xAxis->coordToPixel(series.SolidStep) - Widget->xAxis->coordToPixel(0));
-      const int width = std::max(series.PenWidth, static_cast<int>(std::ceil(step)));
-      for (auto& [colour, graph] : series.ByColour) {
-        if (graph->pen().width() == width) continue;
-        QPen pen = graph->pen();
-        pen.setWidth(width);
-        graph->setPen(pen);
-      }
-    }
-  }
-};
-
-Chart::Chart(QWidget* parent) : QWidget(parent), plot_(std::make_unique<Plot>()) {
+Chart::Chart(QWidget* parent) : QWidget(parent), plot_(std::make_unique<ChartPlot>()) {
   plot_->Widget = new QCustomPlot(this);
   QCustomPlot& plot = *plot_->Widget;
   QLocale locale;
@@ -232,7 +43,6 @@ Chart::Chart(QWidget* parent) : QWidget(parent), plot_(std::make_unique<Plot>())
   connect(&plot, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
     QMenu::exec(actions(), plot_->Widget->mapToGlobal(position), nullptr, this);
   });
-  InstallChartExportMenu(*this);
 }
 
 Chart::~Chart() {
@@ -281,8 +91,8 @@ void Chart::SetLegendVisible(bool visible, Qt::Alignment corner) {
   legend.setFont(font);
   legend.setBrush(QColor(255, 255, 255, 200));
   legend.setRowSpacing(-3);
-  for (Plot::PointGraphs& graphs : plot_->PointSeries) graphs.Dirty = true;
-  MarkAxesChanged();
+  for (ChartPlot::PointGraphs& graphs : plot_->PointSeries) graphs.Dirty = true;
+  QueueReplot();
 }
 
 QStringList Chart::LegendNames() const {
@@ -297,9 +107,10 @@ QStringList Chart::LegendNames() const {
   return names;
 }
 
-void Chart::ApplyScale(const ChartAxis& axis) {
-  QCPAxis& scale = axis.vertical_ ? *plot_->Widget->yAxis : *plot_->Widget->xAxis;
-  const bool logarithmic = axis.logarithmic_;
+void Chart::ApplyScale(const ChartAxis& axis, AxisDirection direction) {
+  const bool vertical = direction == AxisDirection::Vertical;
+  QCPAxis& scale = vertical ? *plot_->Widget->yAxis : *plot_->Widget->xAxis;
+  const bool logarithmic = axis.Logarithmic();
   if ((scale.scaleType() == QCPAxis::stLogarithmic) == logarithmic) return;
   if (logarithmic) {
     scale.setScaleType(QCPAxis::stLogarithmic);
@@ -308,28 +119,28 @@ void Chart::ApplyScale(const ChartAxis& axis) {
     scale.setNumberPrecision(0);
   } else {
     scale.setScaleType(QCPAxis::stLinear);
-    scale.setTicker(axis.vertical_ ? QSharedPointer<QCPAxisTicker>(new ReadableTicker(&scale))
-                                   : QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+    scale.setTicker(vertical ? QSharedPointer<QCPAxisTicker>(new ReadableTicker(&scale))
+                             : QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
     scale.setNumberFormat(QStringLiteral("gbd"));
     scale.setNumberPrecision(6);
   }
 }
 
 ChartSeries* Chart::AddSeries(SeriesKind kind, QColor colour, int penWidth, QString name) {
-  const int index = static_cast<int>(series_.size());
-  const int number = static_cast<int>(series_.size() + sampleSeries_.size()) + 1;
-  series_.push_back(std::unique_ptr<ChartSeries>(
-      new ChartSeries(*this, kind, colour, index, number, std::move(name))));
+  SeriesPlace place{.DrawingOrder = static_cast<int>(series_.size()),
+                    .Number = static_cast<int>(series_.size() + sampleSeries_.size()) + 1,
+                    .Name = std::move(name)};
+  SeriesOwner& owner = *this;
+  series_.push_back(std::make_unique<ChartSeries>(owner, kind, colour, std::move(place)));
   plot_->PointSeries.push_back({kind, penWidth, plot_->NewSeriesLayer(), {}, {}, true});
   plot_->GraphFor(plot_->PointSeries.back(), colour.rgb());
   return series_.back().get();
 }
 
 SampleSeries* Chart::AddSampleSeries(QColor colour, QString name) {
-  const int index = static_cast<int>(sampleSeries_.size());
   const int number = static_cast<int>(series_.size() + sampleSeries_.size()) + 1;
-  sampleSeries_.push_back(std::unique_ptr<SampleSeries>(
-      new SampleSeries(*this, colour, index, number, std::move(name))));
+  SeriesOwner& owner = *this;
+  sampleSeries_.push_back(std::make_unique<SampleSeries>(owner, colour, number, std::move(name)));
   QCustomPlot& plot = *plot_->Widget;
   auto* bars = new SampleBarsPlottable(plot.xAxis, plot.yAxis);
   bars->setLayer(plot_->NewSeriesLayer());
@@ -394,7 +205,7 @@ int Chart::TickLabelHeight() const {
 
 void Chart::SetSampleDecimationForTesting(bool decimated) {
   plot_->DecimateSamples = decimated;
-  MarkAxesChanged();
+  QueueReplot();
 }
 
 void Chart::resizeEvent(QResizeEvent* event) {
@@ -402,119 +213,52 @@ void Chart::resizeEvent(QResizeEvent* event) {
   plot_->Widget->setGeometry(rect());
 }
 
-void Chart::MarkSeriesChanged(int seriesIndex) {
-  bool& dirty = plot_->PointSeries[static_cast<std::size_t>(seriesIndex)].Dirty;
+void Chart::PointsChanged(int drawingOrder) {
+  bool& dirty = plot_->PointSeries[static_cast<std::size_t>(drawingOrder)].Dirty;
   if (dirty) return;  // a redraw is already queued; adding thousands of points queues one
   dirty = true;
   plot_->Widget->replot(QCustomPlot::rpQueuedReplot);
 }
 
-void Chart::MarkAxesChanged() { plot_->Widget->replot(QCustomPlot::rpQueuedReplot); }
+void Chart::SeriesLookChanged() { QueueReplot(); }
 
-std::pair<double, double> Chart::FittedRange(bool vertical) const {
-  const bool logarithmic = (vertical ? leftAxis_ : bottomAxis_).logarithmic_;
-  double lowest = std::numeric_limits<double>::infinity();
-  double highest = -lowest;
-  const auto take = [&](double value) {
-    if (!std::isfinite(value) || (logarithmic && !(value > 0))) return;
-    lowest = std::min(lowest, value);
-    highest = std::max(highest, value);
-  };
+void Chart::AxisChanged() { QueueReplot(); }
+
+ValueRange Chart::FittedRange(AxisDirection direction) const {
+  const ChartAxis& axis = direction == AxisDirection::Vertical ? leftAxis_ : bottomAxis_;
+  RangeFit fit(axis.Logarithmic());
   for (const auto& series : series_) {
-    for (const ChartPoint& point : series->Points()) take(vertical ? point.Y : point.X);
-    if (vertical) {
-      for (const ChartInterval& interval : series->Intervals()) {
-        take(interval.Low);
-        take(interval.High);
-      }
-    }
-    if (vertical && series->kind_ == SeriesKind::Bar && series->Count() > 0) take(0);
+    TakePointSeries(fit, direction, series->Kind(), series->Points(), series->Intervals());
   }
   for (const auto& series : sampleSeries_) {
-    if (series->Count() == 0) continue;
-    if (vertical) {
-      take(series->lowest_);
-      take(series->highest_);
-    } else {
-      take(0);
-      take(series->Count() - 1);
-    }
+    TakeSampleSeries(fit, direction, static_cast<std::size_t>(series->Count()),
+                     series->FiniteValues());
   }
-  if (lowest > highest) return {0, 0};
-  return {lowest, highest};
+  return fit.Range();
 }
 
 void Chart::SyncData() {
   for (std::size_t s = 0; s < series_.size(); ++s) {
-    Plot::PointGraphs& graphs = plot_->PointSeries[s];
+    ChartPlot::PointGraphs& graphs = plot_->PointSeries[s];
+    graphs.SolidStep = series_[s]->SolidBarStep();
     if (!graphs.Dirty) continue;
     graphs.Dirty = false;
-    // One graph per colour; a colour that no point uses any more keeps an empty graph.
-    struct ColourGroup {
-      QRgb Colour;
-      QVector<QCPGraphData> Points;
-      std::vector<ChartInterval> Intervals;
-    };
-    std::vector<ColourGroup> byColour;
-    for (const auto& [colour, graph] : graphs.ByColour) byColour.push_back({colour, {}, {}});
-    const ChartSeries& series = *series_[s];
-    const std::vector<ChartInterval>& intervals = series.Intervals();
-    for (std::size_t i = 0; i < series.Points().size(); ++i) {
-      const ChartPoint& point = series.Points()[i];
-      auto group = std::find_if(byColour.begin(), byColour.end(), [&](const ColourGroup& entry) {
-        return entry.Colour == point.Colour;
-      });
-      if (group == byColour.end()) {
-        plot_->GraphFor(graphs, point.Colour);
-        byColour.push_back({point.Colour, {}, {}});
-        group = byColour.end() - 1;
-      }
-      group->Points.append(QCPGraphData(point.X, point.Y));
-      if (i < intervals.size()) group->Intervals.push_back(intervals[i]);
-    }
-    for (std::size_t g = 0; g < byColour.size(); ++g) {
-      ColourGroup& group = byColour[g];
-      const bool sorted = std::is_sorted(group.Points.begin(), group.Points.end(),
-                                         qcpLessThanSortKey<QCPGraphData>);
-      if (!sorted && !group.Intervals.empty()) SortByKey(group.Points, group.Intervals);
-      QCPGraph* graph = plot_->GraphFor(graphs, group.Colour);
-      graph->data()->set(group.Points, sorted || !group.Intervals.empty());
-      if (g < graphs.ErrorBars.size())
-        SetErrorBars(*graphs.ErrorBars[g], group.Points, group.Intervals);
-      // The legend names the series once, by its first graph.
-      if (plot_->LegendVisible && g == 0) {
-        graph->setName(series.Name());
-        graph->addToLegend();
-      } else {
-        graph->removeFromLegend();
-      }
-    }
+    plot_->ShowPoints(graphs, *series_[s]);
   }
   for (std::size_t s = 0; s < sampleSeries_.size(); ++s) {
     const SampleSeries& series = *sampleSeries_[s];
-    plot_->SampleSeries[s]->SetSamples(series.source_.get(), series.lowest_, series.highest_);
+    const ValueRange values = series.FiniteValues();
+    plot_->SampleSeries[s]->SetSamples(&series.Source(), values.Lowest, values.Highest);
     plot_->SampleSeries[s]->SetDecimated(plot_->DecimateSamples);
   }
-  ApplyScale(bottomAxis_);
-  ApplyScale(leftAxis_);
-  const auto drawable = [](const ChartAxis& axis, std::pair<double, double> range) {
-    return axis.logarithmic_ ? DrawableLogRange(range.first, range.second)
-                             : DrawableRange(range.first, range.second);
+  ApplyScale(bottomAxis_, AxisDirection::Horizontal);
+  ApplyScale(leftAxis_, AxisDirection::Vertical);
+  const auto drawable = [](const ChartAxis& axis) {
+    const ValueRange shown = axis.Shown();  // fitted to every series once
+    return ToPlotRange(axis.Logarithmic() ? DrawableLogRange(shown) : DrawableRange(shown));
   };
-  plot_->Widget->xAxis->setRange(drawable(
-      bottomAxis_, bottomAxis_.automatic_ ? FittedRange(false)
-                                          : std::pair{bottomAxis_.minimum_, bottomAxis_.maximum_}));
-  plot_->Widget->yAxis->setRange(drawable(
-      leftAxis_, leftAxis_.automatic_ ? FittedRange(true)
-                                      : std::pair{leftAxis_.minimum_, leftAxis_.maximum_}));
-}
-
-QString ChartSeries::Name() const {
-  return name_.isEmpty() ? owner_.DefaultSeriesName(number_) : name_;
-}
-
-QString SampleSeries::Name() const {
-  return name_.isEmpty() ? owner_.DefaultSeriesName(number_) : name_;
+  plot_->Widget->xAxis->setRange(drawable(bottomAxis_));
+  plot_->Widget->yAxis->setRange(drawable(leftAxis_));
 }
 
 void Chart::SyncToPlot(QSize drawingSize) {
@@ -540,7 +284,7 @@ void Chart::LayOut(QSize size) {
 }
 
 int Chart::NeededLeftMargin() {
-  Plot::MarginMeasure& measure = plot_->LastMargin;
+  ChartPlot::MarginMeasure& measure = plot_->LastMargin;
   const QCPRange range = plot_->Widget->yAxis->range();
   if (measure.Pixels >= 0 && measure.Range == range && measure.Size == size()) {
     return measure.Pixels;
@@ -567,83 +311,11 @@ bool Chart::SetLeftMarginAtLeast(int pixels) {
 
 void Chart::QueueReplot() { plot_->Widget->replot(QCustomPlot::rpQueuedReplot); }
 
-void ChartSeries::Clear() {
-  points_.clear();
-  intervals_.clear();
-  owner_.MarkSeriesChanged(index_);
-}
-
-void ChartSeries::AddPoint(double x, double y, QColor colour) {
-  // Once a series has intervals, a point without one stands for its own value alone.
-  if (!intervals_.empty()) intervals_.push_back({y, y});
-  points_.push_back({x, y, colour.rgb()});
-  owner_.MarkSeriesChanged(index_);
-}
-
-void ChartSeries::AddPointWithInterval(double x, double y, ChartInterval interval, QColor colour) {
-  for (std::size_t i = intervals_.size(); i < points_.size(); ++i) {
-    intervals_.push_back({points_[i].Y, points_[i].Y});
-  }
-  intervals_.push_back(interval);
-  points_.push_back({x, y, colour.rgb()});
-  owner_.MarkSeriesChanged(index_);
-}
-
-void ChartSeries::SetSolidBarStep(double keyStep) {
-  owner_.plot_->PointSeries[static_cast<std::size_t>(index_)].SolidStep = keyStep;
-  owner_.MarkAxesChanged();
-}
-
-SampleSeries::SampleSeries(Chart& owner, QColor colour, int index, int number, QString name)
-    : owner_(owner),
-      seriesColour_(colour),
-      index_(index),
-      number_(number),
-      name_(std::move(name)),
-      source_(NoSamples()) {}
-
-void SampleSeries::Clear() { ShowSource(NoSamples()); }
-
-void SampleSeries::AssignSamples(std::vector<double> values) {
-  ShowSource(std::make_shared<StoredSamples>(std::move(values)));
-}
-
-void SampleSeries::ShowSource(std::shared_ptr<const SampleSource> source) {
-  source_ = std::move(source);
-  std::tie(lowest_, highest_) = FiniteRangeWithZero(*source_);
-  owner_.MarkAxesChanged();
-}
-
-bool ChartAxis::SetMinimum(double value) {
-  if (value > maximum_) return false;
-  minimum_ = value;
-  owner_.MarkAxesChanged();
-  return true;
-}
-
-bool ChartAxis::SetMaximum(double value) {
-  if (value < minimum_) return false;
-  maximum_ = value;
-  owner_.MarkAxesChanged();
-  return true;
-}
-
-double ChartAxis::Minimum() const {
-  return automatic_ ? owner_.FittedRange(vertical_).first : minimum_;
-}
-
-double ChartAxis::Maximum() const {
-  return automatic_ ? owner_.FittedRange(vertical_).second : maximum_;
-}
-
-void ChartAxis::SetAutomatic(bool automatic) {
-  automatic_ = automatic;
-  owner_.MarkAxesChanged();
-}
-
-void ChartAxis::SetLogarithmic(bool logarithmic) {
-  logarithmic_ = logarithmic;
-  owner_.MarkAxesChanged();
+void ShareLeftMargin(std::initializer_list<Chart*> charts) {
+  std::vector<MarginGroupMember*> members;
+  for (Chart* chart : charts) members.push_back(chart);
+  const auto group = std::make_shared<ChartGroup>(std::move(members));
+  for (Chart* chart : charts) chart->group_ = group;
 }
 
 }  // namespace trelvane

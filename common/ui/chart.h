@@ -1,6 +1,10 @@
 #pragma once
 
-#include "common/core/sample_source.h"
+#include "common/ui/chart_axis.h"
+#include "common/ui/chart_data.h"
+#include "common/ui/chart_group.h"
+#include "common/ui/chart_range.h"
+#include "common/ui/chart_series.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -9,7 +13,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <cstddef>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -18,143 +21,13 @@ class QPaintDevice;
 
 namespace trelvane {
 
-class Chart;
-class ChartGroup;
-
-// One point of a chart series: position and the colour it was added in.
-struct ChartPoint {
-  double X = 0;
-  double Y = 0;
-  QRgb Colour = 0;
-  bool operator==(const ChartPoint&) const = default;
-};
-
-enum class SeriesKind {
-  Bar,       // a thin vertical bar from 0 to y at x
-  FastLine,  // a line through the points in order of x
-  Marker,    // a circle at each point, with a vertical error bar where the point has an interval
-};
-
-// The interval a Marker point stands for, drawn as an error bar from low to high.
-struct ChartInterval {
-  double Low = 0;
-  double High = 0;
-  bool operator==(const ChartInterval&) const = default;
-};
-
-// A series of individually added points (a few thousand at most). Every point keeps its own
-// colour; points of one colour are drawn together, series in the order they were added.
-class ChartSeries {
- public:
-  void Clear();
-  // Adds (x, y) in the given colour; points are never labelled in this program.
-  void AddPoint(double x, double y, QColor colour);
-  // Adds a Marker point (x, y) standing for the interval [low, high] of y.
-  void AddPointWithInterval(double x, double y, ChartInterval interval, QColor colour);
-  // The colour the series was created with, the one its points take by default.
-  QColor SeriesColor() const { return seriesColour_; }
-  const std::vector<ChartPoint>& Points() const { return points_; }
-  // The interval of each point, in the order of Points(); empty unless points were added with one.
-  const std::vector<ChartInterval>& Intervals() const { return intervals_; }
-  int Count() const { return static_cast<int>(points_.size()); }
-  // Where the series stands in its chart's drawing order: 0 is drawn first, at the bottom.
-  int DrawingOrder() const { return index_; }
-  // The name exported data calls the series by: the one it was created with, or the chart's.
-  QString Name() const;
-  // Bars whose points stand keyStep apart along x are drawn at least as wide as that step is in
-  // pixels at every redraw, so that a run of neighbouring bars is one solid area at any zoom
-  // instead of thin bars with background between them. Bars only; 0 (the default) keeps the pen
-  // width the series was created with.
-  void SetSolidBarStep(double keyStep);
-
- private:
-  friend class Chart;
-  ChartSeries(Chart& owner, SeriesKind kind, QColor colour, int index, int number, QString name)
-      : owner_(owner),
-        kind_(kind),
-        seriesColour_(colour),
-        index_(index),
-        number_(number),
-        name_(std::move(name)) {}
-
-  Chart& owner_;
-  SeriesKind kind_;
-  QColor seriesColour_;
-  int index_;
-  int number_;  // 1 for the chart's first series of either kind
-  QString name_;
-  std::vector<ChartPoint> points_;
-  std::vector<ChartInterval> intervals_;
-};
-
-// One value per sample index (point i stands at x = i), millions of them, read from a
-// SampleSource: the series keeps no copy. Drawn as thin bars from 0 in the series' colour; a
-// repaint reads only the visible index range and draws at most two strokes per pixel column.
-class SampleSeries {
- public:
-  void Clear();
-  // Shows a copy of `values`.
-  void AssignSamples(std::vector<double> values);
-  // Shows the samples of `source`, which the series keeps and reads at every repaint. The range an
-  // automatic axis fits is taken from the source here, once: a source whose values change must be
-  // shown again.
-  void ShowSource(std::shared_ptr<const SampleSource> source);
-  QColor SeriesColor() const { return seriesColour_; }
-  int Count() const { return static_cast<int>(source_->Count()); }
-  // The value of sample i (0 <= i < Count()): the one way readers outside the chart take a sample.
-  double Value(std::size_t i) const { return source_->Value(i); }
-  // The name exported data calls the series by: the one it was created with, or the chart's.
-  QString Name() const;
-
- private:
-  friend class Chart;
-  SampleSeries(Chart& owner, QColor colour, int index, int number, QString name);
-
-  Chart& owner_;
-  QColor seriesColour_;
-  int index_;
-  int number_;  // 1 for the chart's first series of either kind
-  QString name_;
-  std::shared_ptr<const SampleSource> source_;
-  // Smallest and largest finite value, with the bars' base 0, fitted by automatic axes.
-  double lowest_ = 0;
-  double highest_ = 0;
-};
-
-// The left or bottom axis of a chart. A fixed axis shows the range the program sets; an
-// automatic one fits the data. SetMaximum refuses a value below the current minimum and
-// SetMinimum one above the current maximum (both return false and change nothing), so a range
-// never crosses itself; the windows order their settings so that this never happens. A
-// zero-width range is accepted.
-class ChartAxis {
- public:
-  bool SetMinimum(double value);
-  bool SetMaximum(double value);
-  double Minimum() const;
-  double Maximum() const;
-  void SetAutomatic(bool automatic);
-  bool Automatic() const { return automatic_; }
-  // A logarithmic axis: decades apart, labelled as powers of ten. An automatic one fits the
-  // positive data only; a bar then stands on the axis' lower end, as 0 has no place on it.
-  void SetLogarithmic(bool logarithmic);
-  bool Logarithmic() const { return logarithmic_; }
-
- private:
-  friend class Chart;
-  ChartAxis(Chart& owner, bool vertical) : owner_(owner), vertical_(vertical) {}
-
-  Chart& owner_;
-  bool vertical_;
-  bool automatic_ = false;
-  bool logarithmic_ = false;
-  double minimum_ = 0;
-  double maximum_ = 1;
-};
+struct ChartPlot;
 
 // A two-dimensional chart with a left and a bottom axis, drawn by the plot library. The chart
 // collects changes and redraws once per event-loop turn, or at once through Replot/Render.
-// Its context menu saves it as an image or its data as CSV (chart_export.h).
-class Chart : public QWidget {
+// A chart shows the actions added to it as its context menu; the program makes its charts with
+// MakeExportableChart (exportable_chart.h), whose menu saves the picture or the data.
+class Chart : public QWidget, private SeriesOwner, private AxisOwner, private MarginGroupMember {
   Q_OBJECT
 
  public:
@@ -212,38 +85,38 @@ class Chart : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  friend class ChartSeries;
-  friend class SampleSeries;
-  friend class ChartAxis;
-  friend class ChartGroup;
+  // Joins the charts to one group, which each member holds.
   friend void ShareLeftMargin(std::initializer_list<Chart*> charts);
-  struct Plot;
 
-  void MarkSeriesChanged(int seriesIndex);
-  void MarkAxesChanged();
-  QString DefaultSeriesName(int number) const;
-  // The range an automatic axis fits to: all data of all series (on a logarithmic axis the
-  // positive data only), bars including their base 0, intervals their ends.
-  std::pair<double, double> FittedRange(bool vertical) const;
-  // Points the plot library's axis at the scale and ticks of ours.
-  void ApplyScale(const ChartAxis& axis);
+  // SeriesOwner
+  void PointsChanged(int drawingOrder) override;
+  void SeriesLookChanged() override;
+  QString DefaultSeriesName(int number) const override;
+  // AxisOwner
+  void AxisChanged() override;
+  // All data of all series, bars including their base 0, intervals their ends; on a
+  // logarithmic axis the positive data only (chart_range.h).
+  ValueRange FittedRange(AxisDirection direction) const override;
+  // MarginGroupMember
   // Hands the series and the axes' ranges to the plot library.
-  void SyncData();
+  void SyncData() override;
+  // The left margin the vertical axis needs at the chart's size for its current range.
+  int NeededLeftMargin() override;
+  bool SetLeftMarginAtLeast(int pixels) override;
+  void QueueReplot() override;
+
+  // Points the plot library's axis at the scale and ticks of ours.
+  void ApplyScale(const ChartAxis& axis, AxisDirection direction);
   // Everything a drawing at `drawingSize` needs: the data, the layout, the group's margin.
   void SyncToPlot(QSize drawingSize);
   // The layout of the plot at `size` (tick marks, margins, plot area) worked out without drawing.
   void LayOut(QSize size);
-  // The left margin the vertical axis needs at the chart's size for its current range.
-  int NeededLeftMargin();
-  // Sets the least left margin; true when it changed.
-  bool SetLeftMarginAtLeast(int pixels);
-  void QueueReplot();
 
-  ChartAxis leftAxis_{*this, true};
-  ChartAxis bottomAxis_{*this, false};
+  ChartAxis leftAxis_{*this, AxisDirection::Vertical};
+  ChartAxis bottomAxis_{*this, AxisDirection::Horizontal};
   std::vector<std::unique_ptr<ChartSeries>> series_;
   std::vector<std::unique_ptr<SampleSeries>> sampleSeries_;
-  std::unique_ptr<Plot> plot_;
+  std::unique_ptr<ChartPlot> plot_;
   std::shared_ptr<ChartGroup> group_;
 };
 

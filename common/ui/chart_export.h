@@ -16,7 +16,8 @@ inline constexpr const char* kCopyImageText = "Copy image";
 inline constexpr const char* kSaveChartDataText = "Save data as CSV...";
 
 // Gives the chart its context menu: "Save image..." (PNG, or PDF and SVG as vector drawings),
-// "Copy image" (to the clipboard) and "Save data as CSV...". Every Chart does this itself.
+// "Copy image" (to the clipboard) and "Save data as CSV...". MakeExportableChart
+// (exportable_chart.h) does this for every chart the program makes.
 void InstallChartExportMenu(Chart& chart);
 
 // The size images of the chart are made at: the chart's own, or 640 x 400 for a chart too

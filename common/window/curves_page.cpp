@@ -1,5 +1,6 @@
 #include "common/window/curves_page.h"
 
+#include "common/ui/exportable_chart.h"
 #include "common/ui/locale_number.h"
 #include "common/ui/message_box.h"
 #include "common/ui/widgets.h"
@@ -126,7 +127,7 @@ CurvesPage::CurvesPage(const CurvesPageLook& look, int width) {
   LabelCurveStatus = MakeLabel(this, "LabelCurveStatus", QStringLiteral("Simulated points: -"),
                                kStatusX, kStatusTop);
 
-  CurveChart = new Chart(this);
+  CurveChart = MakeExportableChart(this);
   CurveChart->setObjectName(QStringLiteral("CurveChart"));
   CurveChart->setAccessibleName(QStringLiteral("Pe against SNR"));
   CurveChart->setGeometry(kMargin, kChartTop, inner, kPageBottom - kChartTop);
@@ -246,7 +247,7 @@ Chart* CurvesPage::AddSecondChart(const char* name, const QString& title, int he
   const QRect whole = CurveChart->geometry();
   const int half = (whole.width() - kMargin) / 2;
   CurveChart->setGeometry(whole.x(), whole.y(), half, whole.height());
-  auto* chart = new Chart(this);
+  auto* chart = MakeExportableChart(this);
   chart->setObjectName(QString::fromLatin1(name));
   chart->setAccessibleName(title);
   chart->setGeometry(whole.x() + half + kMargin, whole.y(), whole.width() - half - kMargin, height);

@@ -2,6 +2,7 @@
 // gauge, the option groups, the result labels, the reading of the options and the drawing of a
 // generation.
 #include "common/core/vector_state.h"
+#include "common/ui/exportable_chart.h"
 #include "common/ui/locale_number.h"
 #include "common/ui/widgets.h"
 #include "common/window/exercise_window.h"
@@ -20,7 +21,7 @@ constexpr double kAxisLeft = -2;
 constexpr double kInitialAxisRight = 500;
 
 Chart* MakeSignalChart(QWidget* group, const char* name, const QString& title, int top, int width) {
-  auto* chart = new Chart(group);
+  auto* chart = MakeExportableChart(group);
   chart->setObjectName(QString::fromLatin1(name));
   chart->setAccessibleName(title);
   chart->setGeometry(2, top, width, kChartHeight);

@@ -3,6 +3,7 @@
 #include "common/core/threshold_sweep.h"
 #include "common/ui/chart_export.h"
 #include "common/ui/csv_export.h"
+#include "common/ui/exportable_chart.h"
 #include "common/ui/locale_number.h"
 #include "common/ui/widgets.h"
 #include "common/window/exercise_window.h"
@@ -34,7 +35,7 @@ void ExerciseWindow::BuildSystemPage() {
   GroupBox1 =
       MakeGroupBox(TabSheet1, "GroupBox1", QStringLiteral("Distribution Options"), look_.GroupBox1);
 
-  Chart2 = new Chart(GroupBox1);
+  Chart2 = MakeExportableChart(GroupBox1);
   Chart2->setObjectName(QStringLiteral("Chart2"));
   Chart2->setGeometry(2, 15, 659, 210);
   Chart2->SetTitle(QStringLiteral("P . D . F"));
@@ -81,7 +82,7 @@ void ExerciseWindow::BuildSystemPage() {
       MakeGroupBox(GroupBox1, "GroupBox2", QString(), QRect(8, 230, 309, look_.GroupBox2Height));
 
   GroupBox3 = MakeGroupBox(TabSheet1, "GroupBox3", QStringLiteral("Pe Error"), look_.GroupBox3);
-  Chart1 = new Chart(GroupBox3);
+  Chart1 = MakeExportableChart(GroupBox3);
   Chart1->setObjectName(QStringLiteral("Chart1"));
   Chart1->setGeometry(2, 15, look_.Chart1Width, look_.GroupBox3.height() - 17);
   Chart1->SetAxisTitles(QStringLiteral("F(G1)"), QStringLiteral("G1"));

@@ -1,6 +1,7 @@
 #include "common/window/theory_page.h"
 
 #include "common/ui/csv_export.h"
+#include "common/ui/exportable_chart.h"
 #include "common/ui/locale_number.h"
 #include "common/ui/widgets.h"
 
@@ -82,7 +83,7 @@ TheoryPage::TheoryPage(const std::vector<QString>& quantities, int width) {
   CheckBoxUseSeed->move(secondColumn, 40);
   CheckBoxUseSeed->adjustSize();
 
-  TheoryChart = new Chart(this);
+  TheoryChart = MakeExportableChart(this);
   TheoryChart->setObjectName(QStringLiteral("TheoryChart"));
   TheoryChart->setAccessibleName(QStringLiteral("Pe against G1"));
   TheoryChart->setGeometry(kMargin, kChartTop, inner, kChartHeight);
@@ -171,7 +172,7 @@ Chart* TheoryPage::AddSecondChart(const char* name, const QString& title) {
   const QRect whole = TheoryChart->geometry();
   const int half = (whole.width() - kMargin) / 2;
   TheoryChart->setGeometry(whole.x(), whole.y(), half, whole.height());
-  auto* chart = new Chart(this);
+  auto* chart = MakeExportableChart(this);
   chart->setObjectName(QString::fromLatin1(name));
   chart->setAccessibleName(title);
   chart->setGeometry(whole.x() + half + kMargin, whole.y(), whole.width() - half - kMargin,

@@ -3,7 +3,10 @@
 #include "common/ui/chart.h"
 #include "common/ui/chart_export.h"
 #include "common/ui/csv_export.h"
+#include "common/ui/exportable_chart.h"
 #include "export_test_support.h"
+#include "project_one/antipodal_window.h"
+#include "project_two/on_off_window.h"
 #include "tests/core/scoped_c_locale.h"
 #include "tests/core/temp_folder.h"
 #include "window_test_support.h"
@@ -210,7 +213,7 @@ class ChartExport : public ::testing::TestWithParam<QLocale> {
         cLocale_(GetParam().decimalPoint() == QStringLiteral(",") ? "de_DE.UTF-8" : "C") {}
 
   std::unique_ptr<Chart> MakeChart(const ChartKind& kind) const {
-    auto chart = std::make_unique<Chart>(nullptr);
+    auto chart = std::unique_ptr<Chart>(MakeExportableChart(nullptr));
     chart->resize(kChartSize);
     kind.Fill(*chart);
     return chart;
@@ -285,7 +288,8 @@ TEST(PdfCheck, ARasterImageIsSeen) {
 class LargeChartExport : public ChartExport {};
 
 TEST_P(LargeChartExport, FiveMillionSamplesAreAllWrittenWithAProgressDialog) {
-  Chart chart(nullptr);
+  const std::unique_ptr<Chart> owned(MakeExportableChart(nullptr));
+  Chart& chart = *owned;
   chart.SetTitle(QStringLiteral("Signal + Noise"));
   std::vector<double> values(5000000);
   for (std::size_t i = 0; i < values.size(); ++i) values[i] = Value(i);
@@ -315,7 +319,8 @@ TEST_P(LargeChartExport, FiveMillionSamplesAreAllWrittenWithAProgressDialog) {
 }
 
 TEST_P(ChartExport, CancelInTheProgressDialogLeavesNothing) {
-  Chart chart(nullptr);
+  const std::unique_ptr<Chart> owned(MakeExportableChart(nullptr));
+  Chart& chart = *owned;
   chart.AddSampleSeries(Qt::black)->AssignSamples(std::vector<double>(2000000, 0.25));
   QTimer canceller;
   QObject::connect(&canceller, &QTimer::timeout, [] {
@@ -422,6 +427,36 @@ INSTANTIATE_TEST_SUITE_P(Locales, ChartExport,
 
 INSTANTIATE_TEST_SUITE_P(Locales, LargeChartExport, ::testing::Values(testing::CommaLocale()),
                          [](const ::testing::TestParamInfo<QLocale>&) { return "Comma"; });
+
+// Every chart of both windows, on every page, offers the three actions from its context menu:
+// none is made without them.
+TEST(ChartMenu, EveryChartOfBothWindowsHasIt) {
+  const ScopedLocale locale(testing::PointLocale());
+  struct Window {
+    std::unique_ptr<QWidget> Widget;
+    QStringList Charts;  // at least these
+  };
+  Window windows[] = {
+      {std::make_unique<TForm1>(),
+       {"Chart1", "Chart2", "Chart3", "Chart4", "Chart5", "TheoryChart", "CurveChart"}},
+      {std::make_unique<TForm2>(),
+       {"Chart1", "Chart2", "Chart3", "Chart4", "Chart5", "TheoryChart", "WeightedChart",
+        "CurveChart", "RocChart"}},
+  };
+  for (const Window& window : windows) {
+    QStringList found;
+    for (const Chart* chart : window.Widget->findChildren<Chart*>()) {
+      SCOPED_TRACE(chart->objectName().toStdString());
+      found << chart->objectName();
+      QStringList actions;
+      for (const QAction* action : chart->actions()) actions << action->text();
+      EXPECT_EQ(actions.join('|').toStdString(), "Save image...|Copy image|Save data as CSV...");
+      EXPECT_EQ(chart->contextMenuPolicy(), Qt::ActionsContextMenu);
+    }
+    for (const QString& name : window.Charts)
+      EXPECT_TRUE(found.contains(name)) << name.toStdString();
+  }
+}
 
 TEST(ChartSeriesName, GivenOrFromTheChart) {
   Chart chart(nullptr);

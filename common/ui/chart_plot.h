@@ -1,0 +1,57 @@
+#pragma once
+
+#include "common/ui/chart_series.h"
+#include "common/ui/plot_library.h"
+#include "common/ui/sample_bars_plottable.h"
+
+#include <QSize>
+
+#include <utility>
+#include <vector>
+
+namespace trelvane {
+
+// The plot library's side of a chart (chart.h): the plot widget and the graphs of every series.
+// One layer per series, so series draw in the order they were added even when a series gains a
+// graph for a new colour later.
+struct ChartPlot {
+  struct PointGraphs {
+    SeriesKind Kind;
+    int PenWidth;
+    QCPLayer* Layer;
+    std::vector<std::pair<QRgb, QCPGraph*>> ByColour;
+    // The error bars of a Marker series, one plottable per graph, in the order of ByColour.
+    std::vector<QCPErrorBars*> ErrorBars;
+    bool Dirty = true;
+    double SolidStep = 0;  // the series' SolidBarStep as of the last synchronisation
+  };
+
+  QCustomPlot* Widget = nullptr;
+  QCPTextElement* Title = nullptr;
+  bool LegendVisible = false;
+  std::vector<PointGraphs> PointSeries;
+  std::vector<SampleBarsPlottable*> SampleSeries;
+  bool DecimateSamples = true;  // see Chart::SetSampleDecimationForTesting
+  int LayerCount = 0;
+  // The viewport size of the last layout, which the tick marks and solid bars were sized for.
+  QSize LaidOutSize;
+  // Chart::NeededLeftMargin's last answer and what it depended on.
+  struct MarginMeasure {
+    QCPRange Range;
+    QSize Size;
+    int Pixels = -1;
+  } LastMargin;
+
+  // A new layer above every series' layer so far.
+  QCPLayer* NewSeriesLayer();
+  // The graph drawing the points of `colour` of a series, made on first use.
+  QCPGraph* GraphFor(PointGraphs& series, QRgb colour);
+  // Refills the graphs of a point series from its points, one graph per colour, and names the
+  // series in the legend by its first graph. A colour no point uses any more keeps an empty graph.
+  void ShowPoints(PointGraphs& graphs, const ChartSeries& series);
+  // Solid bars as wide as their step is in pixels (rounded up), never narrower than the pen they
+  // were created with.
+  void SizeSolidBars();
+};
+
+}  // namespace trelvane

@@ -1,0 +1,80 @@
+#include "common/ui/chart_series.h"
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+namespace trelvane {
+
+namespace {
+
+// The samples a series holds itself, for the few that are given as a copy.
+class StoredSamples final : public SampleSource {
+ public:
+  explicit StoredSamples(std::vector<double> values) : values_(std::move(values)) {}
+  std::size_t Count() const override { return values_.size(); }
+  double Value(std::size_t i) const override { return values_[i]; }
+  void Read(std::size_t first, std::span<double> out) const override {
+    std::copy_n(values_.begin() + static_cast<std::ptrdiff_t>(first), out.size(), out.begin());
+  }
+
+ private:
+  std::vector<double> values_;
+};
+
+const std::shared_ptr<const SampleSource>& NoSamples() {
+  static const std::shared_ptr<const SampleSource> empty =
+      std::make_shared<StoredSamples>(std::vector<double>());
+  return empty;
+}
+
+}  // namespace
+
+void ChartSeries::Clear() {
+  points_.Clear();
+  owner_.PointsChanged(place_.DrawingOrder);
+}
+
+void ChartSeries::AddPoint(double x, double y, QColor colour) {
+  points_.Add({x, y, colour.rgb()});
+  owner_.PointsChanged(place_.DrawingOrder);
+}
+
+void ChartSeries::AddPointWithInterval(double x, double y, ChartInterval interval, QColor colour) {
+  points_.Add({x, y, colour.rgb()}, interval);
+  owner_.PointsChanged(place_.DrawingOrder);
+}
+
+QString ChartSeries::Name() const {
+  return place_.Name.isEmpty() ? owner_.DefaultSeriesName(place_.Number) : place_.Name;
+}
+
+void ChartSeries::SetSolidBarStep(double keyStep) {
+  solidBarStep_ = keyStep;
+  owner_.SeriesLookChanged();
+}
+
+SampleSeries::SampleSeries(SeriesOwner& owner, QColor colour, int number, QString name)
+    : owner_(owner),
+      seriesColour_(colour),
+      number_(number),
+      name_(std::move(name)),
+      source_(NoSamples()) {}
+
+void SampleSeries::Clear() { ShowSource(NoSamples()); }
+
+void SampleSeries::AssignSamples(std::vector<double> values) {
+  ShowSource(std::make_shared<StoredSamples>(std::move(values)));
+}
+
+void SampleSeries::ShowSource(std::shared_ptr<const SampleSource> source) {
+  source_ = std::move(source);
+  finiteValues_ = FiniteRangeWithZero(*source_);
+  owner_.SeriesLookChanged();
+}
+
+QString SampleSeries::Name() const {
+  return name_.isEmpty() ? owner_.DefaultSeriesName(number_) : name_;
+}
+
+}  // namespace trelvane
