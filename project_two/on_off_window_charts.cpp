@@ -37,13 +37,14 @@ void TForm2::BuildWeightedChart() {
   WeightedChart->LeftAxis().SetAutomatic(true);
   WeightedChart->SetAxisTitles(QStringLiteral("Weighted density"), QStringLiteral("x"));
   WeightedChart->SetLegendVisible(true);
-  WeightedPulseSeries =
-      WeightedChart->AddSeries(SeriesKind::FastLine, kClGreen, 2, QStringLiteral("P1 f1(x)"));
-  WeightedZeroSeries =
-      WeightedChart->AddSeries(SeriesKind::FastLine, kClRed, 2, QStringLiteral("P2 f0(x)"));
-  ThresholdSeries = WeightedChart->AddSeries(SeriesKind::Bar, kClBlack, 2, QStringLiteral("G1"));
-  MapThresholdSeries =
-      WeightedChart->AddSeries(SeriesKind::Bar, kClBlue, 2, QStringLiteral("MAP threshold"));
+  WeightedPulseSeries = WeightedChart->AddSeries(SeriesKind::FastLine, kChartPalette.UpperPulse, 2,
+                                                 QStringLiteral("P1 f1(x)"));
+  WeightedZeroSeries = WeightedChart->AddSeries(SeriesKind::FastLine, kChartPalette.LowerPulse, 2,
+                                                QStringLiteral("P2 f0(x)"));
+  ThresholdSeries =
+      WeightedChart->AddSeries(SeriesKind::Bar, kChartPalette.Threshold, 2, QStringLiteral("G1"));
+  MapThresholdSeries = WeightedChart->AddSeries(SeriesKind::Bar, kChartPalette.BestThreshold, 2,
+                                                QStringLiteral("MAP threshold"));
 }
 
 void TForm2::BuildRocChart() {
@@ -59,20 +60,20 @@ void TForm2::BuildRocChart() {
   RocChart->LeftAxis().SetMinimum(0);
   // The curves rise to the top left: the bottom right stays free for the legend.
   RocChart->SetLegendVisible(true, Qt::AlignBottom | Qt::AlignRight);
-  RocSeries = RocChart->AddSeries(SeriesKind::FastLine, kClGreen, 2, QStringLiteral("ROC"));
-  const std::array<QColor, 4> otherColours{QColor(0, 96, 160), QColor(0, 160, 220),
-                                           QColor(220, 140, 0), QColor(160, 80, 0)};
+  RocSeries =
+      RocChart->AddSeries(SeriesKind::FastLine, kChartPalette.UpperPulse, 2, QStringLiteral("ROC"));
   for (std::size_t i = 0; i < kOtherSnrChangesDb.size(); ++i) {
     const double change = kOtherSnrChangesDb[i];
     const QString name = QStringLiteral("SNR %1 %2 dB")
                              .arg(change > 0 ? QStringLiteral("+") : QStringLiteral("-"))
                              .arg(std::abs(change));
     OtherSnrRocSeries.push_back(
-        RocChart->AddSeries(SeriesKind::FastLine, otherColours[i], 1, name));
+        RocChart->AddSeries(SeriesKind::FastLine, kChartPalette.OtherSnrs[i], 1, name));
   }
-  RocG1Series = RocChart->AddSeries(SeriesKind::Marker, kClBlack, 2, QStringLiteral("G1"));
-  RocMapSeries =
-      RocChart->AddSeries(SeriesKind::Marker, kClBlue, 2, QStringLiteral("MAP threshold"));
+  RocG1Series =
+      RocChart->AddSeries(SeriesKind::Marker, kChartPalette.Threshold, 2, QStringLiteral("G1"));
+  RocMapSeries = RocChart->AddSeries(SeriesKind::Marker, kChartPalette.BestThreshold, 2,
+                                     QStringLiteral("MAP threshold"));
 
   CheckBoxOtherSnrs =
       new QCheckBox(QStringLiteral("Other SNRs: 3 dB and 6 dB above and below"), TabSheet4);
@@ -99,14 +100,15 @@ void TForm2::DrawWeightedDensities() {
     const double x = from + (to - from) * i / kDensitySteps;
     const double pulse = P1 * NormalDensity(x, Mean, Std);
     const double zero = P2 * NormalDensity(x, 0, Std);
-    WeightedPulseSeries->AddPoint(x, pulse, kClGreen);
-    WeightedZeroSeries->AddPoint(x, zero, kClRed);
+    WeightedPulseSeries->AddPoint(x, pulse, WeightedPulseSeries->SeriesColor());
+    WeightedZeroSeries->AddPoint(x, zero, WeightedZeroSeries->SeriesColor());
     highest = std::max({highest, pulse, zero});
   }
   // The thresholds as bars across the densities' height, where they fall inside the picture.
-  if (G1 >= from && G1 <= to) ThresholdSeries->AddPoint(G1, highest, kClBlack);
+  if (G1 >= from && G1 <= to)
+    ThresholdSeries->AddPoint(G1, highest, ThresholdSeries->SeriesColor());
   if (map && map->Threshold >= from && map->Threshold <= to) {
-    MapThresholdSeries->AddPoint(map->Threshold, highest, kClBlue);
+    MapThresholdSeries->AddPoint(map->Threshold, highest, MapThresholdSeries->SeriesColor());
   }
 }
 
@@ -122,10 +124,10 @@ void TForm2::DrawRocs() {
   }
   RocG1Series->Clear();
   const RocPoint atG1 = OnOffRocPoint(Mean, Std, G1);
-  RocG1Series->AddPoint(atG1.FalseAlarm, atG1.Detection, kClBlack);
+  RocG1Series->AddPoint(atG1.FalseAlarm, atG1.Detection, RocG1Series->SeriesColor());
   RocMapSeries->Clear();
   if (const std::optional<ThresholdPe> map = MapOnOffThreshold(Mean, Std, P1, P2)) {
     const RocPoint atMap = OnOffRocPoint(Mean, Std, map->Threshold);
-    RocMapSeries->AddPoint(atMap.FalseAlarm, atMap.Detection, kClBlue);
+    RocMapSeries->AddPoint(atMap.FalseAlarm, atMap.Detection, RocMapSeries->SeriesColor());
   }
 }

@@ -70,17 +70,21 @@ double GridMaximum(const PdfGrid& grid, IndexRange support);
 inline constexpr int kThresholdStepLimit = 1'000'000'000;
 int ThresholdStep(double threshold);
 
-// Decision-region bar colours of the density chart.
-enum class RegionColour { Green, Gray, Red };
+// What a decision region of the density chart stands for.
+enum class RegionKind {
+  UpperPulseError,  // the upper pulse's density where it is decided as the lower one
+  SendAgainZone,    // a density where the value asks for the pulse again
+  LowerPulseError,  // the lower pulse's density where it is decided as the upper one
+};
 
 // A run of region bars: one bar at x = j / 10 for each j = fromStep..toStep (none when
-// fromStep > toStep), of height (*source)[j + 1000], all of one colour. source points into the
+// fromStep > toStep), of height (*source)[j + 1000], all of one kind. source points into the
 // analysis the run was made from, which must outlive the run. Non-empty runs lie on the grid.
 struct RegionRun {
   int FromStep;
   int ToStep;
   const PdfGrid* Source;
-  RegionColour Colour;
+  RegionKind Kind;
 };
 
 // Number of bars in a run (0 when empty).

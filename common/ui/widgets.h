@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/palette.h"
 #include "common/ui/track_bar.h"
 
 #include <QColor>
@@ -12,17 +13,9 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// The look every window of the program shares: its colours, its font, and the factories of the
-// plain widgets the pages are built from.
+// The look every window of the program shares: its colours (palette.h), its font, and the
+// factories of the plain widgets the pages are built from.
 namespace trelvane {
-
-inline const QColor kClGreen{0, 128, 0};
-inline const QColor kClGray{128, 128, 128};
-inline const QColor kClRed{255, 0, 0};
-inline const QColor kClBlack{0, 0, 0};
-inline const QColor kClBlue{0, 0, 255};
-inline const QColor kClSilver{192, 192, 192};
-inline const QColor kClWhite{255, 255, 255};
 
 // "MS Sans Serif" at 11 pixels; where it is missing, Liberation Sans (Arial's metrics, about as
 // narrow), else the nearest sans-serif font.

@@ -28,10 +28,10 @@ constexpr int kPageBottom = 542;
 constexpr int kMaxPulsesPerPoint = 1'000'000'000;
 constexpr int kDefaultErrorLimit = 100;
 
-const QColor kExactErrorColour{255, 0, 0};
-const QColor kExactSendAgainColour{0, 0, 255};
-const QColor kSimulatedErrorColour{0, 0, 0};
-const QColor kSimulatedSendAgainColour{0, 128, 0};
+const QColor& kExactErrorColour = kChartPalette.ExactCurve;
+const QColor& kExactSendAgainColour = kChartPalette.ExactSendAgain;
+const QColor& kSimulatedErrorColour = kChartPalette.SimulatedError;
+const QColor& kSimulatedSendAgainColour = kChartPalette.SimulatedSendAgain;
 
 QLineEdit* AddDbEdit(QWidget* group, const char* labelName, const QString& caption,
                      const char* name, const QString& accessibleName, int labelX, int editX,

@@ -17,16 +17,17 @@ namespace trelvane {
 
 namespace {
 
-QColor RegionQColor(RegionColour colour) {
-  switch (colour) {
-    case RegionColour::Green:
-      return kClGreen;
-    case RegionColour::Gray:
-      return kClGray;
-    case RegionColour::Red:
-      return kClRed;
+QColor RegionQColor(RegionKind kind) {
+  const RegionColours& regions = kChartPalette.Regions;
+  switch (kind) {
+    case RegionKind::UpperPulseError:
+      return regions.UpperPulseError;
+    case RegionKind::SendAgainZone:
+      return regions.SendAgainZone;
+    case RegionKind::LowerPulseError:
+      return regions.LowerPulseError;
   }
-  return kClBlack;
+  return regions.SendAgainZone;
 }
 
 }  // namespace
@@ -39,19 +40,21 @@ void ExerciseWindow::BuildSystemPage() {
   Chart2->setObjectName(QStringLiteral("Chart2"));
   Chart2->setGeometry(2, 15, 659, 210);
   Chart2->SetTitle(QStringLiteral("P . D . F"));
-  Chart2->SetBackground(kClSilver, kClSilver);
+  Chart2->SetBackground(kChartPalette.DensityBackground, kChartPalette.DensityBackground);
   Chart2->LeftAxis().SetMinimum(0);
   Chart2->BottomAxis().SetMinimum(-1);
   Chart2->BottomAxis().SetMaximum(1);
   // Drawn in this order: the densities under the region bars, the markers on top.
-  Series3 = Chart2->AddSeries(SeriesKind::FastLine, kClRed, 2,
+  Series3 = Chart2->AddSeries(SeriesKind::FastLine, kChartPalette.LowerPulse, 2,
                               QStringLiteral("Density of the lower pulse"));
-  Series4 = Chart2->AddSeries(SeriesKind::FastLine, kClGreen, 2,
+  Series4 = Chart2->AddSeries(SeriesKind::FastLine, kChartPalette.UpperPulse, 2,
                               QStringLiteral("Density of the upper pulse"));
-  Series5 = Chart2->AddSeries(SeriesKind::Bar, kClGray, 2, QStringLiteral("Decision regions"));
+  Series5 = Chart2->AddSeries(SeriesKind::Bar, kChartPalette.Regions.SendAgainZone, 2,
+                              QStringLiteral("Decision regions"));
   // The region bars stand one grid step apart: as wide as a step, a region is solid at any zoom.
   Series5->SetSolidBarStep(GridX(1));
-  Series1 = Chart2->AddSeries(SeriesKind::Bar, kClBlack, 2, QStringLiteral("Thresholds"));
+  Series1 =
+      Chart2->AddSeries(SeriesKind::Bar, kChartPalette.Threshold, 2, QStringLiteral("Thresholds"));
 
   TrackBarChartLeftAxisMax = new TrackBar(Chart2, 1, 100, 1);
   TrackBarChartLeftAxisMax->setObjectName(QStringLiteral("TrackBarChartLeftAxisMax"));
@@ -90,7 +93,7 @@ void ExerciseWindow::BuildSystemPage() {
   Chart1->LeftAxis().SetMinimum(0);
   Chart1->LeftAxis().SetMaximum(521);
   Chart1->BottomAxis().SetAutomatic(true);
-  Series2 = Chart1->AddSeries(SeriesKind::Bar, kClBlue, 2, QStringLiteral("F(G1)"));
+  Series2 = Chart1->AddSeries(SeriesKind::Bar, kChartPalette.Sweep, 2, QStringLiteral("F(G1)"));
 
   ListBox1 = new QListWidget(GroupBox3);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
@@ -193,7 +196,7 @@ void ExerciseWindow::DrawDensities(const PdfGrid& lower, const PdfGrid& upper,
   Series3->Clear();
   Series4->Clear();
   Chart2->LeftAxis().SetMaximum(MaxDistrValue + 0.01);
-  for (const double x : markers) Series1->AddPoint(x, MaxDistrValue, kClBlack);
+  for (const double x : markers) Series1->AddPoint(x, MaxDistrValue, Series1->SeriesColor());
   for (int j = -kGridLastStep; j <= kGridLastStep; ++j) {
     const double x = GridX(j);
     const auto i = static_cast<std::size_t>(j + kGridCentre);
@@ -201,7 +204,7 @@ void ExerciseWindow::DrawDensities(const PdfGrid& lower, const PdfGrid& upper,
     Series4->AddPoint(x, upper[i], Series4->SeriesColor());
   }
   for (const RegionRun& run : runs) {
-    const QColor colour = RegionQColor(run.Colour);
+    const QColor colour = RegionQColor(run.Kind);
     for (int j = run.FromStep; j <= run.ToStep; ++j) {
       Series5->AddPoint(GridX(j), (*run.Source)[static_cast<std::size_t>(j + kGridCentre)], colour);
     }

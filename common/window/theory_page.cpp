@@ -21,8 +21,8 @@ constexpr int kChartTop = kSeedTop + kSeedHeight + 4;
 constexpr int kChartHeight = 210;
 constexpr int kLinePitch = 16;
 
-const QColor kGridColour{0, 0, 255};
-const QColor kExactColour{255, 0, 0};
+const QColor& kGridColour = kChartPalette.Sweep;
+const QColor& kExactColour = kChartPalette.ExactCurve;
 
 QString Number(std::optional<double> value) {
   return value ? FloatToStr(*value) : QStringLiteral("-");

@@ -85,14 +85,14 @@ void AnalyseAntipodal(double mean, double std, double g1, AntipodalAnalysis& out
 std::array<RegionRun, 4> AntipodalRegionRuns(const AntipodalAnalysis& analysis) {
   const int k = analysis.ThresholdStep;
   // Clipping keeps every non-empty run on the grid when |k| > 1000; empty runs stay empty.
-  auto run = [](int from, int to, const PdfGrid& source, RegionColour colour) {
+  auto run = [](int from, int to, const PdfGrid& source, RegionKind kind) {
     return RegionRun{from < -kGridLastStep ? -kGridLastStep : from,
-                     to > kGridLastStep ? kGridLastStep : to, &source, colour};
+                     to > kGridLastStep ? kGridLastStep : to, &source, kind};
   };
-  return {run(-kGridLastStep, -k, analysis.PdfPlusA, RegionColour::Green),
-          run(1 - k, 0, analysis.PdfPlusA, RegionColour::Gray),
-          run(1, k, analysis.PdfMinusA, RegionColour::Gray),
-          run(k + 1, kGridLastStep, analysis.PdfMinusA, RegionColour::Red)};
+  return {run(-kGridLastStep, -k, analysis.PdfPlusA, RegionKind::UpperPulseError),
+          run(1 - k, 0, analysis.PdfPlusA, RegionKind::SendAgainZone),
+          run(1, k, analysis.PdfMinusA, RegionKind::SendAgainZone),
+          run(k + 1, kGridLastStep, analysis.PdfMinusA, RegionKind::LowerPulseError)};
 }
 
 ThresholdSweep SweepAntipodal(double mean, double std, int firstStep, int lastStep) {

@@ -65,9 +65,9 @@ std::array<RegionRun, 2> OnOffRegionRuns(const OnOffAnalysis& analysis) {
   // A run beyond the grid's far end is empty by its own bounds; clipping the other bound keeps
   // a non-empty run on the grid.
   return {RegionRun{-kGridLastStep, k > kGridLastStep ? kGridLastStep : k, &analysis.Pdf1,
-                    RegionColour::Green},
+                    RegionKind::UpperPulseError},
           RegionRun{k < -kGridLastStep ? -kGridLastStep : k, kGridLastStep, &analysis.Pdf0,
-                    RegionColour::Red}};
+                    RegionKind::LowerPulseError}};
 }
 
 ThresholdSweep SweepOnOff(double mean, double std, double p1, double p2, int firstStep,

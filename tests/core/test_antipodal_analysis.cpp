@@ -178,14 +178,14 @@ TEST(AntipodalAnalysis, ThresholdThirty) {
   const int froms[4] = {-1000, -299, 1, 301};
   const int tos[4] = {-300, 0, 300, 1000};
   const PdfGrid* sources[4] = {&a.PdfPlusA, &a.PdfPlusA, &a.PdfMinusA, &a.PdfMinusA};
-  const RegionColour colours[4] = {RegionColour::Green, RegionColour::Gray, RegionColour::Gray,
-                                   RegionColour::Red};
+  const RegionKind kinds[4] = {RegionKind::UpperPulseError, RegionKind::SendAgainZone,
+                               RegionKind::SendAgainZone, RegionKind::LowerPulseError};
   for (int n = 0; n < 4; ++n) {
     EXPECT_EQ(RunLength(runs[n]), lengths[n]) << n;
     EXPECT_EQ(runs[n].FromStep, froms[n]) << n;
     EXPECT_EQ(runs[n].ToStep, tos[n]) << n;
     EXPECT_EQ(runs[n].Source, sources[n]) << n;
-    EXPECT_EQ(runs[n].Colour, colours[n]) << n;
+    EXPECT_EQ(runs[n].Kind, kinds[n]) << n;
   }
 }
 

@@ -135,12 +135,12 @@ TEST(OnOffAnalysis, ThresholdMinusFourteen) {
   EXPECT_EQ(runs[0].FromStep, -1000);
   EXPECT_EQ(runs[0].ToStep, -140);
   EXPECT_EQ(runs[0].Source, &a.Pdf1);
-  EXPECT_EQ(runs[0].Colour, RegionColour::Green);
+  EXPECT_EQ(runs[0].Kind, RegionKind::UpperPulseError);
   EXPECT_EQ(RunLength(runs[1]), 1141);
   EXPECT_EQ(runs[1].FromStep, -140);
   EXPECT_EQ(runs[1].ToStep, 1000);
   EXPECT_EQ(runs[1].Source, &a.Pdf0);
-  EXPECT_EQ(runs[1].Colour, RegionColour::Red);
+  EXPECT_EQ(runs[1].Kind, RegionKind::LowerPulseError);
 }
 
 TEST(OnOffAnalysis, ThresholdThirty) {

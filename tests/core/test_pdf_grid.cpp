@@ -229,9 +229,9 @@ TEST(TinyArithmetic, MultiplyScaledIsTheProduct) {
 }
 
 TEST(PdfGrid, RunLength) {
-  EXPECT_EQ(RunLength(RegionRun{-1000, 1000, nullptr, RegionColour::Green}), 2001);
-  EXPECT_EQ(RunLength(RegionRun{1, 0, nullptr, RegionColour::Gray}), 0);
-  EXPECT_EQ(RunLength(RegionRun{5, 5, nullptr, RegionColour::Red}), 1);
+  EXPECT_EQ(RunLength(RegionRun{-1000, 1000, nullptr, RegionKind::UpperPulseError}), 2001);
+  EXPECT_EQ(RunLength(RegionRun{1, 0, nullptr, RegionKind::SendAgainZone}), 0);
+  EXPECT_EQ(RunLength(RegionRun{5, 5, nullptr, RegionKind::LowerPulseError}), 1);
 }
 
 }  // namespace

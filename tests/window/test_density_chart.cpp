@@ -40,9 +40,9 @@ std::vector<ChartPoint> DensityPoints(const PdfGrid& grid, QRgb colour) {
 std::vector<ChartPoint> RegionPoints(std::span<const RegionRun> runs) {
   std::vector<ChartPoint> points;
   for (const RegionRun& run : runs) {
-    const QRgb colour = run.Colour == RegionColour::Green  ? kGreen
-                        : run.Colour == RegionColour::Gray ? kGray
-                                                           : kRed;
+    const QRgb colour = run.Kind == RegionKind::UpperPulseError ? kGreen
+                        : run.Kind == RegionKind::SendAgainZone ? kGray
+                                                                : kRed;
     for (int j = run.FromStep; j <= run.ToStep; ++j) {
       points.push_back(
           {j / 10.0, (*run.Source)[static_cast<std::size_t>(j + kGridCentre)], colour});
