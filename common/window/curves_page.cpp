@@ -4,6 +4,7 @@
 #include "common/ui/locale_number.h"
 #include "common/ui/message_box.h"
 #include "common/ui/widgets.h"
+#include "common/window/side_by_side_charts.h"
 #include "common/window/simulation_options.h"
 
 #include <utility>
@@ -244,15 +245,7 @@ void CurvesPage::SetRunning(bool running) {
 }
 
 Chart* CurvesPage::AddSecondChart(const char* name, const QString& title, int height) {
-  const QRect whole = CurveChart->geometry();
-  const int half = (whole.width() - kMargin) / 2;
-  CurveChart->setGeometry(whole.x(), whole.y(), half, whole.height());
-  auto* chart = MakeExportableChart(this);
-  chart->setObjectName(QString::fromLatin1(name));
-  chart->setAccessibleName(title);
-  chart->setGeometry(whole.x() + half + kMargin, whole.y(), whole.width() - half - kMargin, height);
-  chart->SetTitle(title);
-  return chart;
+  return AddChartBeside(*CurveChart, name, title, height, kMargin);
 }
 
 }  // namespace trelvane

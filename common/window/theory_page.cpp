@@ -4,6 +4,7 @@
 #include "common/ui/exportable_chart.h"
 #include "common/ui/locale_number.h"
 #include "common/ui/widgets.h"
+#include "common/window/side_by_side_charts.h"
 
 #include <QHeaderView>
 
@@ -169,16 +170,7 @@ void TheoryPage::ShowSeed(std::uint64_t seed) {
 }
 
 Chart* TheoryPage::AddSecondChart(const char* name, const QString& title) {
-  const QRect whole = TheoryChart->geometry();
-  const int half = (whole.width() - kMargin) / 2;
-  TheoryChart->setGeometry(whole.x(), whole.y(), half, whole.height());
-  auto* chart = MakeExportableChart(this);
-  chart->setObjectName(QString::fromLatin1(name));
-  chart->setAccessibleName(title);
-  chart->setGeometry(whole.x() + half + kMargin, whole.y(), whole.width() - half - kMargin,
-                     whole.height());
-  chart->SetTitle(title);
-  return chart;
+  return AddChartBeside(*TheoryChart, name, title, TheoryChart->height(), kMargin);
 }
 
 }  // namespace trelvane
