@@ -17,6 +17,13 @@ namespace trelvane {
 // One 32-bit integer per pulse (Decisions) or per sample (Reconstructed).
 using DecisionArray = LargeVector<std::int32_t>;
 
+// The arrays a decided run fills besides its train: one decision per pulse, and each sample's
+// pulse's decision.
+struct DecisionArrays {
+  DecisionArray& Decisions;
+  DecisionArray& Reconstructed;
+};
+
 // Receives the progress gauge's percentage, 0..100. An empty callback reports nothing.
 using ProgressCallback = std::function<void(int)>;
 
@@ -170,18 +177,18 @@ DetectionResult DetectionResultOf(int pulseCount, int wrongSamples, int pulseLen
 template <typename Sample>
 class DetectionRun {
  public:
-  DetectionRun(std::size_t samples, int pulseLength, int samplesPerPulse, DecisionArray& decisions,
-               DecisionArray& reconstructed, const ProgressCallback& progress)
+  DetectionRun(std::size_t samples, int pulseLength, int samplesPerPulse, DecisionArrays decided,
+               const ProgressCallback& progress)
       : pulseCount_(PulseCountOf(static_cast<int>(samples), pulseLength)),
         pulseLength_(pulseLength),
         values_(std::span<Sample>(), pulseLength, samplesPerPulse),
         reporter_(pulseCount_, progress) {
     assert(SampleCountFits(static_cast<int>(samples), pulseLength));
-    decisions.resize(static_cast<std::size_t>(pulseCount_));
-    reconstructed.resize(samples);
+    decided.Decisions.resize(static_cast<std::size_t>(pulseCount_));
+    decided.Reconstructed.resize(samples);
     // Plain pointers, so that the rare progress call does not force the vectors to be re-read.
-    decisions_ = decisions.data();
-    reconstructed_ = reconstructed.data();
+    decisions_ = decided.Decisions.data();
+    reconstructed_ = decided.Reconstructed.data();
   }
 
   ~DetectionRun() { StreamFence(); }
@@ -189,6 +196,7 @@ class DetectionRun {
   DetectionRun& operator=(const DetectionRun&) = delete;
 
   int PulseCount() const { return pulseCount_; }
+  int PulseLength() const { return pulseLength_; }
 
   // Builds v(p) for the block of pulses first..end-1 (at most kDecisionBlockPulses) from their
   // received samples, `received` starting at pulse first's first sample; to be decided next.
@@ -225,20 +233,17 @@ class DetectionRun {
   int wrongSamples_ = 0;
 };
 
-// The detection loop both projects share, over a train already in memory: for p = 0, 1, ... in
-// order decides the pulse with decide(p, v(p)), reconstructs it and reports progress, and returns
-// the statistics. decide receives v(p) as Sample&, so a resend can overwrite it. signal and
-// received must have the same size, a whole number of pulses (SampleCountFits).
+// The detection loop both projects share, over a train already in memory, for a run made for
+// it (of received.size() samples): for p = 0, 1, ... in order decides the pulse with
+// decide(p, v(p)), reconstructs it and reports progress, and returns the statistics. decide
+// receives v(p) as Sample&, so a resend can overwrite it. signal and received must have the same
+// size, a whole number of pulses (SampleCountFits).
 template <typename Sample, typename Decide>
-DetectionResult DecideEveryPulse(std::span<const double> signal, std::span<Sample> received,
-                                 int pulseLength, int samplesPerPulse, DecisionArray& decisions,
-                                 DecisionArray& reconstructed, const ProgressCallback& progress,
-                                 Decide&& decide) {
+DetectionResult DecideEveryPulse(DetectionRun<Sample>& run, std::span<const double> signal,
+                                 std::span<Sample> received, Decide&& decide) {
   assert(signal.size() == received.size());
-  DetectionRun<Sample> run(received.size(), pulseLength, samplesPerPulse, decisions, reconstructed,
-                           progress);
   const int pulseCount = run.PulseCount();
-  const auto length = static_cast<std::size_t>(pulseLength);
+  const auto length = static_cast<std::size_t>(run.PulseLength());
   for (int first = 0; first < pulseCount; first += kDecisionBlockPulses) {
     const int end = std::min(first + kDecisionBlockPulses, pulseCount);
     const auto firstSample = static_cast<std::size_t>(first) * length;

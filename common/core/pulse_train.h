@@ -29,6 +29,18 @@ inline constexpr std::size_t kTrainBlockSamples = 1024;
 // The most pulses a block can hold (pulses of one sample).
 inline constexpr std::size_t kTrainBlockPulses = kTrainBlockSamples;
 
+// The length of a train: NumberOfSamples samples in pulses of PulseLength samples each.
+struct TrainShape {
+  int NumberOfSamples = 0;
+  int PulseLength = 1;
+};
+
+// The arrays a generation fills: the clean train and the train received, one value per sample.
+struct TrainArrays {
+  SampleArray& Signal;
+  SampleArray& Received;
+};
+
 // What a drawing keeps of the train it drew, for the charts to show after the window's Signal and
 // Received have moved on to later runs: the noise, one double per sample, and the signal as one
 // value per pulse (sample i of the signal is PulseValues[i / PulseLength]), with the FiniteRange of
@@ -55,6 +67,13 @@ struct TrainBlock {
 // Called with every block, so that work on it can follow while it is in the cache. May be empty.
 using PulseBlockDone = std::function<void(const TrainBlock& block)>;
 
+// What a generation does besides filling Signal and Received.
+struct TrainExtras {
+  SampleArray* Noise = nullptr;  // keeps the noise, unless null
+  DrawnTrain* Kept = nullptr;    // keeps the whole drawing, unless null (Noise is &Kept->Noise)
+  PulseBlockDone BlockDone{};    // sees every block before it is stored, unless empty
+};
+
 // Builds a noisy pulse train as both projects do: reseed the program's generator, draw
 // noise[i] = mean + deviation * z for i = 0, 1, ... (one deviate per sample, FillGauss), and choose
 // the pulses' values in order: pulseValues(firstPulse, values) sets values[j] to the value of
@@ -62,21 +81,26 @@ using PulseBlockDone = std::function<void(const TrainBlock& block)>;
 // may draw uniform integers, a stream the noise does not share, so the train is the one that
 // drawing all noise first and the pulses after would give. Every sample of pulse p
 // (samples p * pulseLength .. p * pulseLength + pulseLength - 1) of signal gets the pulse's value,
-// and received = signal + noise. The vectors are resized to numberOfSamples, keeping their
-// capacity. Unless null, noise keeps the noise. When kept is given the whole drawing is kept in it
-// (noise then must be &kept->noise): the pulses' values, resized to the pulse count, the pulse
-// length and the three ranges. blockDone, unless empty, sees every block before it is stored.
-// pulseLength must be >= 1; a last partial pulse, which callers exclude with SampleCountFits, is
-// cut at the end of the train.
+// and received = signal + noise. The vectors are resized to NumberOfSamples, keeping their
+// capacity. Unless null, extras.Noise keeps the noise. When extras.Kept is given the whole drawing
+// is kept in it (extras.Noise then must be &extras.Kept->Noise): the pulses' values, resized to the
+// pulse count, the pulse length and the three ranges. extras.BlockDone, unless empty, sees every
+// block before it is stored. PulseLength must be >= 1; a last partial pulse, which callers exclude
+// with SampleCountFits, is cut at the end of the train.
 //
 // A block is built in the cache and streamed into the arrays (StreamStore): each array is written
 // once, without being read. Pulses longer than a block (lengths beyond any the page accepts) are
 // built in place instead.
 template <typename PulseValues>
-void BuildNoisyPulseTrain(int numberOfSamples, int pulseLength, double mean, double deviation,
-                          SampleArray& signal, SampleArray& received, SampleArray* noise,
-                          DrawnTrain* kept, PulseValues&& pulseValues,
-                          const PulseBlockDone& blockDone) {
+void BuildNoisyPulseTrain(TrainShape train, double mean, double deviation, TrainArrays arrays,
+                          const TrainExtras& extras, PulseValues&& pulseValues) {
+  const int numberOfSamples = train.NumberOfSamples;
+  const int pulseLength = train.PulseLength;
+  SampleArray& signal = arrays.Signal;
+  SampleArray& received = arrays.Received;
+  SampleArray* const noise = extras.Noise;
+  DrawnTrain* const kept = extras.Kept;
+  const PulseBlockDone& blockDone = extras.BlockDone;
   Randomize();
   const auto count = static_cast<std::size_t>(std::max(numberOfSamples, 0));
   const auto length = static_cast<std::size_t>(pulseLength);

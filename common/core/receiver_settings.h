@@ -16,25 +16,6 @@ struct ReceiverSettings {
   double P1S = 0.5;         // on-off receiver only: the probability that a pulse is A, not 0
 };
 
-// The length of a train: NumberOfSamples samples in pulses of PulseLength samples each.
-struct TrainShape {
-  int NumberOfSamples = 0;
-  int PulseLength = 1;
-};
-
-// The arrays a generation fills: the clean train and the train received, one value per sample.
-struct TrainArrays {
-  SampleArray& Signal;
-  SampleArray& Received;
-};
-
-// The arrays a decided run fills besides: one decision per pulse, and each sample's pulse's
-// decision.
-struct DecisionArrays {
-  DecisionArray& Decisions;
-  DecisionArray& Reconstructed;
-};
-
 // How many pulses of each kind a generation of the on-off receiver drew: Ones of value A, Zeros
 // of value 0.
 struct PulseCounts {

@@ -37,10 +37,10 @@ AntipodalOutcome DecideAntipodal(const ReceiverSettings& settings, int pulseLeng
                                  const ProgressCallback& progress) {
   AntipodalOutcome outcome;
   const std::span<const double> clean(train.Signal);
+  DetectionRun<double> run(train.Received.size(), pulseLength, settings.SamplesPerPulse, decided,
+                           progress);
   outcome.Result = DecideEveryPulse(
-      clean, std::span<double>(train.Received), pulseLength, settings.SamplesPerPulse,
-      decided.Decisions, decided.Reconstructed, progress,
-      [&](int p, double& value) -> std::int32_t {
+      run, clean, std::span<double>(train.Received), [&](int p, double& value) -> std::int32_t {
         if (const auto decision = DecisionAtOnce(value, settings.G1S, settings.PulseValue)) {
           return *decision;
         }
@@ -56,8 +56,7 @@ AntipodalOutcome SimulateAntipodal(const ReceiverSettings& settings, TrainShape 
   const int pulseLength = train.PulseLength;
   const auto count = static_cast<std::size_t>(std::max(train.NumberOfSamples, 0));
   const auto length = static_cast<std::size_t>(pulseLength);
-  DetectionRun<double> run(count, pulseLength, settings.SamplesPerPulse, decided.Decisions,
-                           decided.Reconstructed, progress);
+  DetectionRun<double> run(count, pulseLength, settings.SamplesPerPulse, decided, progress);
   AntipodalOutcome outcome;
   CreateAntipodalSignals(settings, train, arrays, [&](const TrainBlock& block) {
     run.BuildValues(block.FirstPulse, block.EndPulse, block.Received);

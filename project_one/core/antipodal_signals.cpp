@@ -6,40 +6,37 @@ namespace trelvane {
 namespace {
 
 void BuildAntipodalTrain(const ReceiverSettings& settings, TrainShape train, TrainArrays arrays,
-                         SampleArray* noise, DrawnTrain* kept, const PulseBlockDone& blockDone) {
+                         const TrainExtras& extras) {
   const double positive = settings.PulseValue;
-  BuildNoisyPulseTrain(
-      train.NumberOfSamples, train.PulseLength, settings.MeanS, settings.StdS, arrays.Signal,
-      arrays.Received, noise, kept,
-      [&](int firstPulse, std::span<double> values) {
-        for (std::size_t j = 0; j < values.size(); ++j) {
-          const bool even = (static_cast<std::size_t>(firstPulse) + j) % 2 == 0;
-          values[j] = even ? positive : -positive;
-        }
-      },
-      blockDone);
+  BuildNoisyPulseTrain(train, settings.MeanS, settings.StdS, arrays, extras,
+                       [&](int firstPulse, std::span<double> values) {
+                         for (std::size_t j = 0; j < values.size(); ++j) {
+                           const bool even = (static_cast<std::size_t>(firstPulse) + j) % 2 == 0;
+                           values[j] = even ? positive : -positive;
+                         }
+                       });
 }
 
 }  // namespace
 
 void CreateAntipodalSignals(const ReceiverSettings& settings, TrainShape train, TrainArrays arrays,
                             SampleArray& noise) {
-  BuildAntipodalTrain(settings, train, arrays, &noise, nullptr, {});
+  BuildAntipodalTrain(settings, train, arrays, {.Noise = &noise});
 }
 
 void CreateAntipodalSignals(const ReceiverSettings& settings, TrainShape train, TrainArrays arrays,
                             DrawnTrain& drawn) {
-  BuildAntipodalTrain(settings, train, arrays, &drawn.Noise, &drawn, {});
+  BuildAntipodalTrain(settings, train, arrays, {.Noise = &drawn.Noise, .Kept = &drawn});
 }
 
 void CreateAntipodalSignals(const ReceiverSettings& settings, TrainShape train,
                             TrainArrays arrays) {
-  BuildAntipodalTrain(settings, train, arrays, nullptr, nullptr, {});
+  BuildAntipodalTrain(settings, train, arrays, {});
 }
 
 void CreateAntipodalSignals(const ReceiverSettings& settings, TrainShape train, TrainArrays arrays,
                             const PulseBlockDone& blockDone) {
-  BuildAntipodalTrain(settings, train, arrays, nullptr, nullptr, blockDone);
+  BuildAntipodalTrain(settings, train, arrays, {.BlockDone = blockDone});
 }
 
 }  // namespace trelvane

@@ -15,10 +15,10 @@ std::int32_t OnOffDecision(double value, double g1s, int pulseValue) {
 
 DetectionResult DecideOnOff(const ReceiverSettings& settings, int pulseLength, TrainArrays train,
                             DecisionArrays decided, const ProgressCallback& progress) {
-  return DecideEveryPulse(std::span<const double>(train.Signal),
-                          std::span<const double>(train.Received), pulseLength,
-                          settings.SamplesPerPulse, decided.Decisions, decided.Reconstructed,
-                          progress, [&](int, const double& value) {
+  DetectionRun<const double> run(train.Received.size(), pulseLength, settings.SamplesPerPulse,
+                                 decided, progress);
+  return DecideEveryPulse(run, std::span<const double>(train.Signal),
+                          std::span<const double>(train.Received), [&](int, const double& value) {
                             return OnOffDecision(value, settings.G1S, settings.PulseValue);
                           });
 }
@@ -27,8 +27,8 @@ OnOffOutcome SimulateOnOff(const ReceiverSettings& settings, TrainShape train, T
                            DecisionArrays decided, const ProgressCallback& progress) {
   const auto count = static_cast<std::size_t>(std::max(train.NumberOfSamples, 0));
   const auto length = static_cast<std::size_t>(train.PulseLength);
-  DetectionRun<const double> run(count, train.PulseLength, settings.SamplesPerPulse,
-                                 decided.Decisions, decided.Reconstructed, progress);
+  DetectionRun<const double> run(count, train.PulseLength, settings.SamplesPerPulse, decided,
+                                 progress);
   OnOffOutcome outcome;
   outcome.Counts = CreateOnOffSignals(settings, train, arrays, [&](const TrainBlock& block) {
     run.BuildValues(block.FirstPulse, block.EndPulse, block.Received);

@@ -13,43 +13,33 @@ namespace trelvane {
 namespace {
 
 PulseCounts BuildOnOffTrain(const ReceiverSettings& settings, TrainShape train, TrainArrays arrays,
-                            SampleArray* noise, DrawnTrain* kept, const PulseBlockDone& blockDone) {
-  const int numberOfSamples = train.NumberOfSamples;
-  const int pulseLength = train.PulseLength;
+                            const TrainExtras& extras) {
   const double mean = settings.MeanS;
   const double deviation = settings.StdS;
-  const double p1s = settings.P1S;
-  SampleArray& signal = arrays.Signal;
-  SampleArray& received = arrays.Received;
   PulseCounts counts;
-  if (p1s == 0) {
-    BuildNoisyPulseTrain(
-        numberOfSamples, pulseLength, mean, deviation, signal, received, noise, kept,
-        [&](int, std::span<double> values) {
-          std::fill(values.begin(), values.end(), 0.0);
-          counts.Zeros += static_cast<int>(values.size());
-        },
-        blockDone);
+  if (settings.P1S == 0) {
+    BuildNoisyPulseTrain(train, mean, deviation, arrays, extras,
+                         [&](int, std::span<double> values) {
+                           std::fill(values.begin(), values.end(), 0.0);
+                           counts.Zeros += static_cast<int>(values.size());
+                         });
     return counts;
   }
-  const int range = DrawRange(p1s);
+  const int range = DrawRange(settings.P1S);
   const double on = settings.PulseValue;
-  BuildNoisyPulseTrain(
-      numberOfSamples, pulseLength, mean, deviation, signal, received, noise, kept,
-      [&](int, std::span<double> values) {
-        std::array<int, kTrainBlockPulses> draws;
-        const std::span<int> drawn = std::span<int>(draws).first(values.size());
-        FillRandomInt(drawn, range);
-        int ones = 0;
-        for (std::size_t j = 0; j < values.size(); ++j) {
-          const bool isOn = drawn[j] < 100;
-          ones += isOn ? 1 : 0;
-          values[j] = isOn ? on : 0.0;
-        }
-        counts.Ones += ones;
-        counts.Zeros += static_cast<int>(values.size()) - ones;
-      },
-      blockDone);
+  BuildNoisyPulseTrain(train, mean, deviation, arrays, extras, [&](int, std::span<double> values) {
+    std::array<int, kTrainBlockPulses> draws;
+    const std::span<int> drawn = std::span<int>(draws).first(values.size());
+    FillRandomInt(drawn, range);
+    int ones = 0;
+    for (std::size_t j = 0; j < values.size(); ++j) {
+      const bool isOn = drawn[j] < 100;
+      ones += isOn ? 1 : 0;
+      values[j] = isOn ? on : 0.0;
+    }
+    counts.Ones += ones;
+    counts.Zeros += static_cast<int>(values.size()) - ones;
+  });
   return counts;
 }
 
@@ -68,22 +58,22 @@ int DrawRange(double p1s) {
 
 PulseCounts CreateOnOffSignals(const ReceiverSettings& settings, TrainShape train,
                                TrainArrays arrays, SampleArray& noise) {
-  return BuildOnOffTrain(settings, train, arrays, &noise, nullptr, {});
+  return BuildOnOffTrain(settings, train, arrays, {.Noise = &noise});
 }
 
 PulseCounts CreateOnOffSignals(const ReceiverSettings& settings, TrainShape train,
                                TrainArrays arrays, DrawnTrain& drawn) {
-  return BuildOnOffTrain(settings, train, arrays, &drawn.Noise, &drawn, {});
+  return BuildOnOffTrain(settings, train, arrays, {.Noise = &drawn.Noise, .Kept = &drawn});
 }
 
 PulseCounts CreateOnOffSignals(const ReceiverSettings& settings, TrainShape train,
                                TrainArrays arrays) {
-  return BuildOnOffTrain(settings, train, arrays, nullptr, nullptr, {});
+  return BuildOnOffTrain(settings, train, arrays, {});
 }
 
 PulseCounts CreateOnOffSignals(const ReceiverSettings& settings, TrainShape train,
                                TrainArrays arrays, const PulseBlockDone& blockDone) {
-  return BuildOnOffTrain(settings, train, arrays, nullptr, nullptr, blockDone);
+  return BuildOnOffTrain(settings, train, arrays, {.BlockDone = blockDone});
 }
 
 }  // namespace trelvane

@@ -102,9 +102,10 @@ TEST(DecideEveryPulseTest, RepeatsDecisionsAndCountsWrongSamplesPerPulse) {
   const SampleArray signal = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, -2, -2};
   DecisionArray decisions;
   DecisionArray reconstructed(1, 99);
-  const DetectionResult result = DecideEveryPulse(
-      std::span<const double>(signal), std::span<const double>(received), 5, 1, decisions,
-      reconstructed, {}, [](int, const double& v) -> std::int32_t { return v >= 0 ? 2 : -2; });
+  DetectionRun<const double> run(received.size(), 5, 1, {decisions, reconstructed}, {});
+  const DetectionResult result =
+      DecideEveryPulse(run, std::span<const double>(signal), std::span<const double>(received),
+                       [](int, const double& v) -> std::int32_t { return v >= 0 ? 2 : -2; });
   EXPECT_EQ(decisions, (DecisionArray{2, -2, 2}));
   EXPECT_EQ(reconstructed, (DecisionArray{2, 2, 2, 2, 2, -2, -2, -2, -2, -2, 2, 2, 2, 2, 2}));
   EXPECT_EQ(result.PulseCount, 3);
