@@ -7,7 +7,10 @@
 namespace trelvane::testing {
 
 // Sets the C and C++ global locales (e.g. "de_DE.UTF-8", whose decimal separator is a comma)
-// for the lifetime of the object. Active() is false when the system lacks the locale.
+// for the lifetime of the object. Active() is false when the system lacks the locale. The tests
+// set it on the main thread while no other thread of theirs runs, so setlocale's lack of thread
+// safety does not matter here.
+// NOLINTBEGIN(concurrency-mt-unsafe)
 class ScopedCLocale {
  public:
   explicit ScopedCLocale(const char* name)
@@ -29,5 +32,6 @@ class ScopedCLocale {
   std::locale previousCpp_;
   bool active_ = false;
 };
+// NOLINTEND(concurrency-mt-unsafe)
 
 }  // namespace trelvane::testing

@@ -109,6 +109,7 @@ TEST(CsvNumber, ReadsBackBitForBitAndIgnoresTheLocale) {
   {
     ScopedCLocale comma("de_DE.UTF-8");
     ASSERT_TRUE(comma.Active()) << "the de_DE.UTF-8 locale is missing (scripts/install-deps.sh)";
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): no other thread runs while the locale is read
     ASSERT_EQ(std::localeconv()->decimal_point, std::string(","));
     inComma = Written(values);
   }

@@ -1,5 +1,7 @@
 #include "common/core/number_format.h"
 
+#include "tests/core/scoped_c_locale.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -72,23 +74,13 @@ TEST(FormatGeneral, MultiByteSeparatorIsInsertedWhole) {
 }
 
 TEST(FormatGeneral, IgnoresTheCLocale) {
-  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string saved = previous ? previous : "C";
-  bool commaLocale = false;
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
-    if (std::setlocale(LC_NUMERIC, name) != nullptr &&
-        std::string(std::localeconv()->decimal_point) == ",") {
-      commaLocale = true;
-      break;
-    }
-  }
-  if (!commaLocale) {
-    std::setlocale(LC_NUMERIC, saved.c_str());
-    GTEST_SKIP() << "no C locale with a decimal comma is installed";
-  }
+  const testing::ScopedCLocale comma("de_DE.UTF-8");
+  if (!comma.Active())
+    GTEST_SKIP() << "the de_DE.UTF-8 locale is missing (scripts/install-deps.sh)";
+  // NOLINTNEXTLINE(concurrency-mt-unsafe): no other thread runs while the locale is read
+  ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
   EXPECT_EQ(FormatGeneral(1.41, "."), "1.41");
   EXPECT_EQ(FormatGeneral(1.5e-7, "."), "1.5E-7");
-  std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ TEST(SnrCurveTest, DeviationGivesTheSnr) {
   EXPECT_EQ(DeviationAtSnr(5, -20), 50.0);
   EXPECT_EQ(DeviationAtSnr(5, 200), 5e-10);
   for (const double amplitude : {1.0, 2.0, 5.0, 100.0}) {
-    for (double snr = -200; snr <= 200; snr += 0.7) {
+    for (int step = 0; step <= 571; ++step) {
+      const double snr = -200 + 0.7 * step;
       const double deviation = DeviationAtSnr(amplitude, snr);
       EXPECT_NEAR(20 * std::log10(amplitude / deviation), snr, 1e-12 * std::fmax(1, std::abs(snr)))
           << amplitude << " " << snr;

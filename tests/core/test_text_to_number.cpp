@@ -1,5 +1,7 @@
 #include "common/core/text_to_number.h"
 
+#include "tests/core/scoped_c_locale.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -80,24 +82,14 @@ TEST(ParseDecimal, EmbeddedNullIsRejected) {
 }
 
 TEST(ParseDecimal, IgnoresTheCLocale) {
-  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string saved = previous ? previous : "C";
-  bool commaLocale = false;
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
-    if (std::setlocale(LC_NUMERIC, name) != nullptr &&
-        std::string(std::localeconv()->decimal_point) == ",") {
-      commaLocale = true;
-      break;
-    }
-  }
-  if (!commaLocale) {
-    std::setlocale(LC_NUMERIC, saved.c_str());
-    GTEST_SKIP() << "no C locale with a decimal comma is installed";
-  }
+  const testing::ScopedCLocale comma("de_DE.UTF-8");
+  if (!comma.Active())
+    GTEST_SKIP() << "the de_DE.UTF-8 locale is missing (scripts/install-deps.sh)";
+  // NOLINTNEXTLINE(concurrency-mt-unsafe): no other thread runs while the locale is read
+  ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
   EXPECT_EQ(ParseDecimal("1.5", "."), 1.5);
   EXPECT_EQ(ParseDecimal("1,5", ","), 1.5);
   EXPECT_FALSE(ParseDecimal("1,5", ".").has_value());
-  std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST(ParseSeed, TakesEveryWholeNumberOfSixtyFourBitsAndNothingElse) {
