@@ -91,8 +91,13 @@ void Chart::SetLegendVisible(bool visible, Qt::Alignment corner) {
   legend.setFont(font);
   legend.setBrush(QColor(255, 255, 255, 200));
   legend.setRowSpacing(-3);
-  for (ChartPlot::PointGraphs& graphs : plot_->PointSeries) graphs.Dirty = true;
   QueueReplot();
+}
+
+QStringList Chart::EdgeNotes() const {
+  QStringList notes;
+  for (const QCPItemText* note : plot_->EdgeNotes) notes.append(note->text());
+  return notes;
 }
 
 QStringList Chart::LegendNames() const {
@@ -259,6 +264,10 @@ void Chart::SyncData() {
   };
   plot_->Widget->xAxis->setRange(drawable(bottomAxis_));
   plot_->Widget->yAxis->setRange(drawable(leftAxis_));
+  // What is drawn depends on the ranges just set.
+  const std::vector<const ChartSeries*> pointSeries = PointSeriesList();
+  plot_->ListDrawnSeries(pointSeries);
+  plot_->ShowEdgeNotes(pointSeries);
 }
 
 void Chart::SyncToPlot(QSize drawingSize) {

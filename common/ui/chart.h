@@ -38,13 +38,17 @@ class Chart : public QWidget, private SeriesOwner, private AxisOwner, private Ma
   void SetAxisTitles(const QString& left, const QString& bottom);
   void SetBackground(QColor chartColour, QColor wallColour);
   void SetGridVisible(bool visible);
-  // A legend inside the plot area naming every point series once, in the series' own colour,
-  // standing in the given corner of the plot area (top right unless told otherwise).
+  // A legend inside the plot area naming once, in its own colour, every point series that draws
+  // something at the axes' ranges (chart_range.h: ShowsAnyPoint), standing in the given corner of
+  // the plot area (top right unless told otherwise).
   void SetLegendVisible(bool visible, Qt::Alignment corner = Qt::AlignTop | Qt::AlignRight);
   // The names the legend shows as of the last drawing, top to bottom; empty without a legend.
   QStringList LegendNames() const;
 
   QString Title() const;
+  // The arrows for points beyond the bottom axis' range (ChartSeries::SetBeyondRangeLabel) as of
+  // the last drawing, in the order of their series.
+  QStringList EdgeNotes() const;
 
   // A series without a name is called after the chart: its title alone when the chart holds
   // one series, else the title (or "Series") and the series' number, counted from 1 over both

@@ -91,7 +91,6 @@ TheoryPage::TheoryPage(const std::vector<QString>& quantities, int width) {
   TheoryChart->SetAxisTitles(QStringLiteral("Pe"), QStringLiteral("G1"));
   TheoryChart->LeftAxis().SetLogarithmic(true);
   TheoryChart->LeftAxis().SetAutomatic(true);
-  TheoryChart->BottomAxis().SetAutomatic(true);
   // Bottom right, where the Pe curves of both projects leave the plot empty.
   TheoryChart->SetLegendVisible(true, Qt::AlignBottom | Qt::AlignRight);
   GridPeSeries =
@@ -102,6 +101,8 @@ TheoryPage::TheoryPage(const std::vector<QString>& quantities, int width) {
       TheoryChart->AddSeries(SeriesKind::Marker, kGridColour, 2, QStringLiteral("Best grid G1"));
   ExactBestSeries =
       TheoryChart->AddSeries(SeriesKind::Marker, kExactColour, 2, QStringLiteral("Best exact G1"));
+  // The exact best threshold may lie far beyond the sweep.
+  ExactBestSeries->SetBeyondRangeLabel(ExactBestSeries->Name());
 }
 
 void TheoryPage::SetCell(int row, int column, std::optional<double> value) {
@@ -131,6 +132,10 @@ void TheoryPage::ShowCurves(const ThresholdSweep& grid, std::span<const double> 
   ExactPeSeries->Clear();
   GridBestSeries->Clear();
   ExactBestSeries->Clear();
+  // The chart stays on the sweep: a best threshold beyond it is shown at its end.
+  if (!grid.Thresholds.empty()) {
+    TheoryChart->BottomAxis().SetRange(grid.Thresholds.front(), grid.Thresholds.back());
+  }
   // A logarithmic axis has no place for 0: such points are left out.
   for (std::size_t i = 0; i < grid.Thresholds.size(); ++i) {
     const double threshold = grid.Thresholds[i];

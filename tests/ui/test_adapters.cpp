@@ -178,6 +178,17 @@ TEST(ChartAxis, RefusesCrossingBoundsAndAcceptsAZeroWidthRange) {
   EXPECT_FALSE(chart.Render(200, 100).isNull());
 }
 
+// Both ends at once, wherever the range stood before.
+TEST(ChartAxis, SetRangeMovesAWholeRangePastTheOldOne) {
+  Chart chart(nullptr);
+  ChartAxis& axis = chart.BottomAxis();
+  const ValueRange ranges[] = {{40, 50}, {-14, 30}, {-100, -60}, {5, 5}, {0, 1}};
+  for (const ValueRange& range : ranges) {
+    axis.SetRange(range.Lowest, range.Highest);
+    EXPECT_EQ(axis.Shown(), range);
+  }
+}
+
 TEST(ChartAxis, AutomaticAxisFitsTheDataAndTheBarsBase) {
   Chart chart(nullptr);
   chart.LeftAxis().SetAutomatic(true);

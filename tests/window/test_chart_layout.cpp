@@ -107,5 +107,19 @@ TYPED_TEST(ChartLayout, DensityRegionsAreSolidAtEveryZoom) {
   }
 }
 
+// The ROC's legend names the curves at other SNRs only while they are drawn.
+TEST(ChartLegend, TheRocNamesOnlyTheCurvesDrawn) {
+  const ScopedLocale locale(PointLocale());
+  TForm2 form;
+  form.PageControl1->setCurrentWidget(form.TabSheet4);
+  form.RocChart->Render(330, 210);
+  EXPECT_EQ(form.RocChart->LegendNames(), (QStringList{"ROC", "G1", "MAP threshold"}));
+  form.CheckBoxOtherSnrs->click();
+  form.RocChart->Render(330, 210);
+  EXPECT_EQ(form.RocChart->LegendNames(),
+            (QStringList{"ROC", "SNR + 6 dB", "SNR + 3 dB", "SNR - 3 dB", "SNR - 6 dB", "G1",
+                         "MAP threshold"}));
+}
+
 }  // namespace
 }  // namespace trelvane::testing
