@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QMenu>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -14,6 +15,31 @@ namespace trelvane {
 namespace {
 
 QCPRange ToPlotRange(ValueRange range) { return QCPRange(range.Lowest, range.Highest); }
+
+// A frame around the chart's edge while the chart has the focus, drawn over the plot and
+// transparent to the mouse.
+class FocusFrame final : public QWidget {
+ public:
+  explicit FocusFrame(QWidget* chart) : QWidget(chart) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    if (!parentWidget()->hasFocus()) return;
+    constexpr int kWidth = 2;
+    QPainter painter(this);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(QPalette::Highlight));
+    const QRect whole = rect();
+    painter.drawRect(whole.x(), whole.y(), whole.width(), kWidth);
+    painter.drawRect(whole.x(), whole.bottom() - kWidth + 1, whole.width(), kWidth);
+    painter.drawRect(whole.x(), whole.y(), kWidth, whole.height());
+    painter.drawRect(whole.right() - kWidth + 1, whole.y(), kWidth, whole.height());
+  }
+};
 
 }  // namespace
 
@@ -43,6 +69,10 @@ Chart::Chart(QWidget* parent) : QWidget(parent), plot_(std::make_unique<ChartPlo
   connect(&plot, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
     QMenu::exec(actions(), plot_->Widget->mapToGlobal(position), nullptr, this);
   });
+  // The chart, not the plot inside it, holds the focus: a click on the plot gives it the chart.
+  setFocusPolicy(Qt::StrongFocus);
+  plot.setFocusPolicy(Qt::NoFocus);
+  focusFrame_ = new FocusFrame(this);
 }
 
 Chart::~Chart() {
@@ -216,6 +246,18 @@ void Chart::SetSampleDecimationForTesting(bool decimated) {
 void Chart::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   plot_->Widget->setGeometry(rect());
+  focusFrame_->setGeometry(rect());
+  focusFrame_->raise();
+}
+
+void Chart::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  focusFrame_->update();
+}
+
+void Chart::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  focusFrame_->update();
 }
 
 void Chart::PointsChanged(int drawingOrder) {

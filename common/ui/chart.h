@@ -26,7 +26,9 @@ struct ChartPlot;
 // A two-dimensional chart with a left and a bottom axis, drawn by the plot library. The chart
 // collects changes and redraws once per event-loop turn, or at once through Replot/Render.
 // A chart shows the actions added to it as its context menu; the program makes its charts with
-// MakeExportableChart (exportable_chart.h), whose menu saves the picture or the data.
+// MakeExportableChart (exportable_chart.h), whose menu saves the picture or the data. A chart takes
+// the focus by Tab and by a click, so that its menu can be reached from the keyboard, and shows
+// the focus as a frame in the palette's highlight colour around its edge.
 class Chart : public QWidget, private SeriesOwner, private AxisOwner, private MarginGroupMember {
   Q_OBJECT
 
@@ -87,6 +89,8 @@ class Chart : public QWidget, private SeriesOwner, private AxisOwner, private Ma
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   // Joins the charts to one group, which each member holds.
@@ -122,6 +126,7 @@ class Chart : public QWidget, private SeriesOwner, private AxisOwner, private Ma
   std::vector<std::unique_ptr<SampleSeries>> sampleSeries_;
   std::unique_ptr<ChartPlot> plot_;
   std::shared_ptr<ChartGroup> group_;
+  QWidget* focusFrame_ = nullptr;  // above the plot, which covers the whole chart
 };
 
 // Charts stacked one above the other whose plot areas start at the same x, so that a sample

@@ -43,6 +43,9 @@ TheoryPage::TheoryPage(const std::vector<QString>& quantities, int width) {
   TheoryTable->verticalHeader()->hide();
   TheoryTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   TheoryTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // Tab leaves the table for the controls after it (the arrow keys move between cells): a table
+  // view's Tab would go round its cells for ever.
+  TheoryTable->setTabKeyNavigation(false);
   TheoryTable->horizontalHeader()->setStretchLastSection(true);
   TheoryTable->setColumnWidth(0, 170);
   for (int column = 1; column < 3; ++column) TheoryTable->setColumnWidth(column, 160);
