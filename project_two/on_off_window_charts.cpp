@@ -35,7 +35,9 @@ void TForm2::BuildWeightedChart() {
       TabSheet3->AddSecondChart("WeightedChart", QStringLiteral("P1 f1(x) and P2 f0(x)"));
   WeightedChart->LeftAxis().SetAutomatic(true);
   WeightedChart->SetAxisTitles(QStringLiteral("Weighted density"), QStringLiteral("x"));
+  // Above the plot: the densities' peaks and the threshold lines can stand anywhere in it.
   WeightedChart->SetLegendVisible(true);
+  WeightedChart->SetLegendAbovePlot();
   WeightedPulseSeries = WeightedChart->AddSeries(SeriesKind::FastLine, kChartPalette.UpperPulse, 2,
                                                  QStringLiteral("P1 f1(x)"));
   WeightedZeroSeries = WeightedChart->AddSeries(SeriesKind::FastLine, kChartPalette.LowerPulse, 2,

@@ -16,6 +16,13 @@ namespace {
 
 QCPRange ToPlotRange(ValueRange range) { return QCPRange(range.Lowest, range.Highest); }
 
+// A title in the widget's own font, bold.
+QFont TitleFontOf(const QWidget& widget) {
+  QFont bold = widget.font();
+  bold.setBold(true);
+  return bold;
+}
+
 // A frame around the chart's edge while the chart has the focus, drawn over the plot and
 // transparent to the mouse.
 class FocusFrame final : public QWidget {
@@ -84,12 +91,15 @@ void Chart::SetTitle(const QString& title) {
   if (plot_->Title == nullptr) {
     plot.plotLayout()->insertRow(0);
     plot_->Title = new QCPTextElement(&plot, title);
+    plot_->Title->setFont(TitleFontOf(*this));
     plot.plotLayout()->addElement(0, 0, plot_->Title);
   } else {
     plot_->Title->setText(title);
   }
   plot.replot(QCustomPlot::rpQueuedReplot);
 }
+
+QFont Chart::TitleFont() const { return plot_->Title != nullptr ? plot_->Title->font() : QFont(); }
 
 QString Chart::Title() const { return plot_->Title != nullptr ? plot_->Title->text() : QString(); }
 
@@ -113,8 +123,9 @@ void Chart::SetLegendVisible(bool visible, Qt::Alignment corner) {
   plot_->LegendVisible = visible;
   QCPLegend& legend = *plot_->Widget->legend;
   legend.setVisible(visible);
-  // The legend is the first (and only) element of the axis rectangle's inset layout.
-  plot_->Widget->axisRect()->insetLayout()->setInsetAlignment(0, corner);
+  // Inside the plot the legend is the first (and only) element of the axis rectangle's inset
+  // layout.
+  if (!plot_->LegendAbove) plot_->Widget->axisRect()->insetLayout()->setInsetAlignment(0, corner);
   // Small and see-through, so that it hides little of the curves it stands on.
   QFont font = legend.font();
   font.setPixelSize(10);
@@ -123,6 +134,31 @@ void Chart::SetLegendVisible(bool visible, Qt::Alignment corner) {
   legend.setRowSpacing(-3);
   QueueReplot();
 }
+
+void Chart::SetLegendAbovePlot() {
+  if (plot_->LegendAbove) return;
+  plot_->LegendAbove = true;
+  QCustomPlot& plot = *plot_->Widget;
+  QCPLegend* legend = plot.legend;
+  plot.axisRect()->insetLayout()->take(legend);
+  QCPLayoutGrid& layout = *plot.plotLayout();
+  int row = 0;
+  while (row < layout.rowCount() && layout.element(row, 0) != plot.axisRect()) ++row;
+  layout.insertRow(row);
+  layout.addElement(row, 0, legend);
+  // The band is as high as the names need; the plot area takes the rest.
+  layout.setRowStretchFactor(row, 0.001);
+  legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+  legend->setBorderPen(Qt::NoPen);
+  // Short line samples and little padding keep the band to a row or two.
+  legend->setIconSize(16, 8);
+  legend->setMargins(QMargins(4, 0, 4, 0));
+  legend->setColumnSpacing(10);
+  legend->setRowSpacing(0);
+  QueueReplot();
+}
+
+QRect Chart::LegendArea() const { return plot_->Widget->legend->outerRect(); }
 
 QStringList Chart::EdgeNotes() const {
   QStringList notes;
@@ -149,9 +185,8 @@ void Chart::ApplyScale(const ChartAxis& axis, AxisDirection direction) {
   if ((scale.scaleType() == QCPAxis::stLogarithmic) == logarithmic) return;
   if (logarithmic) {
     scale.setScaleType(QCPAxis::stLogarithmic);
-    scale.setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTickerLog));
-    scale.setNumberFormat(QStringLiteral("eb"));  // 10 to a power
-    scale.setNumberPrecision(0);
+    scale.setTicker(QSharedPointer<QCPAxisTicker>(new PowerOfTenTicker));
+    scale.setNumberFormat(QStringLiteral("g"));  // the ticker writes the powers itself
   } else {
     scale.setScaleType(QCPAxis::stLinear);
     scale.setTicker(vertical ? QSharedPointer<QCPAxisTicker>(new ReadableTicker(&scale))
@@ -227,6 +262,12 @@ bool Chart::PaintVector(QPaintDevice& device, int width, int height) {
 
 QRect Chart::PlotArea() const { return plot_->Widget->axisRect()->rect(); }
 
+QStringList Chart::LeftTickLabels() const {
+  QStringList labels;
+  for (const QString& label : plot_->Widget->yAxis->tickVectorLabels()) labels.append(label);
+  return labels;
+}
+
 std::vector<double> Chart::LeftTickPixels() const {
   const QCPAxis& axis = *plot_->Widget->yAxis;
   std::vector<double> pixels;
@@ -248,6 +289,15 @@ void Chart::resizeEvent(QResizeEvent* event) {
   plot_->Widget->setGeometry(rect());
   focusFrame_->setGeometry(rect());
   focusFrame_->raise();
+}
+
+void Chart::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // The title keeps to the chart's font, which comes from the window whenever that is set.
+  if (event->type() == QEvent::FontChange && plot_->Title != nullptr) {
+    plot_->Title->setFont(TitleFontOf(*this));
+    QueueReplot();
+  }
 }
 
 void Chart::focusInEvent(QFocusEvent* event) {
@@ -314,6 +364,7 @@ void Chart::SyncData() {
 
 void Chart::SyncToPlot(QSize drawingSize) {
   SyncData();
+  if (plot_->LegendAbove) plot_->FlowLegend(drawingSize.width());
   if (group_) group_->Align(this);
   // The drawing lays the plot out again, but chooses its tick marks from the height of the layout
   // before: lay it out first where that was at another size.

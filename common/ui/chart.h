@@ -7,6 +7,7 @@
 #include "common/ui/chart_series.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -44,10 +45,19 @@ class Chart : public QWidget, private SeriesOwner, private AxisOwner, private Ma
   // something at the axes' ranges (chart_range.h: ShowsAnyPoint), standing in the given corner of
   // the plot area (top right unless told otherwise).
   void SetLegendVisible(bool visible, Qt::Alignment corner = Qt::AlignTop | Qt::AlignRight);
+  // Moves the legend out of the plot area into a band above it, its names side by side in as many
+  // columns as the chart's width holds, in rows as needed: for charts whose curves and lines leave
+  // no corner of the plot area free.
+  void SetLegendAbovePlot();
+  // Where the last drawing put the legend, in the chart's pixels.
+  QRect LegendArea() const;
   // The names the legend shows as of the last drawing, top to bottom; empty without a legend.
   QStringList LegendNames() const;
 
   QString Title() const;
+  // The font the title is drawn in: the chart's own, bold, followed whenever it changes. Charts
+  // side by side take their font from one window, so their titles match.
+  QFont TitleFont() const;
   // The arrows for points beyond the bottom axis' range (ChartSeries::SetBeyondRangeLabel) as of
   // the last drawing, in the order of their series.
   QStringList EdgeNotes() const;
@@ -81,6 +91,8 @@ class Chart : public QWidget, private SeriesOwner, private AxisOwner, private Ma
   // height of a tick label's line.
   std::vector<double> LeftTickPixels() const;
   int TickLabelHeight() const;
+  // The left axis' tick labels of the last drawing, bottom to top.
+  QStringList LeftTickLabels() const;
 
   // Test seam: with false, sample series draw every sample as a bar of its own instead of one
   // stroke per pixel column: the plain picture that the decimated one must equal. The program
@@ -89,6 +101,7 @@ class Chart : public QWidget, private SeriesOwner, private AxisOwner, private Ma
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 

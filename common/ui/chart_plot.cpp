@@ -174,6 +174,33 @@ void ChartPlot::ShowEdgeNotes(const std::vector<const ChartSeries*>& series) {
   }
 }
 
+void ChartPlot::FlowLegend(int width) {
+  QCPLegend& legend = *Widget->legend;
+  // The grid's cells in their current order; a wrapped grid leaves empty cells after the last.
+  std::vector<int> itemWidths;
+  for (int i = 0; i < legend.elementCount(); ++i) {
+    if (const QCPAbstractLegendItem* item = legend.item(i)) {
+      itemWidths.push_back(item->minimumOuterSizeHint().width());
+    }
+  }
+  const int count = static_cast<int>(itemWidths.size());
+  const int room = width - legend.margins().left() - legend.margins().right();
+  for (int columns = std::max(count, 1); columns >= 1; --columns) {
+    std::vector<int> widths(static_cast<std::size_t>(columns), 0);
+    for (int i = 0; i < count; ++i) {
+      int& column = widths[static_cast<std::size_t>(i % columns)];
+      column = std::max(column, itemWidths[static_cast<std::size_t>(i)]);
+    }
+    int needed = (columns - 1) * legend.columnSpacing();
+    for (const int column : widths) needed += column;
+    if (needed <= room || columns == 1) {
+      legend.setWrap(columns);
+      legend.setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
+      return;
+    }
+  }
+}
+
 // Impulses are drawn with flat caps, so a wide bar does not reach beyond its value.
 void ChartPlot::SizeSolidBars() {
   for (PointGraphs& series : PointSeries) {

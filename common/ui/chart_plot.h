@@ -29,6 +29,7 @@ struct ChartPlot {
   QCustomPlot* Widget = nullptr;
   QCPTextElement* Title = nullptr;
   bool LegendVisible = false;
+  bool LegendAbove = false;  // see Chart::SetLegendAbovePlot
   std::vector<PointGraphs> PointSeries;
   std::vector<SampleBarsPlottable*> SampleSeries;
   // The arrows at the plot area's ends for points beyond the bottom axis' range, remade at every
@@ -58,6 +59,8 @@ struct ChartPlot {
   // Shows the points of labelled series (ChartSeries::SetBeyondRangeLabel) that lie beyond the
   // bottom axis' current range as arrows at its ends.
   void ShowEdgeNotes(const std::vector<const ChartSeries*>& series);
+  // Arranges the legend above the plot in as many columns as a drawing `width` pixels wide holds.
+  void FlowLegend(int width);
   // Solid bars as wide as their step is in pixels (rounded up), never narrower than the pen they
   // were created with.
   void SizeSolidBars();

@@ -20,6 +20,8 @@ constexpr int kSeedHeight = 62;
 constexpr int kChartTop = kSeedTop + kSeedHeight + 4;
 constexpr int kChartHeight = 210;
 constexpr int kLinePitch = 16;
+// The first line of a group box's labels, below the box's title in the window font.
+constexpr int kFirstLine = 20;
 
 const QColor& kGridColour = kChartPalette.Sweep;
 const QColor& kExactColour = kChartPalette.ExactCurve;
@@ -60,16 +62,18 @@ TheoryPage::TheoryPage(const std::vector<QString>& quantities, int width) {
                              QRect(kMargin, kRunTop, inner, kRunHeight));
   const int secondColumn = inner / 2;
   LabelSimulatedError = MakeLabel(GroupBoxRun, "LabelSimulatedError",
-                                  QStringLiteral("Simulated error ratio = -"), 8, kLinePitch);
-  LabelExpectedError = MakeLabel(GroupBoxRun, "LabelExpectedError",
-                                 QStringLiteral("Expected error ratio = -"), 8, 2 * kLinePitch);
-  LabelTheoryInside = MakeLabel(GroupBoxRun, "LabelTheoryInside",
-                                QStringLiteral("Theory inside the interval: -"), 8, 3 * kLinePitch);
+                                  QStringLiteral("Simulated error ratio = -"), 8, kFirstLine);
+  LabelExpectedError =
+      MakeLabel(GroupBoxRun, "LabelExpectedError", QStringLiteral("Expected error ratio = -"), 8,
+                kFirstLine + kLinePitch);
+  LabelTheoryInside =
+      MakeLabel(GroupBoxRun, "LabelTheoryInside", QStringLiteral("Theory inside the interval: -"),
+                8, kFirstLine + 2 * kLinePitch);
   LabelInterval = MakeLabel(GroupBoxRun, "LabelInterval", QStringLiteral("95 % interval = -"),
-                            secondColumn, kLinePitch);
+                            secondColumn, kFirstLine);
   LabelSendAgainRatio =
       MakeLabel(GroupBoxRun, "LabelSendAgainRatio", QStringLiteral("Send-again ratio = -"),
-                secondColumn, 2 * kLinePitch);
+                secondColumn, kFirstLine + kLinePitch);
 
   GroupBoxSeed = MakeGroupBox(this, "GroupBoxSeed", QStringLiteral("Seed"),
                               QRect(kMargin, kSeedTop, inner, kSeedHeight));
@@ -94,8 +98,10 @@ TheoryPage::TheoryPage(const std::vector<QString>& quantities, int width) {
   TheoryChart->SetAxisTitles(QStringLiteral("Pe"), QStringLiteral("G1"));
   TheoryChart->LeftAxis().SetLogarithmic(true);
   TheoryChart->LeftAxis().SetAutomatic(true);
-  // Bottom right, where the Pe curves of both projects leave the plot empty.
-  TheoryChart->SetLegendVisible(true, Qt::AlignBottom | Qt::AlignRight);
+  // Above the plot: the curves, the markers and the arrows of a best threshold beyond the sweep
+  // can take any corner.
+  TheoryChart->SetLegendVisible(true);
+  TheoryChart->SetLegendAbovePlot();
   GridPeSeries =
       TheoryChart->AddSeries(SeriesKind::FastLine, kGridColour, 2, QStringLiteral("Grid F(G1)"));
   ExactPeSeries =
