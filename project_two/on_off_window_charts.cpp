@@ -33,10 +33,11 @@ void DrawRoc(ChartSeries& series, double mean, double std) {
 void TForm2::BuildWeightedChart() {
   WeightedChart =
       TabSheet3->AddSecondChart("WeightedChart", QStringLiteral("P1 f1(x) and P2 f0(x)"));
-  WeightedChart->BottomAxis().SetAutomatic(true);
   WeightedChart->LeftAxis().SetAutomatic(true);
   WeightedChart->SetAxisTitles(QStringLiteral("Weighted density"), QStringLiteral("x"));
+  // Above the plot: the densities' peaks and the threshold lines can stand anywhere in it.
   WeightedChart->SetLegendVisible(true);
+  WeightedChart->SetLegendAbovePlot();
   WeightedPulseSeries = WeightedChart->AddSeries(SeriesKind::FastLine, kChartPalette.UpperPulse, 2,
                                                  QStringLiteral("P1 f1(x)"));
   WeightedZeroSeries = WeightedChart->AddSeries(SeriesKind::FastLine, kChartPalette.LowerPulse, 2,
@@ -45,6 +46,9 @@ void TForm2::BuildWeightedChart() {
       WeightedChart->AddSeries(SeriesKind::Bar, kChartPalette.Threshold, 2, QStringLiteral("G1"));
   MapThresholdSeries = WeightedChart->AddSeries(SeriesKind::Bar, kChartPalette.BestThreshold, 2,
                                                 QStringLiteral("MAP threshold"));
+  // The priors can put the MAP threshold, and the track bar G1, beyond the densities' reach.
+  ThresholdSeries->SetBeyondRangeLabel(ThresholdSeries->Name());
+  MapThresholdSeries->SetBeyondRangeLabel(MapThresholdSeries->Name());
 }
 
 void TForm2::BuildRocChart() {
@@ -104,12 +108,11 @@ void TForm2::DrawWeightedDensities() {
     WeightedZeroSeries->AddPoint(x, zero, WeightedZeroSeries->SeriesColor());
     highest = std::max({highest, pulse, zero});
   }
-  // The thresholds as bars across the densities' height, where they fall inside the picture.
-  if (G1 >= from && G1 <= to)
-    ThresholdSeries->AddPoint(G1, highest, ThresholdSeries->SeriesColor());
-  if (map && map->Threshold >= from && map->Threshold <= to) {
-    MapThresholdSeries->AddPoint(map->Threshold, highest, MapThresholdSeries->SeriesColor());
-  }
+  // The picture keeps to the densities; a threshold beyond them is shown at its end.
+  WeightedChart->BottomAxis().SetRange(from, to);
+  // The thresholds as bars across the densities' height.
+  ThresholdSeries->AddPoint(G1, highest, ThresholdSeries->SeriesColor());
+  if (map) MapThresholdSeries->AddPoint(map->Threshold, highest, MapThresholdSeries->SeriesColor());
 }
 
 void TForm2::DrawRocs() {

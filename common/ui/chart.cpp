@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QMenu>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -14,6 +15,38 @@ namespace trelvane {
 namespace {
 
 QCPRange ToPlotRange(ValueRange range) { return QCPRange(range.Lowest, range.Highest); }
+
+// A title in the widget's own font, bold.
+QFont TitleFontOf(const QWidget& widget) {
+  QFont bold = widget.font();
+  bold.setBold(true);
+  return bold;
+}
+
+// A frame around the chart's edge while the chart has the focus, drawn over the plot and
+// transparent to the mouse.
+class FocusFrame final : public QWidget {
+ public:
+  explicit FocusFrame(QWidget* chart) : QWidget(chart) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    if (!parentWidget()->hasFocus()) return;
+    constexpr int kWidth = 2;
+    QPainter painter(this);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(QPalette::Highlight));
+    const QRect whole = rect();
+    painter.drawRect(whole.x(), whole.y(), whole.width(), kWidth);
+    painter.drawRect(whole.x(), whole.bottom() - kWidth + 1, whole.width(), kWidth);
+    painter.drawRect(whole.x(), whole.y(), kWidth, whole.height());
+    painter.drawRect(whole.right() - kWidth + 1, whole.y(), kWidth, whole.height());
+  }
+};
 
 }  // namespace
 
@@ -43,6 +76,10 @@ Chart::Chart(QWidget* parent) : QWidget(parent), plot_(std::make_unique<ChartPlo
   connect(&plot, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
     QMenu::exec(actions(), plot_->Widget->mapToGlobal(position), nullptr, this);
   });
+  // The chart, not the plot inside it, holds the focus: a click on the plot gives it the chart.
+  setFocusPolicy(Qt::StrongFocus);
+  plot.setFocusPolicy(Qt::NoFocus);
+  focusFrame_ = new FocusFrame(this);
 }
 
 Chart::~Chart() {
@@ -54,12 +91,15 @@ void Chart::SetTitle(const QString& title) {
   if (plot_->Title == nullptr) {
     plot.plotLayout()->insertRow(0);
     plot_->Title = new QCPTextElement(&plot, title);
+    plot_->Title->setFont(TitleFontOf(*this));
     plot.plotLayout()->addElement(0, 0, plot_->Title);
   } else {
     plot_->Title->setText(title);
   }
   plot.replot(QCustomPlot::rpQueuedReplot);
 }
+
+QFont Chart::TitleFont() const { return plot_->Title != nullptr ? plot_->Title->font() : QFont(); }
 
 QString Chart::Title() const { return plot_->Title != nullptr ? plot_->Title->text() : QString(); }
 
@@ -83,16 +123,47 @@ void Chart::SetLegendVisible(bool visible, Qt::Alignment corner) {
   plot_->LegendVisible = visible;
   QCPLegend& legend = *plot_->Widget->legend;
   legend.setVisible(visible);
-  // The legend is the first (and only) element of the axis rectangle's inset layout.
-  plot_->Widget->axisRect()->insetLayout()->setInsetAlignment(0, corner);
+  // Inside the plot the legend is the first (and only) element of the axis rectangle's inset
+  // layout.
+  if (!plot_->LegendAbove) plot_->Widget->axisRect()->insetLayout()->setInsetAlignment(0, corner);
   // Small and see-through, so that it hides little of the curves it stands on.
   QFont font = legend.font();
   font.setPixelSize(10);
   legend.setFont(font);
   legend.setBrush(QColor(255, 255, 255, 200));
   legend.setRowSpacing(-3);
-  for (ChartPlot::PointGraphs& graphs : plot_->PointSeries) graphs.Dirty = true;
   QueueReplot();
+}
+
+void Chart::SetLegendAbovePlot() {
+  if (plot_->LegendAbove) return;
+  plot_->LegendAbove = true;
+  QCustomPlot& plot = *plot_->Widget;
+  QCPLegend* legend = plot.legend;
+  plot.axisRect()->insetLayout()->take(legend);
+  QCPLayoutGrid& layout = *plot.plotLayout();
+  int row = 0;
+  while (row < layout.rowCount() && layout.element(row, 0) != plot.axisRect()) ++row;
+  layout.insertRow(row);
+  layout.addElement(row, 0, legend);
+  // The band is as high as the names need; the plot area takes the rest.
+  layout.setRowStretchFactor(row, 0.001);
+  legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+  legend->setBorderPen(Qt::NoPen);
+  // Short line samples and little padding keep the band to a row or two.
+  legend->setIconSize(16, 8);
+  legend->setMargins(QMargins(4, 0, 4, 0));
+  legend->setColumnSpacing(10);
+  legend->setRowSpacing(0);
+  QueueReplot();
+}
+
+QRect Chart::LegendArea() const { return plot_->Widget->legend->outerRect(); }
+
+QStringList Chart::EdgeNotes() const {
+  QStringList notes;
+  for (const QCPItemText* note : plot_->EdgeNotes) notes.append(note->text());
+  return notes;
 }
 
 QStringList Chart::LegendNames() const {
@@ -114,9 +185,8 @@ void Chart::ApplyScale(const ChartAxis& axis, AxisDirection direction) {
   if ((scale.scaleType() == QCPAxis::stLogarithmic) == logarithmic) return;
   if (logarithmic) {
     scale.setScaleType(QCPAxis::stLogarithmic);
-    scale.setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTickerLog));
-    scale.setNumberFormat(QStringLiteral("eb"));  // 10 to a power
-    scale.setNumberPrecision(0);
+    scale.setTicker(QSharedPointer<QCPAxisTicker>(new PowerOfTenTicker));
+    scale.setNumberFormat(QStringLiteral("g"));  // the ticker writes the powers itself
   } else {
     scale.setScaleType(QCPAxis::stLinear);
     scale.setTicker(vertical ? QSharedPointer<QCPAxisTicker>(new ReadableTicker(&scale))
@@ -192,6 +262,12 @@ bool Chart::PaintVector(QPaintDevice& device, int width, int height) {
 
 QRect Chart::PlotArea() const { return plot_->Widget->axisRect()->rect(); }
 
+QStringList Chart::LeftTickLabels() const {
+  QStringList labels;
+  for (const QString& label : plot_->Widget->yAxis->tickVectorLabels()) labels.append(label);
+  return labels;
+}
+
 std::vector<double> Chart::LeftTickPixels() const {
   const QCPAxis& axis = *plot_->Widget->yAxis;
   std::vector<double> pixels;
@@ -211,6 +287,27 @@ void Chart::SetSampleDecimationForTesting(bool decimated) {
 void Chart::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   plot_->Widget->setGeometry(rect());
+  focusFrame_->setGeometry(rect());
+  focusFrame_->raise();
+}
+
+void Chart::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // The title keeps to the chart's font, which comes from the window whenever that is set.
+  if (event->type() == QEvent::FontChange && plot_->Title != nullptr) {
+    plot_->Title->setFont(TitleFontOf(*this));
+    QueueReplot();
+  }
+}
+
+void Chart::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  focusFrame_->update();
+}
+
+void Chart::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  focusFrame_->update();
 }
 
 void Chart::PointsChanged(int drawingOrder) {
@@ -259,10 +356,15 @@ void Chart::SyncData() {
   };
   plot_->Widget->xAxis->setRange(drawable(bottomAxis_));
   plot_->Widget->yAxis->setRange(drawable(leftAxis_));
+  // What is drawn depends on the ranges just set.
+  const std::vector<const ChartSeries*> pointSeries = PointSeriesList();
+  plot_->ListDrawnSeries(pointSeries);
+  plot_->ShowEdgeNotes(pointSeries);
 }
 
 void Chart::SyncToPlot(QSize drawingSize) {
   SyncData();
+  if (plot_->LegendAbove) plot_->FlowLegend(drawingSize.width());
   if (group_) group_->Align(this);
   // The drawing lays the plot out again, but chooses its tick marks from the height of the layout
   // before: lay it out first where that was at another size.

@@ -7,6 +7,7 @@
 #include "common/ui/chart_series.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -26,7 +27,9 @@ struct ChartPlot;
 // A two-dimensional chart with a left and a bottom axis, drawn by the plot library. The chart
 // collects changes and redraws once per event-loop turn, or at once through Replot/Render.
 // A chart shows the actions added to it as its context menu; the program makes its charts with
-// MakeExportableChart (exportable_chart.h), whose menu saves the picture or the data.
+// MakeExportableChart (exportable_chart.h), whose menu saves the picture or the data. A chart takes
+// the focus by Tab and by a click, so that its menu can be reached from the keyboard, and shows
+// the focus as a frame in the palette's highlight colour around its edge.
 class Chart : public QWidget, private SeriesOwner, private AxisOwner, private MarginGroupMember {
   Q_OBJECT
 
@@ -38,13 +41,26 @@ class Chart : public QWidget, private SeriesOwner, private AxisOwner, private Ma
   void SetAxisTitles(const QString& left, const QString& bottom);
   void SetBackground(QColor chartColour, QColor wallColour);
   void SetGridVisible(bool visible);
-  // A legend inside the plot area naming every point series once, in the series' own colour,
-  // standing in the given corner of the plot area (top right unless told otherwise).
+  // A legend inside the plot area naming once, in its own colour, every point series that draws
+  // something at the axes' ranges (chart_range.h: ShowsAnyPoint), standing in the given corner of
+  // the plot area (top right unless told otherwise).
   void SetLegendVisible(bool visible, Qt::Alignment corner = Qt::AlignTop | Qt::AlignRight);
+  // Moves the legend out of the plot area into a band above it, its names side by side in as many
+  // columns as the chart's width holds, in rows as needed: for charts whose curves and lines leave
+  // no corner of the plot area free.
+  void SetLegendAbovePlot();
+  // Where the last drawing put the legend, in the chart's pixels.
+  QRect LegendArea() const;
   // The names the legend shows as of the last drawing, top to bottom; empty without a legend.
   QStringList LegendNames() const;
 
   QString Title() const;
+  // The font the title is drawn in: the chart's own, bold, followed whenever it changes. Charts
+  // side by side take their font from one window, so their titles match.
+  QFont TitleFont() const;
+  // The arrows for points beyond the bottom axis' range (ChartSeries::SetBeyondRangeLabel) as of
+  // the last drawing, in the order of their series.
+  QStringList EdgeNotes() const;
 
   // A series without a name is called after the chart: its title alone when the chart holds
   // one series, else the title (or "Series") and the series' number, counted from 1 over both
@@ -75,6 +91,8 @@ class Chart : public QWidget, private SeriesOwner, private AxisOwner, private Ma
   // height of a tick label's line.
   std::vector<double> LeftTickPixels() const;
   int TickLabelHeight() const;
+  // The left axis' tick labels of the last drawing, bottom to top.
+  QStringList LeftTickLabels() const;
 
   // Test seam: with false, sample series draw every sample as a bar of its own instead of one
   // stroke per pixel column: the plain picture that the decimated one must equal. The program
@@ -83,6 +101,9 @@ class Chart : public QWidget, private SeriesOwner, private AxisOwner, private Ma
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   // Joins the charts to one group, which each member holds.
@@ -118,6 +139,7 @@ class Chart : public QWidget, private SeriesOwner, private AxisOwner, private Ma
   std::vector<std::unique_ptr<SampleSeries>> sampleSeries_;
   std::unique_ptr<ChartPlot> plot_;
   std::shared_ptr<ChartGroup> group_;
+  QWidget* focusFrame_ = nullptr;  // above the plot, which covers the whole chart
 };
 
 // Charts stacked one above the other whose plot areas start at the same x, so that a sample

@@ -14,6 +14,16 @@ bool ChartAxis::SetMaximum(double value) {
   return true;
 }
 
+void ChartAxis::SetRange(double minimum, double maximum) {
+  if (minimum > fixed_.Maximum()) {
+    SetMaximum(maximum);
+    SetMinimum(minimum);
+  } else {
+    SetMinimum(minimum);
+    SetMaximum(maximum);
+  }
+}
+
 double ChartAxis::Minimum() const {
   return automatic_ ? owner_.FittedRange(direction_).Lowest : fixed_.Minimum();
 }

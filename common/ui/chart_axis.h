@@ -27,6 +27,9 @@ class ChartAxis {
 
   bool SetMinimum(double value);
   bool SetMaximum(double value);
+  // Fixes the range to minimum .. maximum (minimum <= maximum), setting the ends in whichever
+  // order keeps the range from crossing itself on the way.
+  void SetRange(double minimum, double maximum);
   double Minimum() const;
   double Maximum() const;
   void SetAutomatic(bool automatic);

@@ -2,6 +2,7 @@
 
 #include "common/ui/csv_export.h"
 #include "common/ui/file_dialog.h"
+#include "common/ui/keyboard_menu.h"
 #include "common/ui/save_file.h"
 
 #include <QAction>
@@ -85,6 +86,7 @@ void InstallChartExportMenu(Chart& chart) {
   });
   chart.addActions({saveImage, copyImage, saveData});
   chart.setContextMenuPolicy(Qt::ActionsContextMenu);
+  OpenContextMenuOnShiftF10(chart);
 }
 
 QSize ChartExportSize(const Chart& chart) {

@@ -16,7 +16,8 @@ inline constexpr const char* kCopyImageText = "Copy image";
 inline constexpr const char* kSaveChartDataText = "Save data as CSV...";
 
 // Gives the chart its context menu: "Save image..." (PNG, or PDF and SVG as vector drawings),
-// "Copy image" (to the clipboard) and "Save data as CSV...". MakeExportableChart
+// "Copy image" (to the clipboard) and "Save data as CSV...", opened by a right click, or from the
+// keyboard by the Menu key or Shift+F10 while the chart has the focus. MakeExportableChart
 // (exportable_chart.h) does this for every chart the program makes.
 void InstallChartExportMenu(Chart& chart);
 

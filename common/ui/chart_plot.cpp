@@ -109,11 +109,94 @@ void ChartPlot::ShowPoints(PointGraphs& graphs, const ChartSeries& series) {
     graph->data()->set(group.Points, sorted || !group.Intervals.empty());
     if (g < graphs.ErrorBars.size())
       SetErrorBars(*graphs.ErrorBars[g], group.Points, group.Intervals);
-    if (LegendVisible && g == 0) {
-      graph->setName(series.Name());
-      graph->addToLegend();
-    } else {
-      graph->removeFromLegend();
+    if (g == 0) graph->setName(series.Name());
+  }
+}
+
+void ChartPlot::ListDrawnSeries(const std::vector<const ChartSeries*>& series) {
+  QCPLegend& legend = *Widget->legend;
+  legend.clearItems();
+  if (!LegendVisible) return;
+  const QCPRange x = Widget->xAxis->range();
+  const bool logarithmic = Widget->yAxis->scaleType() == QCPAxis::stLogarithmic;
+  for (std::size_t s = 0; s < series.size(); ++s) {
+    const PointGraphs& graphs = PointSeries[s];
+    if (graphs.ByColour.empty()) continue;
+    if (ShowsAnyPoint(series[s]->Points(), {x.lower, x.upper}, logarithmic)) {
+      graphs.ByColour.front().second->addToLegend(&legend);
+    }
+  }
+}
+
+void ChartPlot::ShowEdgeNotes(const std::vector<const ChartSeries*>& series) {
+  for (QCPItemText* note : EdgeNotes) Widget->removeItem(note);
+  EdgeNotes.clear();
+  const QCPRange x = Widget->xAxis->range();
+  const QCPAxis& yAxis = *Widget->yAxis;
+  const bool logarithmic = yAxis.scaleType() == QCPAxis::stLogarithmic;
+  const auto scaled = [logarithmic](double value) {
+    return logarithmic ? std::log10(value) : value;
+  };
+  const double bottom = scaled(yAxis.range().lower);
+  const double top = scaled(yAxis.range().upper);
+  for (const ChartSeries* each : series) {
+    if (each->BeyondRangeLabel().isEmpty()) continue;
+    for (const ChartPoint& point : each->Points()) {
+      const bool high = point.X > x.upper;
+      if (!high && point.X >= x.lower) continue;
+      // A bar's arrow points from the middle of its height, another point's from its own.
+      const double y = each->Kind() == SeriesKind::Bar && !logarithmic ? point.Y / 2 : point.Y;
+      double height = std::isfinite(y) && (!logarithmic || y > 0) && top > bottom
+                          ? (scaled(y) - bottom) / (top - bottom)
+                          : 0.5;
+      height = std::clamp(height, 0.0, 1.0);
+      // Two decimals are enough to read a threshold off; no zeros trail the value.
+      const QString value = Widget->locale().toString(std::round(point.X * 100) / 100, 'g', 15);
+      auto* note = new QCPItemText(Widget);
+      note->setLayer(QStringLiteral("legend"));  // above every series
+      note->setText(
+          high ? each->BeyondRangeLabel() + QLatin1Char(' ') + value + QStringLiteral(" \u2192")
+               : QStringLiteral("\u2190 ") + each->BeyondRangeLabel() + QLatin1Char(' ') + value);
+      note->position->setType(QCPItemPosition::ptAxisRectRatio);
+      note->position->setCoords(high ? 1 : 0, 1 - height);
+      // Standing above its height in the lower half of the plot, hanging below it in the upper.
+      note->setPositionAlignment((high ? Qt::AlignRight : Qt::AlignLeft) |
+                                 (height < 0.5 ? Qt::AlignBottom : Qt::AlignTop));
+      note->setColor(QColor::fromRgb(point.Colour));
+      note->setBrush(QColor(255, 255, 255, 200));
+      note->setPadding(QMargins(3, 1, 3, 1));
+      QFont font = note->font();
+      font.setPixelSize(10);
+      font.setBold(true);
+      note->setFont(font);
+      EdgeNotes.push_back(note);
+    }
+  }
+}
+
+void ChartPlot::FlowLegend(int width) {
+  QCPLegend& legend = *Widget->legend;
+  // The grid's cells in their current order; a wrapped grid leaves empty cells after the last.
+  std::vector<int> itemWidths;
+  for (int i = 0; i < legend.elementCount(); ++i) {
+    if (const QCPAbstractLegendItem* item = legend.item(i)) {
+      itemWidths.push_back(item->minimumOuterSizeHint().width());
+    }
+  }
+  const int count = static_cast<int>(itemWidths.size());
+  const int room = width - legend.margins().left() - legend.margins().right();
+  for (int columns = std::max(count, 1); columns >= 1; --columns) {
+    std::vector<int> widths(static_cast<std::size_t>(columns), 0);
+    for (int i = 0; i < count; ++i) {
+      int& column = widths[static_cast<std::size_t>(i % columns)];
+      column = std::max(column, itemWidths[static_cast<std::size_t>(i)]);
+    }
+    int needed = (columns - 1) * legend.columnSpacing();
+    for (const int column : widths) needed += column;
+    if (needed <= room || columns == 1) {
+      legend.setWrap(columns);
+      legend.setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
+      return;
     }
   }
 }

@@ -29,8 +29,12 @@ struct ChartPlot {
   QCustomPlot* Widget = nullptr;
   QCPTextElement* Title = nullptr;
   bool LegendVisible = false;
+  bool LegendAbove = false;  // see Chart::SetLegendAbovePlot
   std::vector<PointGraphs> PointSeries;
   std::vector<SampleBarsPlottable*> SampleSeries;
+  // The arrows at the plot area's ends for points beyond the bottom axis' range, remade at every
+  // synchronisation.
+  std::vector<QCPItemText*> EdgeNotes;
   bool DecimateSamples = true;  // see Chart::SetSampleDecimationForTesting
   int LayerCount = 0;
   // The viewport size of the last layout, which the tick marks and solid bars were sized for.
@@ -47,8 +51,16 @@ struct ChartPlot {
   // The graph drawing the points of `colour` of a series, made on first use.
   QCPGraph* GraphFor(PointGraphs& series, QRgb colour);
   // Refills the graphs of a point series from its points, one graph per colour, and names the
-  // series in the legend by its first graph. A colour no point uses any more keeps an empty graph.
+  // series by its first graph. A colour no point uses any more keeps an empty graph.
   void ShowPoints(PointGraphs& graphs, const ChartSeries& series);
+  // Lists in the legend, in the order they were added, the point series that draw something at
+  // the axes' current ranges, each by its first graph.
+  void ListDrawnSeries(const std::vector<const ChartSeries*>& series);
+  // Shows the points of labelled series (ChartSeries::SetBeyondRangeLabel) that lie beyond the
+  // bottom axis' current range as arrows at its ends.
+  void ShowEdgeNotes(const std::vector<const ChartSeries*>& series);
+  // Arranges the legend above the plot in as many columns as a drawing `width` pixels wide holds.
+  void FlowLegend(int width);
   // Solid bars as wide as their step is in pixels (rounded up), never narrower than the pen they
   // were created with.
   void SizeSolidBars();

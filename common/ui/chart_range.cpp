@@ -41,6 +41,13 @@ void TakeSampleSeries(RangeFit& fit, AxisDirection direction, std::size_t count,
   }
 }
 
+bool ShowsAnyPoint(std::span<const ChartPoint> points, ValueRange xRange, bool logarithmicY) {
+  return std::any_of(points.begin(), points.end(), [&](const ChartPoint& point) {
+    return point.X >= xRange.Lowest && point.X <= xRange.Highest && std::isfinite(point.Y) &&
+           (!logarithmicY || point.Y > 0);
+  });
+}
+
 ValueRange FiniteRangeWithZero(const SampleSource& source) {
   if (const FiniteRange* known = source.KnownRange()) return {known->Lowest(), known->Highest()};
   constexpr std::size_t kChunk = 2048;

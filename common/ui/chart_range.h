@@ -48,6 +48,11 @@ void TakePointSeries(RangeFit& fit, AxisDirection direction, SeriesKind kind,
 // series takes nothing.
 void TakeSampleSeries(RangeFit& fit, AxisDirection direction, std::size_t count, ValueRange values);
 
+// Whether a point series draws anything while the bottom axis shows `xRange`: some point lies
+// within it (ends included) at a height the left axis can place, finite and, on a logarithmic
+// axis, positive. The legend names such series only.
+bool ShowsAnyPoint(std::span<const ChartPoint> points, ValueRange xRange, bool logarithmicY);
+
 // The smallest and largest finite sample of `source` together with 0, the base of its bars: the
 // range the source knows, or else read in chunks. 0 .. 0 for an empty source.
 ValueRange FiniteRangeWithZero(const SampleSource& source);

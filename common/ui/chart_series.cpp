@@ -54,6 +54,11 @@ void ChartSeries::SetSolidBarStep(double keyStep) {
   owner_.SeriesLookChanged();
 }
 
+void ChartSeries::SetBeyondRangeLabel(QString label) {
+  beyondRangeLabel_ = std::move(label);
+  owner_.SeriesLookChanged();
+}
+
 SampleSeries::SampleSeries(SeriesOwner& owner, QColor colour, int number, QString name)
     : owner_(owner),
       seriesColour_(colour),

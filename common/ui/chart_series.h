@@ -68,6 +68,11 @@ class ChartSeries {
   // width the series was created with.
   void SetSolidBarStep(double keyStep);
   double SolidBarStep() const { return solidBarStep_; }
+  // A point beyond an end of the bottom axis' range is not lost from sight: the chart shows it at
+  // that end of the plot area as an arrow pointing out, "<label> <x> →" or "← <label> <x>", in the
+  // series' colour. Without a label (the default) such a point is simply not drawn.
+  void SetBeyondRangeLabel(QString label);
+  const QString& BeyondRangeLabel() const { return beyondRangeLabel_; }
 
  private:
   SeriesOwner& owner_;
@@ -76,6 +81,7 @@ class ChartSeries {
   SeriesPlace place_;
   PointList points_;
   double solidBarStep_ = 0;
+  QString beyondRangeLabel_;
 };
 
 // One value per sample index (point i stands at x = i), millions of them, read from a

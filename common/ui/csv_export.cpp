@@ -1,6 +1,7 @@
 #include "common/ui/csv_export.h"
 
 #include "common/ui/file_dialog.h"
+#include "common/ui/keyboard_menu.h"
 #include "common/ui/save_file.h"
 
 #include <QAction>
@@ -61,6 +62,7 @@ void AddSaveAsCsvAction(QWidget& widget, const QString& text, const QString& sug
                    });
   widget.addAction(action);
   widget.setContextMenuPolicy(Qt::ActionsContextMenu);
+  OpenContextMenuOnShiftF10(widget);
 }
 
 CsvTable TableWidgetCsvTable(const QTableWidget& table) {

@@ -27,7 +27,8 @@ void AskAndSaveCsv(QWidget* parent, const QString& suggestedName,
                    const std::function<CsvTable()>& makeTable);
 
 // Gives `widget` a context-menu action captioned `text` that runs AskAndSaveCsv. The widget's
-// context menu then shows its actions (Qt::ActionsContextMenu).
+// context menu then shows its actions (Qt::ActionsContextMenu), opened by the mouse, the Menu key
+// or Shift+F10.
 void AddSaveAsCsvAction(QWidget& widget, const QString& text, const QString& suggestedName,
                         std::function<CsvTable()> makeTable);
 

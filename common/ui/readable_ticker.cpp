@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 
+#include <cmath>
+
 namespace trelvane {
 
 double ReadableTicker::getTickStep(const QCPRange& range) {
@@ -18,6 +20,25 @@ double ReadableTicker::getTickStep(const QCPRange& range) {
     if (step / range.size() * height >= labelHeight) break;
   }
   return step;
+}
+
+QString PowerOfTenTicker::getTickLabel(double tick, const QLocale& locale, QChar formatChar,
+                                       int precision) {
+  constexpr char16_t kSuperscriptDigits[] =
+      u"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
+  constexpr char16_t kSuperscriptMinus = u'\u207B';
+  if (!(tick > 0)) return QCPAxisTickerLog::getTickLabel(tick, locale, formatChar, precision);
+  const long exponent = std::lround(std::log10(tick));
+  // The ticks are computed powers: a relative error of a few ulps still names the decade.
+  if (std::abs(tick / std::pow(10.0, static_cast<double>(exponent)) - 1) > 1e-9) {
+    return QCPAxisTickerLog::getTickLabel(tick, locale, formatChar, precision);
+  }
+  QString superscript;
+  for (const QChar digit : QString::number(std::labs(exponent))) {
+    superscript.append(QChar(kSuperscriptDigits[digit.digitValue()]));
+  }
+  return QStringLiteral("10") + (exponent < 0 ? QString(QChar(kSuperscriptMinus)) : QString()) +
+         superscript;
 }
 
 }  // namespace trelvane

@@ -19,4 +19,13 @@ class ReadableTicker : public QCPAxisTicker {
   const QCPAxis* axis_;
 };
 
+// Tick marks of a logarithmic axis, whole decades apart, labelled as powers of ten with a
+// superscript exponent (10⁻³, 10⁰, 10²) that reads the same in every locale. A tick that is not a
+// power of ten keeps the library's label.
+class PowerOfTenTicker : public QCPAxisTickerLog {
+ protected:
+  QString getTickLabel(double tick, const QLocale& locale, QChar formatChar,
+                       int precision) override;
+};
+
 }  // namespace trelvane

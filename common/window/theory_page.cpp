@@ -21,6 +21,8 @@ constexpr int kSeedHeight = 62;
 constexpr int kChartTop = kSeedTop + kSeedHeight + 4;
 constexpr int kChartHeight = 210;
 constexpr int kLinePitch = 16;
+// The first line of a group box's labels, below the box's title in the window font.
+constexpr int kFirstLine = 20;
 
 const QColor& kGridColour = kChartPalette.Sweep;
 const QColor& kExactColour = kChartPalette.ExactCurve;
@@ -44,6 +46,9 @@ TheoryPage::TheoryPage(const std::vector<QString>& quantities, int width) {
   TheoryTable->verticalHeader()->hide();
   TheoryTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   TheoryTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // Tab leaves the table for the controls after it (the arrow keys move between cells): a table
+  // view's Tab would go round its cells for ever.
+  TheoryTable->setTabKeyNavigation(false);
   TheoryTable->horizontalHeader()->setStretchLastSection(true);
   TheoryTable->setColumnWidth(0, 170);
   for (int column = 1; column < 3; ++column) TheoryTable->setColumnWidth(column, 160);
@@ -58,16 +63,18 @@ TheoryPage::TheoryPage(const std::vector<QString>& quantities, int width) {
                              QRect(kMargin, kRunTop, inner, kRunHeight));
   const int secondColumn = inner / 2;
   LabelSimulatedError = MakeLabel(GroupBoxRun, "LabelSimulatedError",
-                                  QStringLiteral("Simulated error ratio = -"), 8, kLinePitch);
-  LabelExpectedError = MakeLabel(GroupBoxRun, "LabelExpectedError",
-                                 QStringLiteral("Expected error ratio = -"), 8, 2 * kLinePitch);
-  LabelTheoryInside = MakeLabel(GroupBoxRun, "LabelTheoryInside",
-                                QStringLiteral("Theory inside the interval: -"), 8, 3 * kLinePitch);
+                                  QStringLiteral("Simulated error ratio = -"), 8, kFirstLine);
+  LabelExpectedError =
+      MakeLabel(GroupBoxRun, "LabelExpectedError", QStringLiteral("Expected error ratio = -"), 8,
+                kFirstLine + kLinePitch);
+  LabelTheoryInside =
+      MakeLabel(GroupBoxRun, "LabelTheoryInside", QStringLiteral("Theory inside the interval: -"),
+                8, kFirstLine + 2 * kLinePitch);
   LabelInterval = MakeLabel(GroupBoxRun, "LabelInterval", QStringLiteral("95 % interval = -"),
-                            secondColumn, kLinePitch);
+                            secondColumn, kFirstLine);
   LabelSendAgainRatio =
       MakeLabel(GroupBoxRun, "LabelSendAgainRatio", QStringLiteral("Send-again ratio = -"),
-                secondColumn, 2 * kLinePitch);
+                secondColumn, kFirstLine + kLinePitch);
 
   GroupBoxSeed = MakeGroupBox(this, "GroupBoxSeed", QStringLiteral("Seed"),
                               QRect(kMargin, kSeedTop, inner, kSeedHeight));
@@ -92,9 +99,10 @@ TheoryPage::TheoryPage(const std::vector<QString>& quantities, int width) {
   TheoryChart->SetAxisTitles(QStringLiteral("Pe"), QStringLiteral("G1"));
   TheoryChart->LeftAxis().SetLogarithmic(true);
   TheoryChart->LeftAxis().SetAutomatic(true);
-  TheoryChart->BottomAxis().SetAutomatic(true);
-  // Bottom right, where the Pe curves of both projects leave the plot empty.
-  TheoryChart->SetLegendVisible(true, Qt::AlignBottom | Qt::AlignRight);
+  // Above the plot: the curves, the markers and the arrows of a best threshold beyond the sweep
+  // can take any corner.
+  TheoryChart->SetLegendVisible(true);
+  TheoryChart->SetLegendAbovePlot();
   GridPeSeries =
       TheoryChart->AddSeries(SeriesKind::FastLine, kGridColour, 2, QStringLiteral("Grid F(G1)"));
   ExactPeSeries =
@@ -103,6 +111,8 @@ TheoryPage::TheoryPage(const std::vector<QString>& quantities, int width) {
       TheoryChart->AddSeries(SeriesKind::Marker, kGridColour, 2, QStringLiteral("Best grid G1"));
   ExactBestSeries =
       TheoryChart->AddSeries(SeriesKind::Marker, kExactColour, 2, QStringLiteral("Best exact G1"));
+  // The exact best threshold may lie far beyond the sweep.
+  ExactBestSeries->SetBeyondRangeLabel(ExactBestSeries->Name());
 }
 
 void TheoryPage::SetCell(int row, int column, std::optional<double> value) {
@@ -132,6 +142,10 @@ void TheoryPage::ShowCurves(const ThresholdSweep& grid, std::span<const double> 
   ExactPeSeries->Clear();
   GridBestSeries->Clear();
   ExactBestSeries->Clear();
+  // The chart stays on the sweep: a best threshold beyond it is shown at its end.
+  if (!grid.Thresholds.empty()) {
+    TheoryChart->BottomAxis().SetRange(grid.Thresholds.front(), grid.Thresholds.back());
+  }
   // A logarithmic axis has no place for 0: such points are left out.
   for (std::size_t i = 0; i < grid.Thresholds.size(); ++i) {
     const double threshold = grid.Thresholds[i];

@@ -178,6 +178,17 @@ TEST(ChartAxis, RefusesCrossingBoundsAndAcceptsAZeroWidthRange) {
   EXPECT_FALSE(chart.Render(200, 100).isNull());
 }
 
+// Both ends at once, wherever the range stood before.
+TEST(ChartAxis, SetRangeMovesAWholeRangePastTheOldOne) {
+  Chart chart(nullptr);
+  ChartAxis& axis = chart.BottomAxis();
+  const ValueRange ranges[] = {{40, 50}, {-14, 30}, {-100, -60}, {5, 5}, {0, 1}};
+  for (const ValueRange& range : ranges) {
+    axis.SetRange(range.Lowest, range.Highest);
+    EXPECT_EQ(axis.Shown(), range);
+  }
+}
+
 TEST(ChartAxis, AutomaticAxisFitsTheDataAndTheBarsBase) {
   Chart chart(nullptr);
   chart.LeftAxis().SetAutomatic(true);
@@ -216,6 +227,26 @@ TEST(ChartAxis, LogarithmicAxisFitsThePositiveDataAndItsIntervals) {
 
 // A marker's interval is drawn as an error bar above and below it, in the series' colour; points
 // added without an interval to a series with intervals stand for their own value.
+// A logarithmic axis labels its decades as powers of ten with a superscript exponent, the same in
+// a point and a comma locale.
+TEST(ChartAxis, LogarithmicTicksReadAsPowersOfTen) {
+  for (const QLocale& locale :
+       {trelvane::testing::PointLocale(), trelvane::testing::CommaLocale()}) {
+    SCOPED_TRACE(locale.name().toStdString());
+    const trelvane::testing::ScopedLocale scoped(locale);
+    Chart chart(nullptr);
+    chart.LeftAxis().SetLogarithmic(true);
+    chart.LeftAxis().SetAutomatic(true);
+    ChartSeries* line = chart.AddSeries(SeriesKind::FastLine, Qt::blue, 1);
+    line->AddPoint(0, 1e-3, Qt::blue);
+    line->AddPoint(1, 0.5, Qt::blue);
+    chart.Render(300, 300);  // the decades 1e-4 .. 1
+    EXPECT_EQ(chart.LeftTickLabels(),
+              (QStringList{"10\u207B\u2074", "10\u207B\u00B3", "10\u207B\u00B2", "10\u207B\u00B9",
+                           "10\u2070"}));
+  }
+}
+
 TEST(ChartSeries, MarkersDrawTheirIntervalsAsErrorBars) {
   Chart chart(nullptr);
   chart.BottomAxis().SetMinimum(-1);

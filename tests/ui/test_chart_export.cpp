@@ -22,6 +22,7 @@
 #include <QPdfWriter>
 #include <QProgressDialog>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
 
@@ -383,6 +384,83 @@ TEST_P(ChartExport, RightClickOnThePlotOpensTheMenu) {
                           plot->mapToGlobal(QPoint(100, 50)));
   QApplication::sendEvent(plot, &event);
   EXPECT_EQ(shown.join('|').toStdString(), "Save image...|Copy image|Save data as CSV...");
+}
+
+// The captions of the popup menu that opens while `open` runs, closed at once; empty when none
+// opens.
+QStringList MenuOpenedBy(const std::function<void()>& open) {
+  QStringList shown;
+  bool looked = false;
+  QTimer::singleShot(0, [&] {
+    looked = true;
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      for (const QAction* action : menu->actions()) shown << action->text();
+      menu->close();
+    }
+  });
+  open();
+  while (!looked) QCoreApplication::processEvents();
+  return shown;
+}
+
+// From the keyboard alone: Tab reaches every chart and a click on one focuses it too, with a frame
+// that shows it; Shift+F10 then opens the context menu of the focused chart, list or table, as the
+// Menu key (whose platform sends a keyboard context-menu event) does.
+TEST(KeyboardMenu, ShiftF10OpensTheMenuOfTheFocusedChartListOrTable) {
+  const ScopedLocale locale(testing::PointLocale());
+  TForm2 form;
+  form.show();
+  QApplication::setActiveWindow(&form);
+  const QString chartMenu = QStringLiteral("Save image...|Copy image|Save data as CSV...");
+  struct Target {
+    QWidget* Page;
+    QWidget* Widget;
+    QString Menu;
+  };
+  const Target targets[] = {
+      {form.TabSheet1, form.Chart2, chartMenu},
+      {form.TabSheet1, form.Chart1, chartMenu},
+      {form.TabSheet1, form.ListBox1, QString::fromLatin1(kSaveAsCsvText)},
+      {form.TabSheet3, form.TabSheet3->TheoryTable, QString::fromLatin1(kSaveAsCsvText)},
+      {form.TabSheet3, form.TabSheet3->TheoryChart, chartMenu},
+      {form.TabSheet3, form.WeightedChart, chartMenu},
+  };
+  for (const Target& target : targets) {
+    SCOPED_TRACE(target.Widget->objectName().toStdString());
+    form.PageControl1->setCurrentWidget(target.Page);
+    QApplication::setActiveWindow(&form);  // the closed menu leaves no active window offscreen
+    // Tab from the page's first control comes to the widget.
+    form.PageControl1->setFocus(Qt::TabFocusReason);
+    for (int presses = 0; presses < 60 && QApplication::focusWidget() != target.Widget; ++presses) {
+      ASSERT_NE(QApplication::focusWidget(), nullptr) << presses;
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), target.Widget);
+    EXPECT_EQ(MenuOpenedBy([] {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+              }).join('|'),
+              target.Menu);
+    EXPECT_EQ(MenuOpenedBy([&] {
+                QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                          target.Widget->mapToGlobal(QPoint(5, 5)));
+                QApplication::sendEvent(target.Widget, &menuKey);
+              }).join('|'),
+              target.Menu);
+  }
+
+  // A click gives a chart the focus, and the focus its frame.
+  Chart& chart = *form.TabSheet3->TheoryChart;
+  form.PageControl1->setCurrentWidget(form.TabSheet3);
+  QApplication::setActiveWindow(&form);
+  form.TabSheet3->TheoryTable->setFocus();
+  const QImage unfocused = chart.grab().toImage();
+  QTest::mouseClick(chart.findChild<QWidget*>(), Qt::LeftButton, {}, QPoint(100, 100));
+  ASSERT_TRUE(chart.hasFocus());
+  const QImage focused = chart.grab().toImage();
+  const QColor frame = chart.palette().color(QPalette::Highlight);
+  EXPECT_EQ(focused.pixelColor(0, chart.height() / 2), frame);
+  EXPECT_EQ(focused.pixelColor(chart.width() / 2, 0), frame);
+  EXPECT_NE(unfocused.pixelColor(0, chart.height() / 2), frame);
 }
 
 TEST_P(ChartExport, TableWritesEachCellsNumberOrText) {

@@ -300,5 +300,30 @@ TEST(ChartRange, DrawableLogarithmicRange) {
   }
 }
 
+// A series counts as drawn, and so named in the legend, when a point lies within the bottom
+// axis' range at a height the left axis can place.
+TEST(ChartRange, ASeriesShowsOnlyPointsWithinTheRange) {
+  struct Case {
+    const char* Name;
+    std::vector<ChartPoint> Points;
+    bool Logarithmic;
+    bool Shows;
+  };
+  const std::vector<Case> cases{
+      {"no point", {}, false, false},
+      {"beyond the right end", {{35.16, 0.1}}, false, false},
+      {"below the left end", {{-14.5, 0.1}}, false, false},
+      {"on an end", {{30, 0.1}}, false, true},
+      {"one of several within", {{-20, 1}, {0, 1}, {40, 1}}, false, true},
+      {"not finite", {{0, std::numeric_limits<double>::quiet_NaN()}}, false, false},
+      {"zero on a linear axis", {{0, 0}}, false, true},
+      {"zero on a logarithmic axis", {{0, 0}}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(ShowsAnyPoint(c.Points, {-14, 30}, c.Logarithmic), c.Shows);
+  }
+}
+
 }  // namespace
 }  // namespace trelvane

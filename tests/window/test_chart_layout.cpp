@@ -107,5 +107,53 @@ TYPED_TEST(ChartLayout, DensityRegionsAreSolidAtEveryZoom) {
   }
 }
 
+// The ROC's legend names the curves at other SNRs only while they are drawn.
+TEST(ChartLegend, TheRocNamesOnlyTheCurvesDrawn) {
+  const ScopedLocale locale(PointLocale());
+  TForm2 form;
+  form.PageControl1->setCurrentWidget(form.TabSheet4);
+  form.RocChart->Render(330, 210);
+  EXPECT_EQ(form.RocChart->LegendNames(), (QStringList{"ROC", "G1", "MAP threshold"}));
+  form.CheckBoxOtherSnrs->click();
+  form.RocChart->Render(330, 210);
+  EXPECT_EQ(form.RocChart->LegendNames(),
+            (QStringList{"ROC", "SNR + 6 dB", "SNR + 3 dB", "SNR - 3 dB", "SNR - 6 dB", "G1",
+                         "MAP threshold"}));
+}
+
+// On Project #2's Theory page the legends stand above the plot areas, where they cover none of
+// the densities' peaks, threshold lines or markers, and name every series drawn.
+TEST(ChartLegend, TheTheoryPageLegendsStandAboveThePlots) {
+  const ScopedLocale locale(PointLocale());
+  TForm2 form;
+  form.show();
+  form.PageControl1->setCurrentWidget(form.TabSheet3);
+  for (Chart* chart : {form.TabSheet3->TheoryChart, form.WeightedChart}) {
+    SCOPED_TRACE(chart->objectName().toStdString());
+    chart->Render(chart->width(), chart->height());
+    EXPECT_EQ(chart->LegendNames().size(), 4);
+    const QRect legend = chart->LegendArea();
+    EXPECT_FALSE(legend.intersects(chart->PlotArea()));
+    EXPECT_GE(legend.left(), 0);
+    EXPECT_LE(legend.right(), chart->width());
+    EXPECT_GE(chart->PlotArea().height(), chart->height() / 2);
+  }
+}
+
+// Charts side by side draw their titles in one font, the window's, bold.
+TEST(ChartTitles, SideBySideChartsShareOneFont) {
+  const ScopedLocale locale(PointLocale());
+  TForm2 form;
+  const std::pair<const Chart*, const Chart*> pairs[] = {
+      {form.TabSheet3->TheoryChart, form.WeightedChart},
+      {form.TabSheet4->CurveChart, form.RocChart}};
+  for (const auto& [left, right] : pairs) {
+    SCOPED_TRACE(right->objectName().toStdString());
+    EXPECT_EQ(left->TitleFont(), right->TitleFont());
+    EXPECT_EQ(QFontInfo(left->TitleFont()).pixelSize(), QFontInfo(form.font()).pixelSize());
+    EXPECT_TRUE(left->TitleFont().bold());
+  }
+}
+
 }  // namespace
 }  // namespace trelvane::testing

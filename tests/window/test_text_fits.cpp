@@ -30,11 +30,11 @@ QRect TextRect(const QLabel& label) {
       .translated(label.pos());
 }
 
-// The part of a parent that its children may use: inside a group box's frame.
+// The part of a parent that its children may use: inside a group box's frame and below its title.
 QRect UsableRect(const QWidget& parent) {
   if (qobject_cast<const QGroupBox*>(&parent) == nullptr) return parent.rect();
   const QMargins frame = parent.contentsMargins();
-  return parent.rect().adjusted(frame.left(), 0, -frame.right(), 0);
+  return parent.rect().adjusted(frame.left(), frame.top(), -frame.right(), 0);
 }
 
 // The failures of every label visible on the window's current page, one line each.
@@ -52,6 +52,13 @@ QStringList MisfitLabels(const QWidget& window) {
     const QRect text = TextRect(*label);
     const QWidget& parent = *label->parentWidget();
     const QRect usable = UsableRect(parent);
+    if (text.top() < usable.top()) {
+      misfits.append(QStringLiteral("%1 starts at y %2, above %3 of %4")
+                         .arg(name)
+                         .arg(text.top())
+                         .arg(usable.top())
+                         .arg(parent.objectName()));
+    }
     if (text.right() > usable.right() || text.left() < usable.left()) {
       misfits.append(QStringLiteral("%1 ends at x %2, past %3 of %4")
                          .arg(name)

@@ -192,6 +192,53 @@ TEST_P(TheoryPage, ChartShowsBothCurvesAndBothBestThresholds) {
   EXPECT_FALSE(page.TheoryChart->Render(600, 200).isNull());
 }
 
+// Priors that put the MAP threshold far beyond the sweep keep both charts on their own range: the
+// threshold is an arrow at the right end with its value, its series left out of the legend, and
+// the number still there for the data export. Inside the sweep it is drawn as a marker.
+TEST_P(TheoryPage, ABestThresholdBeyondTheSweepIsAnArrowAtItsEnd) {
+  struct Case {
+    int Mean;  // track-bar positions: hundredths, and P(1) in percent
+    int Std;
+    int Pith;
+    const char* Beyond;  // the MAP threshold to two decimals, or "" inside the sweep
+  };
+  const Case cases[] = {{500, 141, 20, ""},
+                        {100, 500, 20, "35.16"},
+                        {1, 1500, 30, "19064.21"},
+                        {500, 1500, 1, "209.28"}};
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.Beyond);
+    TForm2 form;
+    form.TrackBarMean->SetPosition(row.Mean);
+    form.TrackBarStd->SetPosition(row.Std);
+    form.TrackBarPith->SetPosition(row.Pith);
+    ShowTheoryPage(form);
+    Chart& pe = *form.TabSheet3->TheoryChart;
+    Chart& weighted = *form.WeightedChart;
+    pe.Render(330, 210);
+    weighted.Render(330, 210);
+    EXPECT_EQ(pe.BottomAxis().Shown(), (ValueRange{-14, 30}));
+    const double map = form.TabSheet3->ExactBestSeries->Points().at(0).X;
+    EXPECT_EQ(form.MapThresholdSeries->Points().at(0).X, map);
+    const ValueRange densities = weighted.BottomAxis().Shown();
+    EXPECT_LT(densities.Highest - densities.Lowest, 200);
+    if (*row.Beyond == 0) {
+      EXPECT_TRUE(pe.EdgeNotes().isEmpty());
+      EXPECT_TRUE(weighted.EdgeNotes().isEmpty());
+      EXPECT_EQ(pe.LegendNames(),
+                (QStringList{"Grid F(G1)", "Exact Pe", "Best grid G1", "Best exact G1"}));
+      EXPECT_EQ(weighted.LegendNames(),
+                (QStringList{"P1 f1(x)", "P2 f0(x)", "G1", "MAP threshold"}));
+      continue;
+    }
+    EXPECT_GT(map, 30);
+    EXPECT_EQ(pe.EdgeNotes(), QStringList{L("Best exact G1 %1 \u2192").arg(L(row.Beyond))});
+    EXPECT_EQ(weighted.EdgeNotes(), QStringList{L("MAP threshold %1 \u2192").arg(L(row.Beyond))});
+    EXPECT_EQ(pe.LegendNames(), (QStringList{"Grid F(G1)", "Exact Pe", "Best grid G1"}));
+    EXPECT_EQ(weighted.LegendNames(), (QStringList{"P1 f1(x)", "P2 f0(x)", "G1"}));
+  }
+}
+
 // Before the first run every comparison shows "-"; a run writes them from its own counts and
 // settings; a refused run changes none of them.
 TEST_P(TheoryPage, ASimulateRunIsSetAgainstItsExpectation) {
