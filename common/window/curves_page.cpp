@@ -6,6 +6,7 @@
 #include "common/ui/widgets.h"
 #include "common/window/simulation_options.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace trelvane {
@@ -235,11 +236,19 @@ void CurvesPage::ShowRunSeed(std::uint64_t seed) {
 void CurvesPage::ShowStatus(const QString& text) { SetCaption(LabelCurveStatus, text); }
 
 void CurvesPage::SetRunning(bool running) {
-  for (QWidget* control : std::initializer_list<QWidget*>{
-           EditFromDb, EditToDb, EditStepDb, SpinEditPulses, RadioFixedG1, RadioBestG1,
-           CheckBoxErrorStop, SpinEditErrorStop, DrawCurveBtn, RunCurveBtn}) {
-    control->setEnabled(!running);
-  }
+  const std::initializer_list<QWidget*> idle{
+      EditFromDb,  EditToDb,          EditStepDb,        SpinEditPulses, RadioFixedG1,
+      RadioBestG1, CheckBoxErrorStop, SpinEditErrorStop, DrawCurveBtn,   RunCurveBtn};
+  // A focused control that is disabled hands the focus to the next enabled widget in the tab
+  // chain, which may be the window's "Close": a second Space would then close the window. The
+  // button that can be pressed next is enabled first and takes the focus itself.
+  const QWidget* focus = window()->focusWidget();
+  const bool loses =
+      running ? std::find(idle.begin(), idle.end(), focus) != idle.end() : focus == CancelCurveBtn;
+  QPushButton* next = running ? CancelCurveBtn : RunCurveBtn;
+  next->setEnabled(true);
+  if (loses) next->setFocus(Qt::OtherFocusReason);
+  for (QWidget* control : idle) control->setEnabled(!running);
   CancelCurveBtn->setEnabled(running);
 }
 

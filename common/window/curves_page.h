@@ -58,7 +58,8 @@ class CurvesPage : public QWidget {
   // "Seed of the last run = <seed>".
   void ShowRunSeed(std::uint64_t seed);
   void ShowStatus(const QString& text);
-  // While a run goes on only "Cancel" can be pressed; otherwise everything but "Cancel".
+  // While a run goes on only "Cancel" can be pressed; otherwise everything but "Cancel". The
+  // focus held by a control that is disabled moves to the button that can be pressed now.
   void SetRunning(bool running);
 
   // A second chart beside the curve, which then takes the left half, `height` pixels tall from
