@@ -154,25 +154,26 @@ CurvesPage::CurvesPage(const CurvesPageLook& look, int width) {
   }
 }
 
-std::optional<CurveOptions> CurvesPage::ReadOptions() {
+std::optional<CurveOptions> CurvesPage::ReadOptions(Refusal refusal) {
+  const auto refuse = [refusal](const QString& message) {
+    if (refusal == Refusal::Tell) ShowMessage(message);
+    return std::nullopt;
+  };
   SnrRange range;
   for (const auto& [edit, field] :
        {std::pair{EditFromDb, &range.FromDb}, std::pair{EditToDb, &range.ToDb},
         std::pair{EditStepDb, &range.StepDb}}) {
-    if (edit->text().trimmed().isEmpty()) {
-      ShowMessage(QStringLiteral("\"%1\" is empty: enter a number of decibels")
-                      .arg(edit->accessibleName()));
-      return std::nullopt;
+    const QString text = edit->text();
+    if (text.trimmed().isEmpty()) {
+      return refuse(QStringLiteral("\"%1\" is empty: enter a number of decibels")
+                        .arg(edit->accessibleName()));
     }
-    const std::optional<double> value = ConvertEdit(*edit);
-    if (!value) return std::nullopt;
+    const std::optional<double> value = StrToFloat(text);
+    if (!value) return refuse(InvalidFloatMessage(text));
     *field = *value;
   }
   SnrGrid grid = SnrPoints(range);
-  if (grid.Problem != SnrRangeProblem::None) {
-    ShowMessage(RangeMessage(grid.Problem));
-    return std::nullopt;
-  }
+  if (grid.Problem != SnrRangeProblem::None) return refuse(RangeMessage(grid.Problem));
   CurveOptions options;
   options.SnrDb = std::move(grid.SnrDb);
   options.Rule = RadioBestG1->isChecked() ? CurveThresholdRule::Best : CurveThresholdRule::Fixed;

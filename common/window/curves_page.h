@@ -22,6 +22,10 @@
 
 namespace trelvane {
 
+// Whether reading options that are refused shows the reason: when the user asks for a curve, not
+// when a page merely draws what it can on being shown.
+enum class Refusal { Tell, Quiet };
+
 // Where the two windows' Curves pages differ.
 struct CurvesPageLook {
   QString FixedRuleCaption;  // the first threshold rule
@@ -41,9 +45,9 @@ class CurvesPage : public QWidget {
   CurvesPage(const CurvesPageLook& look, int width);
 
   // The options as the controls stand: the SNR range converted in the default locale and
-  // checked (SnrPoints), the rule, the pulses per point and the error stop. Shows the message
-  // and returns nothing when an edit is empty or not a number or the range gives no points.
-  std::optional<CurveOptions> ReadOptions();
+  // checked (SnrPoints), the rule, the pulses per point and the error stop. Returns nothing, with
+  // the message when told, when an edit is empty or not a number or the range gives no points.
+  std::optional<CurveOptions> ReadOptions(Refusal refusal = Refusal::Tell);
 
   // Draws the exact curve: error[i] (and sendAgain[i], for a receiver that sends again) at
   // snrDb[i]; zeros have no place on the logarithmic axis and are left out.

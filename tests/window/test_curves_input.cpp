@@ -1,4 +1,5 @@
-// What the Curves page makes of the keyboard: a run started and cancelled with Space.
+// What the Curves page makes of the keyboard and of what is typed: a run started and cancelled
+// with Space, and options of the Simulation page that a curve does or does not need.
 #include "curves_test_support.h"
 #include "project_one/antipodal_window.h"
 #include "project_two/on_off_window.h"
@@ -57,6 +58,102 @@ TEST(CurvesKeyboard, SpaceRunsAndCancelsWithoutLeavingThePage) {
   }
   EXPECT_TRUE(messages.Messages().isEmpty());
 }
+
+// A field of the Simulation page as a case sets it, and what Draw and Run say of it.
+struct FieldCase {
+  const char* Field;  // the edit's object name
+  const char* Text;
+  const char* Message;  // nothing: the curve does not read the field
+};
+
+template <typename Form>
+void ExpectFieldsReadForTheCurveOnly(const QLocale& locale) {
+  const ScopedLocale scopedLocale(locale);
+  MessageRecorder messages;
+  for (const FieldCase& c :
+       {FieldCase{"EditMeanS", "abc",
+                  "\"Mean Value\" on the Simulation page: 'abc' is not a valid floating point "
+                  "value"},
+        FieldCase{"EditG1S", "",
+                  "\"Threshold (G1)\" on the Simulation page: '' is not a valid floating point "
+                  "value"},
+        FieldCase{"EditG1S", "1x5",
+                  "\"Threshold (G1)\" on the Simulation page: '1x5' is not a valid floating "
+                  "point value"},
+        FieldCase{"EditStdS", "", nullptr}, FieldCase{"EditStdS", "abc", nullptr}}) {
+    SCOPED_TRACE(std::string(c.Field) + " '" + c.Text + "'");
+    const qsizetype start = messages.Messages().size();
+    Form form;
+    SetCurve(form, "-5", "15", "1", 1000);
+    ShowCurvesPage(form);
+    CurvesPage& page = *form.TabSheet4;
+    const std::vector<ChartPoint> curve = page.ExactErrorSeries->Points();
+    ASSERT_EQ(curve.size(), 21U);
+
+    // Edited on the Simulation page, with a new amplitude the curve would follow.
+    form.PageControl1->setCurrentWidget(form.TabSheet2);
+    form.template findChild<QLineEdit*>(c.Field)->setText(c.Text);
+    form.SpinEditPulseValue->SetValue(form.SpinEditPulseValue->Value() + 1);
+    ShowCurvesPage(form);
+    if (c.Message == nullptr) {
+      EXPECT_NE(page.ExactErrorSeries->Points(), curve);
+      page.DrawCurveBtn->click();
+      page.RunCurveBtn->click();
+      EXPECT_TRUE(form.CurveRunning());
+      ASSERT_TRUE(WaitForCurveRun(form));
+      EXPECT_TRUE(page.LabelCurveStatus->text().startsWith("21 points simulated"));
+      EXPECT_EQ(messages.Messages().size(), start);
+      continue;
+    }
+    // Merely shown: no message, and the curve as it was.
+    EXPECT_EQ(messages.Messages().size(), start);
+    EXPECT_EQ(page.ExactErrorSeries->Points(), curve);
+    for (QPushButton* button : {page.DrawCurveBtn, page.RunCurveBtn}) {
+      const qsizetype before = messages.Messages().size();
+      button->click();
+      ASSERT_EQ(messages.Messages().size(), before + 1);
+      EXPECT_EQ(messages.Messages().back(), c.Message);
+      EXPECT_FALSE(form.CurveRunning());
+      EXPECT_EQ(page.ExactErrorSeries->Points(), curve);
+    }
+  }
+}
+
+class CurvesFields : public ::testing::TestWithParam<QLocale> {};
+
+// A curve reads only the Simulation page's fields it needs, and a bad one is named with its page
+// when Draw or Run asks for the curve, once; a page merely shown keeps its curve without a word.
+TEST_P(CurvesFields, OnlyTheFieldsACurveNeedsAreReadAndNamed) {
+  ExpectFieldsReadForTheCurveOnly<TForm1>(GetParam());
+  ExpectFieldsReadForTheCurveOnly<TForm2>(GetParam());
+}
+
+// The Simulation page's own buttons say what they always said, and the Curves page's own edits
+// refuse at Draw, not when the page is shown.
+TEST_P(CurvesFields, OtherMessagesStayAsTheyWere) {
+  const ScopedLocale locale(GetParam());
+  MessageRecorder messages;
+  TForm1 form;
+  ShowCurvesPage(form);
+  form.TabSheet4->EditFromDb->setText("");
+  form.PageControl1->setCurrentWidget(form.TabSheet2);
+  form.EditMeanS->setText("abc");
+  form.CreateSignalsBtn->click();
+  form.SimulationBtn->click();
+  ShowCurvesPage(form);
+  form.TabSheet4->DrawCurveBtn->click();
+  EXPECT_EQ(messages.Messages(),
+            (QStringList{"'abc' is not a valid floating point value",
+                         "'abc' is not a valid floating point value",
+                         "\"Mean Value\" on the Simulation page: 'abc' is not a valid floating "
+                         "point value"}));
+  form.EditMeanS->setText("0");
+  form.TabSheet4->DrawCurveBtn->click();
+  EXPECT_EQ(messages.Messages().back(), "\"From (dB)\" is empty: enter a number of decibels");
+  EXPECT_EQ(messages.Messages().size(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CurvesFields, PointAndCommaLocales(), LocaleName);
 
 }  // namespace
 }  // namespace trelvane::testing
