@@ -51,6 +51,8 @@ SpinEdit* AddCountSpin(QWidget* group, const char* name, const QString& accessib
   spin->setObjectName(QString::fromLatin1(name));
   spin->setAccessibleName(accessibleName);
   spin->setGeometry(place);
+  // A cleared count must not turn into a run of one pulse per point, or a stop at one error.
+  spin->KeepValueOnBadText();
   return spin;
 }
 
@@ -71,6 +73,19 @@ QString RangeMessage(SnrRangeProblem problem) {
       break;
   }
   return {};
+}
+
+// A count entry's integer; nothing, with the message when told, for a text that is not one.
+std::optional<int> ReadCount(SpinEdit& spin, Refusal refusal) {
+  const std::optional<int> value = spin.TypedValue();
+  if (!value && refusal == Refusal::Tell) {
+    const QString text = spin.text();
+    ShowMessage(
+        text.trimmed().isEmpty()
+            ? QStringLiteral("\"%1\" is empty: enter a whole number").arg(spin.accessibleName())
+            : QStringLiteral("\"%1\": %2").arg(spin.accessibleName(), InvalidIntegerMessage(text)));
+  }
+  return value;
 }
 
 }  // namespace
@@ -177,8 +192,14 @@ std::optional<CurveOptions> CurvesPage::ReadOptions(Refusal refusal) {
   CurveOptions options;
   options.SnrDb = std::move(grid.SnrDb);
   options.Rule = RadioBestG1->isChecked() ? CurveThresholdRule::Best : CurveThresholdRule::Fixed;
-  options.PulsesPerPoint = SpinEditPulses->Value();
-  options.ErrorLimit = CheckBoxErrorStop->isChecked() ? SpinEditErrorStop->Value() : 0;
+  const std::optional<int> pulses = ReadCount(*SpinEditPulses, refusal);
+  if (!pulses) return std::nullopt;
+  options.PulsesPerPoint = *pulses;
+  if (CheckBoxErrorStop->isChecked()) {
+    const std::optional<int> limit = ReadCount(*SpinEditErrorStop, refusal);
+    if (!limit) return std::nullopt;
+    options.ErrorLimit = *limit;
+  }
   return options;
 }
 

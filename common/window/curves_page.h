@@ -46,7 +46,8 @@ class CurvesPage : public QWidget {
 
   // The options as the controls stand: the SNR range converted in the default locale and
   // checked (SnrPoints), the rule, the pulses per point and the error stop. Returns nothing, with
-  // the message when told, when an edit is empty or not a number or the range gives no points.
+  // the message when told, when an edit is empty or not a number, a count not a whole number, or
+  // the range gives no points.
   std::optional<CurveOptions> ReadOptions(Refusal refusal = Refusal::Tell);
 
   // Draws the exact curve: error[i] (and sendAgain[i], for a receiver that sends again) at

@@ -1,5 +1,6 @@
 // What the Curves page makes of the keyboard and of what is typed: a run started and cancelled
-// with Space, and options of the Simulation page that a curve does or does not need.
+// with Space, options of the Simulation page that a curve does or does not need, and the pulses
+// per point.
 #include "curves_test_support.h"
 #include "project_one/antipodal_window.h"
 #include "project_two/on_off_window.h"
@@ -154,6 +155,61 @@ TEST_P(CurvesFields, OtherMessagesStayAsTheyWere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CurvesFields, PointAndCommaLocales(), LocaleName);
+
+// What is typed into "Pulses / point" (which holds 1000000 before), what the entry shows once the
+// focus has left it, and what "Run" says when pressed while the text is still as typed.
+struct PulsesCase {
+  const char* Typed;
+  const char* AfterLeaving;
+  const char* Message;  // nothing: the run goes with the count shown
+};
+
+// A cleared, partial or malformed count never becomes a run of one pulse per point: leaving the
+// entry brings back its value, and a run asked for meanwhile is refused with a message. Counts
+// that are whole numbers read as always, brought into the range.
+TEST(CurvesPulses, BadCountsKeepThePreviousValueOrAreRefused) {
+  const ScopedLocale locale(PointLocale());
+  MessageRecorder messages;
+  TForm1 form;
+  SetCurve(form, "0", "0", "1", 1'000'000);
+  form.show();
+  QApplication::setActiveWindow(&form);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  ShowCurvesPage(form);
+  CurvesPage& page = *form.TabSheet4;
+  for (const PulsesCase& c : {
+           PulsesCase{"", "1000000", "\"Pulses / point\" is empty: enter a whole number"},
+           PulsesCase{"2e6", "1000000", "\"Pulses / point\": '2e6' is not a valid integer value"},
+           PulsesCase{"-", "1000000", "\"Pulses / point\": '-' is not a valid integer value"},
+           PulsesCase{"5000", "5000", nullptr},
+           PulsesCase{"0", "1", nullptr},
+       }) {
+    SCOPED_TRACE(c.Typed);
+    for (const bool leave : {true, false}) {
+      page.SpinEditPulses->SetValue(1'000'000);
+      page.SpinEditPulses->setFocus();
+      TypeInto(page.SpinEditPulses, c.Typed);
+      EXPECT_EQ(page.SpinEditPulses->text(), c.Typed);
+      if (leave) {
+        QTest::keyClick(page.SpinEditPulses, Qt::Key_Tab);
+        EXPECT_EQ(page.SpinEditPulses->text(), c.AfterLeaving);
+        continue;
+      }
+      const qsizetype before = messages.Messages().size();
+      page.RunCurveBtn->click();  // no focus change: the text as typed is read
+      if (c.Message == nullptr) {
+        ASSERT_TRUE(WaitForCurveRun(form));
+        EXPECT_EQ(page.SpinEditPulses->text(), c.AfterLeaving);
+        EXPECT_TRUE(page.LabelCurveStatus->text().startsWith("1 points simulated"));
+        EXPECT_EQ(messages.Messages().size(), before);
+      } else {
+        EXPECT_FALSE(form.CurveRunning());
+        ASSERT_EQ(messages.Messages().size(), before + 1);
+        EXPECT_EQ(messages.Messages().back(), c.Message);
+      }
+    }
+  }
+}
 
 }  // namespace
 }  // namespace trelvane::testing
