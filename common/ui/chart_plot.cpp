@@ -109,7 +109,8 @@ void ChartPlot::ShowPoints(PointGraphs& graphs, const ChartSeries& series) {
     graph->data()->set(group.Points, sorted || !group.Intervals.empty());
     if (g < graphs.ErrorBars.size())
       SetErrorBars(*graphs.ErrorBars[g], group.Points, group.Intervals);
-    if (LegendVisible && g == 0) {
+    // A series without points has nothing to name in the legend.
+    if (LegendVisible && g == 0 && !series.Points().empty()) {
       graph->setName(series.Name());
       graph->addToLegend();
     } else {

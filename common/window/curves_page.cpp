@@ -33,6 +33,7 @@ const QColor& kExactErrorColour = kChartPalette.ExactCurve;
 const QColor& kExactSendAgainColour = kChartPalette.ExactSendAgain;
 const QColor& kSimulatedErrorColour = kChartPalette.SimulatedError;
 const QColor& kSimulatedSendAgainColour = kChartPalette.SimulatedSendAgain;
+const QColor& kLastRunColour = kChartPalette.LastRun;
 
 QLineEdit* AddDbEdit(QWidget* group, const char* labelName, const QString& caption,
                      const char* name, const QString& accessibleName, int labelX, int editX,
@@ -133,10 +134,13 @@ CurvesPage::CurvesPage(const CurvesPageLook& look, int width) {
   CancelCurveBtn = MakeButton(GroupBoxCurve, "CancelCurveBtn", QStringLiteral("Cancel"),
                               QRect(168, kButtonTop, 75, 25));
   CancelCurveBtn->setEnabled(false);
+  KeepCurveBtn = MakeButton(GroupBoxCurve, "KeepCurveBtn", QStringLiteral("Keep this curve"),
+                            QRect(248, kButtonTop, 100, 25));
+  KeepCurveBtn->setEnabled(false);  // until a curve is drawn
   CurveGauge = new Gauge(GroupBoxCurve);
   CurveGauge->setObjectName(QStringLiteral("CurveGauge"));
   CurveGauge->setAccessibleName(QStringLiteral("Progress of the curve"));
-  CurveGauge->setGeometry(252, kButtonTop + 5, inner - 260, 14);
+  CurveGauge->setGeometry(356, kButtonTop + 5, inner - 364, 14);
 
   LabelRunSeed = MakeLabel(this, "LabelRunSeed", QStringLiteral("Seed of the last run = -"),
                            kMargin + 4, kStatusTop);
@@ -166,6 +170,19 @@ CurvesPage::CurvesPage(const CurvesPageLook& look, int width) {
     SimulatedSendAgainSeries =
         CurveChart->AddSeries(SeriesKind::Marker, kSimulatedSendAgainColour, 2,
                               QStringLiteral("Simulated send-again ratio"));
+  }
+  // Series that stay empty, and out of the legend, until a run is set aside or a curve kept.
+  LastRunErrorSeries = CurveChart->AddSeries(SeriesKind::Marker, kLastRunColour, 1,
+                                             QStringLiteral("Last run (other settings)"));
+  if (look.SendAgain) {
+    LastRunSendAgainSeries =
+        CurveChart->AddSeries(SeriesKind::Marker, kLastRunColour, 1,
+                              QStringLiteral("Last run send-again ratio (other settings)"));
+  }
+  for (std::size_t i = 0; i < KeptExactSeries.size(); ++i) {
+    const QColor colour = kChartPalette.KeptCurves.at(i);
+    KeptExactSeries.at(i) = CurveChart->AddSeries(SeriesKind::FastLine, colour, 1);
+    KeptPointSeries.at(i) = CurveChart->AddSeries(SeriesKind::Marker, colour, 1);
   }
 }
 
@@ -228,24 +245,89 @@ void CurvesPage::ShowExactCurve(std::span<const double> snrDb, std::span<const d
       ExactSendAgainSeries->AddPoint(snrDb[i], sendAgain[i], kExactSendAgainColour);
     }
   }
+  KeepCurveBtn->setEnabled(true);
 }
 
 void CurvesPage::ClearSimulated() {
+  simulated_ = {};
   SimulatedErrorSeries->Clear();
   if (SimulatedSendAgainSeries != nullptr) SimulatedSendAgainSeries->Clear();
 }
 
-void CurvesPage::AddSimulatedPoint(double snrDb, const RatioEstimate& error,
-                                   const std::optional<RatioEstimate>& sendAgain) {
-  const auto add = [snrDb](ChartSeries& series, const RatioEstimate& estimate, QColor colour) {
+void CurvesPage::DrawPoints(ChartSeries& series, const CurvePoints& points, bool sendAgain,
+                            QColor colour) {
+  series.Clear();
+  for (std::size_t i = 0; i < points.SnrDb.size(); ++i) {
+    const MonteCarloCounts& counts = points.Counts[i];
+    const RatioEstimate estimate =
+        EstimateRatio(sendAgain ? counts.SendAgainRequests : counts.Errors, counts.Pulses);
+    if (estimate.Ratio > 0) {
+      series.AddPointWithInterval(points.SnrDb[i], estimate.Ratio,
+                                  {estimate.Interval.Low, estimate.Interval.High}, colour);
+    }
+  }
+}
+
+void CurvesPage::AddSimulatedPoint(double snrDb, const MonteCarloCounts& counts) {
+  simulated_.SnrDb.push_back(snrDb);
+  simulated_.Counts.push_back(counts);
+  // One point added to what is drawn: a run's refreshes never redraw the points before it.
+  const auto add = [snrDb, &counts](ChartSeries& series, bool sendAgain, QColor colour) {
+    const RatioEstimate estimate =
+        EstimateRatio(sendAgain ? counts.SendAgainRequests : counts.Errors, counts.Pulses);
     if (estimate.Ratio > 0) {
       series.AddPointWithInterval(snrDb, estimate.Ratio,
                                   {estimate.Interval.Low, estimate.Interval.High}, colour);
     }
   };
-  add(*SimulatedErrorSeries, error, kSimulatedErrorColour);
-  if (SimulatedSendAgainSeries != nullptr && sendAgain) {
-    add(*SimulatedSendAgainSeries, *sendAgain, kSimulatedSendAgainColour);
+  add(*SimulatedErrorSeries, false, kSimulatedErrorColour);
+  if (SimulatedSendAgainSeries != nullptr) {
+    add(*SimulatedSendAgainSeries, true, kSimulatedSendAgainColour);
+  }
+}
+
+void CurvesPage::SetSimulatedAside() {
+  if (simulated_.SnrDb.empty()) return;
+  lastRun_ = std::move(simulated_);
+  ClearSimulated();
+  DrawLastRun();
+}
+
+void CurvesPage::ClearLastRun() {
+  lastRun_ = {};
+  DrawLastRun();
+}
+
+void CurvesPage::DrawLastRun() {
+  DrawPoints(*LastRunErrorSeries, lastRun_, false, kLastRunColour);
+  if (LastRunSendAgainSeries != nullptr) {
+    DrawPoints(*LastRunSendAgainSeries, lastRun_, true, kLastRunColour);
+  }
+}
+
+void CurvesPage::KeepCurve(const QString& settings) {
+  if (ExactErrorSeries->Points().empty() && simulated_.SnrDb.empty()) return;
+  kept_.insert(kept_.begin(), {settings, ExactErrorSeries->Points(), simulated_});
+  if (kept_.size() > KeptExactSeries.size()) kept_.pop_back();
+  DrawKeptCurves();
+}
+
+void CurvesPage::DrawKeptCurves() {
+  for (std::size_t i = 0; i < KeptExactSeries.size(); ++i) {
+    ChartSeries& exact = *KeptExactSeries.at(i);
+    ChartSeries& points = *KeptPointSeries.at(i);
+    const QColor colour = kChartPalette.KeptCurves.at(i);
+    if (i >= kept_.size()) {
+      exact.Clear();
+      points.Clear();
+      continue;
+    }
+    const KeptCurve& kept = kept_[i];
+    exact.SetName(QStringLiteral("Kept Pe (%1)").arg(kept.Settings));
+    points.SetName(QStringLiteral("Kept points (%1)").arg(kept.Settings));
+    exact.Clear();
+    for (const ChartPoint& point : kept.Exact) exact.AddPoint(point.X, point.Y, colour);
+    DrawPoints(points, kept.Points, false, colour);
   }
 }
 
@@ -259,8 +341,8 @@ void CurvesPage::ShowStatus(const QString& text) { SetCaption(LabelCurveStatus, 
 
 void CurvesPage::SetRunning(bool running) {
   const std::initializer_list<QWidget*> idle{
-      EditFromDb,  EditToDb,          EditStepDb,        SpinEditPulses, RadioFixedG1,
-      RadioBestG1, CheckBoxErrorStop, SpinEditErrorStop, DrawCurveBtn,   RunCurveBtn};
+      EditFromDb,        EditToDb,          EditStepDb,   SpinEditPulses, RadioFixedG1, RadioBestG1,
+      CheckBoxErrorStop, SpinEditErrorStop, DrawCurveBtn, RunCurveBtn,    KeepCurveBtn};
   // A focused control that is disabled hands the focus to the next enabled widget in the tab
   // chain, which may be the window's "Close": a second Space would then close the window. The
   // button that can be pressed next is enabled first and takes the focus itself.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/curve_plan.h"
+#include "common/core/monte_carlo_point.h"
 #include "common/core/snr_curve.h"
 #include "common/ui/chart.h"
 #include "common/ui/gauge.h"
@@ -15,6 +16,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -25,6 +27,15 @@ namespace trelvane {
 // Whether reading options that are refused shows the reason: when the user asks for a curve, not
 // when a page merely draws what it can on being shown.
 enum class Refusal { Tell, Quiet };
+
+// How many curves the page keeps for comparison; keeping one more drops the oldest.
+inline constexpr int kMaxKeptCurves = 3;
+
+// The points of a run: the SNR of each, in dB, and what it counted there.
+struct CurvePoints {
+  std::vector<double> SnrDb;
+  std::vector<MonteCarloCounts> Counts;
+};
 
 // Where the two windows' Curves pages differ.
 struct CurvesPageLook {
@@ -55,10 +66,19 @@ class CurvesPage : public QWidget {
   void ShowExactCurve(std::span<const double> snrDb, std::span<const double> error,
                       std::span<const double> sendAgain);
   void ClearSimulated();
-  // Adds a simulated point with its interval (and the send-again ratio's); a ratio of 0 is left
-  // out of the logarithmic axis.
-  void AddSimulatedPoint(double snrDb, const RatioEstimate& error,
-                         const std::optional<RatioEstimate>& sendAgain);
+  // Adds a simulated point: its error ratio with its Wilson interval (and the send-again ratio's,
+  // on a page that has it); a ratio of 0 is left out of the logarithmic axis.
+  void AddSimulatedPoint(double snrDb, const MonteCarloCounts& counts);
+  // The simulated points belong to settings other than the curve's from now on: they become the
+  // last run's, drawn faded as "Last run (other settings)" until ClearLastRun. Nothing when
+  // there are none, so that the last run stays.
+  void SetSimulatedAside();
+  void ClearLastRun();
+  // Keeps the exact Pe curve and the simulated points as a faded reference named after
+  // `settings`; beyond kMaxKeptCurves the oldest goes. Nothing without a curve.
+  void KeepCurve(const QString& settings);
+  const CurvePoints& SimulatedPoints() const { return simulated_; }
+  const CurvePoints& LastRunPoints() const { return lastRun_; }
   void ShowProgress(int percent);
   // "Seed of the last run = <seed>".
   void ShowRunSeed(std::uint64_t seed);
@@ -83,6 +103,7 @@ class CurvesPage : public QWidget {
   QPushButton* DrawCurveBtn = nullptr;
   QPushButton* RunCurveBtn = nullptr;
   QPushButton* CancelCurveBtn = nullptr;
+  QPushButton* KeepCurveBtn = nullptr;  // "Keep this curve"
   Gauge* CurveGauge = nullptr;
   QLabel* LabelRunSeed = nullptr;
   QLabel* LabelCurveStatus = nullptr;
@@ -92,6 +113,28 @@ class CurvesPage : public QWidget {
   ChartSeries* ExactSendAgainSeries = nullptr;  // a receiver that sends again only
   ChartSeries* SimulatedErrorSeries = nullptr;
   ChartSeries* SimulatedSendAgainSeries = nullptr;  // a receiver that sends again only
+  ChartSeries* LastRunErrorSeries = nullptr;        // "Last run (other settings)"
+  ChartSeries* LastRunSendAgainSeries = nullptr;    // a receiver that sends again only
+  // The kept curves, newest first: the exact Pe and the points of each.
+  std::array<ChartSeries*, kMaxKeptCurves> KeptExactSeries{};
+  std::array<ChartSeries*, kMaxKeptCurves> KeptPointSeries{};
+
+ private:
+  struct KeptCurve {
+    QString Settings;
+    std::vector<ChartPoint> Exact;
+    CurvePoints Points;
+  };
+
+  // Draws the error ratios of `points` (or their send-again ratios) into `series`.
+  static void DrawPoints(ChartSeries& series, const CurvePoints& points, bool sendAgain,
+                         QColor colour);
+  void DrawLastRun();
+  void DrawKeptCurves();
+
+  CurvePoints simulated_;
+  CurvePoints lastRun_;
+  std::vector<KeptCurve> kept_;  // newest first
 };
 
 }  // namespace trelvane

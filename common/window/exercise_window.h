@@ -177,6 +177,9 @@ class ExerciseWindow : public QWidget {
   // "Cancel": stops the run (each worker finishes at most the block in hand), keeps and shows
   // the points finished before it, and ends the run.
   void CurvesCancelBtnClick();
+  // "Keep this curve": the exact curve and its simulated points kept on the chart, faded, as a
+  // reference named after their settings (CurvesPage::KeepCurve). Nothing while a run goes on.
+  void CurvesKeepBtnClick();
   bool CurveRunning() const { return curveRun_ && curveRun_->Running(); }
 
   // The receiver's settings of the Simulation fields, with noise of the given mean and deviation.
@@ -351,19 +354,25 @@ class ExerciseWindow : public QWidget {
   // left as they are. Nothing, with a message naming the field and the page when told, when an
   // edit is not a number.
   std::optional<ReceiverSettings> ReadCurveSettings(Refusal refusal);
+  // A curve asked for: its plan, and its settings in words.
+  struct CurveRequest {
+    CurvePlan Plan;
+    QString Settings;
+  };
   // The Curves page's plan of the options as they stand; nothing when an option is refused.
-  std::optional<CurvePlan> ReadCurvePlan(Refusal refusal);
+  std::optional<CurveRequest> ReadCurvePlan(Refusal refusal);
   // "Draw", telling why an option is refused or (for a page merely shown) quietly.
   void DrawCurve(Refusal refusal);
-  // Draws a plan's exact curve and empties the simulated points: the last run, with its
-  // points, is dropped.
-  void ShowNewCurve(CurvePlan plan);
+  // Draws a plan's exact curve and sets the simulated points aside as the last run's (shown
+  // apart until the next run); the run object is dropped.
+  void ShowNewCurve(CurveRequest request);
 
   const ExerciseWindowLook look_;
   const std::unique_ptr<const Receiver> receiver_;
   // The Curves page: the curve drawn, and its run (going on, or ended and keeping its points for
   // the page); no run while the curve drawn has not been run.
   std::optional<CurvePlan> shownCurve_;
+  QString shownCurveSettings_;  // the shown curve's settings in words
   std::unique_ptr<CurveRun> curveRun_;
   // The Theory page's seed box, which generations and curve runs ask.
   std::unique_ptr<SeedPolicy> seedPolicy_;

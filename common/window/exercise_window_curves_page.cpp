@@ -9,12 +9,36 @@
 
 namespace trelvane {
 
+namespace {
+
+// What tells a curve from another of the same window, for a kept curve's legend and data:
+// "G1 1.225, A 2, 1 sample / pulse, 1000000 pulses / point", with the noise mean when it is
+// not 0, P1 for a receiver that weighs the priors and the error stop when it is on.
+QString CurveSettingsText(const ReceiverSettings& settings, const CurveOptions& options,
+                          bool priors) {
+  QString text = options.Rule == CurveThresholdRule::Best
+                     ? QStringLiteral("best G1")
+                     : QStringLiteral("G1 ") + FloatToStr(settings.G1S);
+  if (settings.MeanS != 0) text += QStringLiteral(", mean ") + FloatToStr(settings.MeanS);
+  text += QStringLiteral(", A %1, %2 sample / pulse")
+              .arg(settings.PulseValue)
+              .arg(settings.SamplesPerPulse);
+  if (priors) text += QStringLiteral(", P1 ") + FloatToStr(settings.P1S);
+  text += QStringLiteral(", %1 pulses / point").arg(options.PulsesPerPoint);
+  if (options.ErrorLimit > 0) text += QStringLiteral(", stop at %1 errors").arg(options.ErrorLimit);
+  return text;
+}
+
+}  // namespace
+
 void ExerciseWindow::ShowCurvesPage() {
   ShowOwnCharts(TabSheet4);
   // Merely shown, the page draws what it can and keeps what it shows otherwise: the user has not
   // asked for a curve, so a field being edited elsewhere is no reason for a message.
-  if (!CurveRunning()) DrawCurve(Refusal::Quiet);
+  // The points of a run that ended while the page was hidden first, so that a new curve sets
+  // them aside with the others.
   if (curveRun_) curveRun_->ShowPoints();
+  if (!CurveRunning()) DrawCurve(Refusal::Quiet);
 }
 
 std::optional<ReceiverSettings> ExerciseWindow::ReadCurveSettings(Refusal refusal) {
@@ -41,18 +65,22 @@ std::optional<ReceiverSettings> ExerciseWindow::ReadCurveSettings(Refusal refusa
   return settings;
 }
 
-std::optional<CurvePlan> ExerciseWindow::ReadCurvePlan(Refusal refusal) {
+std::optional<ExerciseWindow::CurveRequest> ExerciseWindow::ReadCurvePlan(Refusal refusal) {
   const std::optional<ReceiverSettings> settings = ReadCurveSettings(refusal);
   if (!settings) return std::nullopt;
   const std::optional<CurveOptions> options = TabSheet4->ReadOptions(refusal);
   if (!options) return std::nullopt;
-  return receiver_->PlanCurve(*settings, *options);
+  return CurveRequest{receiver_->PlanCurve(*settings, *options),
+                      CurveSettingsText(*settings, *options, receiver_->WeighsPriors())};
 }
 
-void ExerciseWindow::ShowNewCurve(CurvePlan plan) {
+void ExerciseWindow::ShowNewCurve(CurveRequest request) {
+  CurvePlan& plan = request.Plan;
   curveRun_.reset();
   TabSheet4->ShowExactCurve(plan.SnrDb, plan.ExactError, plan.ExactSendAgain);
-  TabSheet4->ClearSimulated();
+  // The points on the chart no longer belong to the curve: shown apart until the next run.
+  TabSheet4->SetSimulatedAside();
+  shownCurveSettings_ = std::move(request.Settings);
   // The receivers are the run's alone; the plan kept describes the curve drawn.
   plan.Points.clear();
   shownCurve_ = std::move(plan);
@@ -64,25 +92,33 @@ void ExerciseWindow::CurvesDrawBtnClick() { DrawCurve(Refusal::Tell); }
 
 void ExerciseWindow::DrawCurve(Refusal refusal) {
   if (CurveRunning()) return;
-  std::optional<CurvePlan> plan = ReadCurvePlan(refusal);
-  if (!plan) return;
-  if (shownCurve_ && shownCurve_->SameCurve(*plan)) return;
-  ShowNewCurve(std::move(*plan));
+  std::optional<CurveRequest> request = ReadCurvePlan(refusal);
+  if (!request) return;
+  if (shownCurve_ && shownCurve_->SameCurve(request->Plan)) return;
+  ShowNewCurve(std::move(*request));
 }
 
 void ExerciseWindow::CurvesRunBtnClick() {
   if (CurveRunning()) return;
-  std::optional<CurvePlan> plan = ReadCurvePlan(Refusal::Tell);
-  if (!plan) return;
+  std::optional<CurveRequest> request = ReadCurvePlan(Refusal::Tell);
+  if (!request) return;
   const std::optional<std::uint64_t> runSeed = seedPolicy_->SeedForRun();
   if (!runSeed) return;
 
-  CurveRunPlan run{plan->SnrDb, std::move(plan->Points), *runSeed, plan->LeftOut};
-  ShowNewCurve(std::move(*plan));
+  CurvePlan& plan = request->Plan;
+  CurveRunPlan run{plan.SnrDb, std::move(plan.Points), *runSeed, plan.LeftOut};
+  ShowNewCurve(std::move(*request));
+  // A new run replaces the points of every run before it.
+  TabSheet4->ClearSimulated();
+  TabSheet4->ClearLastRun();
   TabSheet4->ShowRunSeed(*runSeed);
   if (run.Points.empty()) return;
   curveRun_ = std::make_unique<CurveRun>(
       *TabSheet4, std::move(run), [this] { return PageControl1->currentWidget() == TabSheet4; });
+}
+
+void ExerciseWindow::CurvesKeepBtnClick() {
+  if (shownCurve_ && !CurveRunning()) TabSheet4->KeepCurve(shownCurveSettings_);
 }
 
 void ExerciseWindow::CurvesCancelBtnClick() {
