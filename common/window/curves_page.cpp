@@ -147,7 +147,8 @@ CurvesPage::CurvesPage(const CurvesPageLook& look, int width) {
   LabelCurveStatus = MakeLabel(this, "LabelCurveStatus", QStringLiteral("Simulated points: -"),
                                kStatusX, kStatusTop);
 
-  CurveChart = MakeExportableChart(this);
+  // The chart's data hold every simulated point, also those without errors it cannot draw.
+  CurveChart = MakeExportableChart(this, [this] { return DataTable(); });
   CurveChart->setObjectName(QStringLiteral("CurveChart"));
   CurveChart->setAccessibleName(QStringLiteral("Pe against SNR"));
   CurveChart->setGeometry(kMargin, kChartTop, inner, kPageBottom - kChartTop);
@@ -310,6 +311,20 @@ void CurvesPage::KeepCurve(const QString& settings) {
   kept_.insert(kept_.begin(), {settings, ExactErrorSeries->Points(), simulated_});
   if (kept_.size() > KeptExactSeries.size()) kept_.pop_back();
   DrawKeptCurves();
+}
+
+CsvTable CurvesPage::DataTable() const {
+  std::vector<const ChartSeries*> lines{ExactErrorSeries};
+  if (ExactSendAgainSeries != nullptr) lines.push_back(ExactSendAgainSeries);
+  std::vector<NamedCurvePoints> runs{{QStringLiteral("Simulated"), &simulated_}};
+  if (!lastRun_.SnrDb.empty()) {
+    runs.push_back({QStringLiteral("Last run (other settings)"), &lastRun_});
+  }
+  for (std::size_t i = 0; i < kept_.size(); ++i) {
+    lines.push_back(KeptExactSeries.at(i));
+    runs.push_back({QStringLiteral("Kept (%1)").arg(kept_[i].Settings), &kept_[i].Points});
+  }
+  return CurvesCsvTable(lines, runs, SimulatedSendAgainSeries != nullptr);
 }
 
 void CurvesPage::DrawKeptCurves() {

@@ -6,6 +6,7 @@
 #include "common/ui/chart.h"
 #include "common/ui/gauge.h"
 #include "common/ui/spin_edit.h"
+#include "common/window/curves_data.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -30,12 +31,6 @@ enum class Refusal { Tell, Quiet };
 
 // How many curves the page keeps for comparison; keeping one more drops the oldest.
 inline constexpr int kMaxKeptCurves = 3;
-
-// The points of a run: the SNR of each, in dB, and what it counted there.
-struct CurvePoints {
-  std::vector<double> SnrDb;
-  std::vector<MonteCarloCounts> Counts;
-};
 
 // Where the two windows' Curves pages differ.
 struct CurvesPageLook {
@@ -79,6 +74,9 @@ class CurvesPage : public QWidget {
   void KeepCurve(const QString& settings);
   const CurvePoints& SimulatedPoints() const { return simulated_; }
   const CurvePoints& LastRunPoints() const { return lastRun_; }
+  // What the Curves chart's "Save data as CSV..." writes (CurvesCsvTable): the exact curves and
+  // the kept ones, then every point of the run, of the last run and of each kept curve.
+  CsvTable DataTable() const;
   void ShowProgress(int percent);
   // "Seed of the last run = <seed>".
   void ShowRunSeed(std::uint64_t seed);

@@ -1,5 +1,6 @@
 // Comparing curves on the Curves page: the last run's points stay, faded, once the settings have
 // changed, and curves kept with "Keep this curve" stay as references named after their settings.
+#include "common/core/snr_curve.h"
 #include "common/ui/chart_export.h"
 #include "curves_test_support.h"
 #include "project_one/antipodal_window.h"
@@ -139,6 +140,78 @@ TEST(CurvesComparison, KeptCurvesAreNamedAfterTheirSettings) {
                         ("Kept Pe (" + name + ") y").toStdString()),
               table.Header.end());
   }
+  EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+// The rows of a table as CSV lines, the header first.
+QStringList CsvLines(const CsvTable& table) {
+  std::string header;
+  for (std::size_t i = 0; i < table.Header.size(); ++i) {
+    if (i > 0) header += ',';
+    AppendCsvField(header, table.Header[i]);
+  }
+  QStringList lines{QString::fromStdString(header)};
+  for (std::size_t row = 0; row < table.RowCount; ++row) {
+    std::string line;
+    CsvRow cells(line);
+    table.FillRow(row, cells);
+    lines.append(QString::fromStdString(line));
+  }
+  return lines;
+}
+
+QString Number(double value) {
+  std::string text;
+  AppendCsvNumber(text, value);
+  return QString::fromStdString(text);
+}
+
+// The Curves chart's data hold every point of a run, with its counts and interval: also one
+// without errors, which the logarithmic axis cannot draw, and those of a run set aside.
+TEST(CurvesComparison, DataHoldEveryPointWithItsCounts) {
+  const ScopedLocale locale(CommaLocale());
+  MessageRecorder messages;
+  TForm2 form;
+  UseSeed(form, 8);
+  SetCurve(form, "0", "40", "20", 1000);
+  ShowCurvesPage(form);
+  CurvesPage& page = *form.TabSheet4;
+  page.RunCurveBtn->click();
+  ASSERT_TRUE(WaitForCurveRun(form));
+  const CurvePoints run = page.SimulatedPoints();
+  ASSERT_EQ(run.Counts.size(), 3U);
+  ASSERT_EQ(run.Counts[2].Errors, 0);
+  EXPECT_LT(page.SimulatedErrorSeries->Count(), 3);
+
+  const auto expectRows = [&](const QStringList& lines, int firstColumn) {
+    for (std::size_t i = 0; i < 3; ++i) {
+      const MonteCarloCounts& counts = run.Counts[i];
+      const RatioEstimate estimate = EstimateRatio(counts.Errors, counts.Pulses);
+      const QStringList cells = lines.at(static_cast<qsizetype>(i) + 1).split(',');
+      EXPECT_EQ(cells.mid(firstColumn, 6),
+                (QStringList{Number(run.SnrDb[i]), QString::number(counts.Errors),
+                             QString::number(counts.Pulses), Number(estimate.Ratio),
+                             Number(estimate.Interval.Low), Number(estimate.Interval.High)}))
+          << i;
+    }
+  };
+  QStringList lines = CsvLines(page.DataTable());
+  EXPECT_EQ(lines.front(),
+            "Exact Pe x,Exact Pe y,Simulated SNR (dB),Simulated errors,Simulated pulses,"
+            "Simulated Pe,Simulated Pe low,Simulated Pe high");
+  ASSERT_EQ(lines.size(), 4);
+  expectRows(lines, 2);
+  EXPECT_TRUE(lines[3].contains(",40,0,1000,0,0,"));
+
+  // Set aside by a new threshold, the run's points are still all there.
+  form.EditG1S->setText("2");
+  page.DrawCurveBtn->click();
+  lines = CsvLines(page.DataTable());
+  EXPECT_TRUE(lines.front().endsWith(
+      "Simulated Pe high,Last run (other settings) SNR (dB),Last run (other settings) errors,"
+      "Last run (other settings) pulses,Last run (other settings) Pe,"
+      "Last run (other settings) Pe low,Last run (other settings) Pe high"));
+  expectRows(lines, 8);
   EXPECT_TRUE(messages.Messages().isEmpty());
 }
 
