@@ -111,8 +111,9 @@ void ExerciseWindow::CurvesRunBtnClick() {
   // A new run replaces the points of every run before it.
   TabSheet4->ClearSimulated();
   TabSheet4->ClearLastRun();
-  TabSheet4->ShowRunSeed(*runSeed);
+  // A run with nothing to simulate used no seed.
   if (run.Points.empty()) return;
+  TabSheet4->ShowRunSeed(*runSeed);
   curveRun_ = std::make_unique<CurveRun>(
       *TabSheet4, std::move(run), [this] { return PageControl1->currentWidget() == TabSheet4; });
 }

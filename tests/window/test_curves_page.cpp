@@ -172,6 +172,7 @@ TEST_P(CurvesPageTest, ProjectTwoCurveIsTheExpectedErrorForThePrior) {
   EXPECT_EQ(page.LabelCurveStatus->text(), "Simulated points: -, no threshold at 5 SNRs");
   form.TabSheet4->RunCurveBtn->click();
   EXPECT_FALSE(form.CurveRunning());
+  EXPECT_EQ(page.LabelRunSeed->text(), "Seed of the last run = -");  // no run, no seed
   EXPECT_TRUE(messages_.Messages().isEmpty());
 }
 
