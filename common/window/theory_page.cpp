@@ -6,6 +6,7 @@
 #include "common/ui/widgets.h"
 
 #include <QHeaderView>
+#include <QLocale>
 
 namespace trelvane {
 
@@ -149,8 +150,12 @@ void TheoryPage::ShowRun(const RunAgainstTheory& run) {
   const ConfidenceInterval interval = WilsonInterval(run.TotalErrors, run.PulseCount);
   SetCaption(LabelSimulatedError,
              QStringLiteral("Simulated error ratio = ") + FloatToStr(run.MeanError));
-  SetCaption(LabelInterval, QStringLiteral("95 % interval = [%1, %2]")
-                                .arg(FloatToStr(interval.Low), FloatToStr(interval.High)));
+  // A decimal comma would make ", " between the bounds read as one more digit group.
+  SetCaption(LabelInterval, QStringLiteral("95 % interval = [%1%2%3]")
+                                .arg(FloatToStr(interval.Low),
+                                     QLocale().decimalPoint() == u',' ? QStringLiteral("; ")
+                                                                      : QStringLiteral(", "),
+                                     FloatToStr(interval.High)));
   SetCaption(LabelExpectedError,
              QStringLiteral("Expected error ratio = ") + FloatToStr(run.ExpectedError));
   SetCaption(LabelTheoryInside, QStringLiteral("Theory inside the interval: ") +
