@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace trelvane {
 
@@ -70,6 +71,10 @@ struct PointColumns {
 }  // namespace
 
 void InstallChartExportMenu(Chart& chart) {
+  InstallChartExportMenu(chart, [&chart] { return ChartCsvTable(chart); });
+}
+
+void InstallChartExportMenu(Chart& chart, std::function<CsvTable()> makeTable) {
   auto* saveImage = new QAction(QString::fromLatin1(kSaveImageText), &chart);
   QObject::connect(saveImage, &QAction::triggered, &chart, [&chart] {
     const QString fileName = AskSaveFileName(
@@ -81,9 +86,10 @@ void InstallChartExportMenu(Chart& chart) {
   auto* copyImage = new QAction(QString::fromLatin1(kCopyImageText), &chart);
   QObject::connect(copyImage, &QAction::triggered, &chart, [&chart] { CopyChartImage(chart); });
   auto* saveData = new QAction(QString::fromLatin1(kSaveChartDataText), &chart);
-  QObject::connect(saveData, &QAction::triggered, &chart, [&chart] {
-    AskAndSaveCsv(&chart, SuggestedName(chart), [&chart] { return ChartCsvTable(chart); });
-  });
+  QObject::connect(saveData, &QAction::triggered, &chart,
+                   [&chart, makeTable = std::move(makeTable)] {
+                     AskAndSaveCsv(&chart, SuggestedName(chart), makeTable);
+                   });
   chart.addActions({saveImage, copyImage, saveData});
   chart.setContextMenuPolicy(Qt::ActionsContextMenu);
   OpenContextMenuOnShiftF10(chart);

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <span>
 
 namespace trelvane {
@@ -20,6 +21,8 @@ inline constexpr const char* kSaveChartDataText = "Save data as CSV...";
 // keyboard by the Menu key or Shift+F10 while the chart has the focus. MakeExportableChart
 // (exportable_chart.h) does this for every chart the program makes.
 void InstallChartExportMenu(Chart& chart);
+// The same, "Save data as CSV..." writing the table `makeTable` builds when it is chosen.
+void InstallChartExportMenu(Chart& chart, std::function<CsvTable()> makeTable);
 
 // The size images of the chart are made at: the chart's own, or 640 x 400 for a chart too
 // small to read (one never laid out).

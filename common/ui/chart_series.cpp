@@ -49,6 +49,11 @@ QString ChartSeries::Name() const {
   return place_.Name.isEmpty() ? owner_.DefaultSeriesName(place_.Number) : place_.Name;
 }
 
+void ChartSeries::SetName(QString name) {
+  place_.Name = std::move(name);
+  owner_.PointsChanged(place_.DrawingOrder);
+}
+
 void ChartSeries::SetSolidBarStep(double keyStep) {
   solidBarStep_ = keyStep;
   owner_.SeriesLookChanged();

@@ -62,6 +62,8 @@ class ChartSeries {
   int DrawingOrder() const { return place_.DrawingOrder; }
   // The name exported data calls the series by: the one it was created with, or the chart's.
   QString Name() const;
+  // Renames the series; empty: called after the chart again.
+  void SetName(QString name);
   // Bars whose points stand keyStep apart along x are drawn at least as wide as that step is in
   // pixels at every redraw, so that a run of neighbouring bars is one solid area at any zoom
   // instead of thin bars with background between them. Bars only; 0 (the default) keeps the pen

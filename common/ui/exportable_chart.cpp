@@ -2,11 +2,19 @@
 
 #include "common/ui/chart_export.h"
 
+#include <utility>
+
 namespace trelvane {
 
 Chart* MakeExportableChart(QWidget* parent) {
   auto* chart = new Chart(parent);
   InstallChartExportMenu(*chart);
+  return chart;
+}
+
+Chart* MakeExportableChart(QWidget* parent, std::function<CsvTable()> makeTable) {
+  auto* chart = new Chart(parent);
+  InstallChartExportMenu(*chart, std::move(makeTable));
   return chart;
 }
 

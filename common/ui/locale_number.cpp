@@ -33,6 +33,10 @@ QString InvalidFloatMessage(const QString& text) {
   return QStringLiteral("'%1' is not a valid floating point value").arg(Quoted(text));
 }
 
+QString InvalidIntegerMessage(const QString& text) {
+  return QStringLiteral("'%1' is not a valid integer value").arg(Quoted(text));
+}
+
 QString InvalidSeedMessage(const QString& text) {
   return QStringLiteral("'%1' is not a valid seed: a whole number from 0 to 18446744073709551615")
       .arg(Quoted(text));

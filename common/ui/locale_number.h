@@ -24,4 +24,7 @@ QString InvalidSeedMessage(const QString& text);
 // longer than kMaxQuotedLength characters is cut there and ends in an ellipsis ("…").
 QString InvalidFloatMessage(const QString& text);
 
+// "'<text>' is not a valid integer value", the text shortened as in InvalidFloatMessage.
+QString InvalidIntegerMessage(const QString& text);
+
 }  // namespace trelvane

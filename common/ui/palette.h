@@ -38,7 +38,9 @@ struct ChartPalette {
   QColor ExactSendAgain;
   QColor SimulatedError;  // Monte-Carlo points
   QColor SimulatedSendAgain;
-  QColor Signal;  // the Simulation page's three charts
+  QColor LastRun;                    // a run's points once the curve's settings have changed
+  std::array<QColor, 3> KeptCurves;  // curves kept for comparison, oldest last
+  QColor Signal;                     // the Simulation page's three charts
   QColor Noise;
   QColor Received;
   std::array<QColor, 4> OtherSnrs;  // the ROCs at 6 and 3 dB above and below
@@ -57,6 +59,8 @@ inline const ChartPalette kChartPalette{
     .ExactSendAgain = kClBlue,
     .SimulatedError = kClBlack,
     .SimulatedSendAgain = kClGreen,
+    .LastRun = QColor(160, 160, 160),
+    .KeptCurves = {QColor(240, 160, 160), QColor(160, 160, 240), QColor(150, 200, 150)},
     .Signal = kClBlue,
     .Noise = kClRed,
     .Received = kClBlack,

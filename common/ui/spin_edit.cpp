@@ -48,18 +48,37 @@ int SpinEdit::Value() {
   return read;
 }
 
+void SpinEdit::KeepValueOnBadText() {
+  keepValueOnBadText_ = true;
+  // Without keyboard tracking the value stays the one before the editing until the text is
+  // taken, which is what losing the focus with a bad text goes back to.
+  setKeyboardTracking(false);
+  setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+}
+
+std::optional<int> SpinEdit::TypedValue() {
+  if (!ParseInteger(cleanText())) return std::nullopt;
+  return Value();
+}
+
 QValidator::State SpinEdit::validate(QString& input, int& /*pos*/) const {
+  const std::optional<qint64> typed = ParseInteger(input);
+  // Kept as typed, so that "2e6" is seen and refused rather than read as 26.
+  if (!typed && keepValueOnBadText_) return QValidator::Intermediate;
   // Blanks are dropped while typing: "1 000" would read as 1 or not at all.
   if (std::any_of(input.cbegin(), input.cend(), [](QChar c) { return c.isSpace(); })) {
     return QValidator::Invalid;
   }
-  const std::optional<qint64> typed = ParseInteger(input);
   if (!typed) return IsIntegerStart(input) ? QValidator::Intermediate : QValidator::Invalid;
   return *typed >= minimum() && *typed <= maximum() ? QValidator::Acceptable
                                                     : QValidator::Intermediate;
 }
 
-void SpinEdit::fixup(QString& input) const { input = textFromValue(valueFromText(input)); }
+void SpinEdit::fixup(QString& input) const {
+  // Left as it is, the text is not acceptable and the entry goes back to its previous value.
+  if (keepValueOnBadText_ && !ParseInteger(input)) return;
+  input = textFromValue(valueFromText(input));
+}
 
 QString SpinEdit::textFromValue(int value) const { return QString::number(value); }
 

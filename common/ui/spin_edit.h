@@ -2,6 +2,8 @@
 
 #include <QSpinBox>
 
+#include <optional>
+
 namespace trelvane {
 
 // An integer entry with a minimum, a maximum and a step. It keeps whatever integer is typed,
@@ -21,16 +23,29 @@ class SpinEdit : public QSpinBox {
   int Value();
   void SetValue(int value) { setValue(value); }
 
+  // For a count whose minimum is no safe stand-in for a text that is not an integer (one that
+  // sets how long a run takes): any text is kept while typing, and losing the focus with an empty,
+  // partial or malformed text brings back the value the entry held before the editing.
+  void KeepValueOnBadText();
+  // The integer typed, brought into the range and shown as read (as Value); nothing when the text
+  // is not an integer, which then stays as typed.
+  std::optional<int> TypedValue();
+
   // Acceptable: an integer in the range. Intermediate: an integer outside it, or an empty text
-  // or a lone sign, kept while typing. Invalid (the keystroke is dropped): anything else.
+  // or a lone sign, kept while typing (after KeepValueOnBadText, any text). Invalid (the keystroke
+  // is dropped): anything else.
   QValidator::State validate(QString& input, int& pos) const override;
   // The text that losing the focus leaves: an integer outside the range becomes the nearer
-  // bound, a text that is not an integer the minimum.
+  // bound, a text that is not an integer the minimum (after KeepValueOnBadText, the value held
+  // before the editing).
   void fixup(QString& input) const override;
 
  protected:
   QString textFromValue(int value) const override;
   int valueFromText(const QString& text) const override;
+
+ private:
+  bool keepValueOnBadText_ = false;
 };
 
 }  // namespace trelvane

@@ -123,10 +123,7 @@ void CurveRun::ShowPoints() {
   // A hidden page is brought up to date when it is shown.
   if (!pageShown_()) return;
   for (; pointsShown_ < results_.size(); ++pointsShown_) {
-    const MonteCarloCounts& counts = results_[pointsShown_].Counts;
-    // A page without a send-again line leaves the second ratio out.
-    page_.AddSimulatedPoint(snrDb_[pointsShown_], EstimateRatio(counts.Errors, counts.Pulses),
-                            EstimateRatio(counts.SendAgainRequests, counts.Pulses));
+    page_.AddSimulatedPoint(snrDb_[pointsShown_], results_[pointsShown_].Counts);
   }
   page_.ShowProgress(progress_);
   page_.ShowStatus(Status());

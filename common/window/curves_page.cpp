@@ -7,6 +7,7 @@
 #include "common/window/side_by_side_charts.h"
 #include "common/window/simulation_options.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace trelvane {
@@ -33,6 +34,7 @@ const QColor& kExactErrorColour = kChartPalette.ExactCurve;
 const QColor& kExactSendAgainColour = kChartPalette.ExactSendAgain;
 const QColor& kSimulatedErrorColour = kChartPalette.SimulatedError;
 const QColor& kSimulatedSendAgainColour = kChartPalette.SimulatedSendAgain;
+const QColor& kLastRunColour = kChartPalette.LastRun;
 
 QLineEdit* AddDbEdit(QWidget* group, const char* labelName, const QString& caption,
                      const char* name, const QString& accessibleName, int labelX, int editX,
@@ -51,6 +53,8 @@ SpinEdit* AddCountSpin(QWidget* group, const char* name, const QString& accessib
   spin->setObjectName(QString::fromLatin1(name));
   spin->setAccessibleName(accessibleName);
   spin->setGeometry(place);
+  // A cleared count must not turn into a run of one pulse per point, or a stop at one error.
+  spin->KeepValueOnBadText();
   return spin;
 }
 
@@ -71,6 +75,19 @@ QString RangeMessage(SnrRangeProblem problem) {
       break;
   }
   return {};
+}
+
+// A count entry's integer; nothing, with the message when told, for a text that is not one.
+std::optional<int> ReadCount(SpinEdit& spin, Refusal refusal) {
+  const std::optional<int> value = spin.TypedValue();
+  if (!value && refusal == Refusal::Tell) {
+    const QString text = spin.text();
+    ShowMessage(
+        text.trimmed().isEmpty()
+            ? QStringLiteral("\"%1\" is empty: enter a whole number").arg(spin.accessibleName())
+            : QStringLiteral("\"%1\": %2").arg(spin.accessibleName(), InvalidIntegerMessage(text)));
+  }
+  return value;
 }
 
 }  // namespace
@@ -118,17 +135,21 @@ CurvesPage::CurvesPage(const CurvesPageLook& look, int width) {
   CancelCurveBtn = MakeButton(GroupBoxCurve, "CancelCurveBtn", QStringLiteral("Cancel"),
                               QRect(168, kButtonTop, 75, 25));
   CancelCurveBtn->setEnabled(false);
+  KeepCurveBtn = MakeButton(GroupBoxCurve, "KeepCurveBtn", QStringLiteral("Keep this curve"),
+                            QRect(248, kButtonTop, 100, 25));
+  KeepCurveBtn->setEnabled(false);  // until a curve is drawn
   CurveGauge = new Gauge(GroupBoxCurve);
   CurveGauge->setObjectName(QStringLiteral("CurveGauge"));
   CurveGauge->setAccessibleName(QStringLiteral("Progress of the curve"));
-  CurveGauge->setGeometry(252, kButtonTop + 5, inner - 260, 14);
+  CurveGauge->setGeometry(356, kButtonTop + 5, inner - 364, 14);
 
   LabelRunSeed = MakeLabel(this, "LabelRunSeed", QStringLiteral("Seed of the last run = -"),
                            kMargin + 4, kStatusTop);
   LabelCurveStatus = MakeLabel(this, "LabelCurveStatus", QStringLiteral("Simulated points: -"),
                                kStatusX, kStatusTop);
 
-  CurveChart = MakeExportableChart(this);
+  // The chart's data hold every simulated point, also those without errors it cannot draw.
+  CurveChart = MakeExportableChart(this, [this] { return DataTable(); });
   CurveChart->setObjectName(QStringLiteral("CurveChart"));
   CurveChart->setAccessibleName(QStringLiteral("Pe against SNR"));
   CurveChart->setGeometry(kMargin, kChartTop, inner, kPageBottom - kChartTop);
@@ -152,32 +173,52 @@ CurvesPage::CurvesPage(const CurvesPageLook& look, int width) {
         CurveChart->AddSeries(SeriesKind::Marker, kSimulatedSendAgainColour, 2,
                               QStringLiteral("Simulated send-again ratio"));
   }
+  // Series that stay empty, and out of the legend, until a run is set aside or a curve kept.
+  LastRunErrorSeries = CurveChart->AddSeries(SeriesKind::Marker, kLastRunColour, 1,
+                                             QStringLiteral("Last run (other settings)"));
+  if (look.SendAgain) {
+    LastRunSendAgainSeries =
+        CurveChart->AddSeries(SeriesKind::Marker, kLastRunColour, 1,
+                              QStringLiteral("Last run send-again ratio (other settings)"));
+  }
+  for (std::size_t i = 0; i < KeptExactSeries.size(); ++i) {
+    const QColor colour = kChartPalette.KeptCurves.at(i);
+    KeptExactSeries.at(i) = CurveChart->AddSeries(SeriesKind::FastLine, colour, 1);
+    KeptPointSeries.at(i) = CurveChart->AddSeries(SeriesKind::Marker, colour, 1);
+  }
 }
 
-std::optional<CurveOptions> CurvesPage::ReadOptions() {
+std::optional<CurveOptions> CurvesPage::ReadOptions(Refusal refusal) {
+  const auto refuse = [refusal](const QString& message) {
+    if (refusal == Refusal::Tell) ShowMessage(message);
+    return std::nullopt;
+  };
   SnrRange range;
   for (const auto& [edit, field] :
        {std::pair{EditFromDb, &range.FromDb}, std::pair{EditToDb, &range.ToDb},
         std::pair{EditStepDb, &range.StepDb}}) {
-    if (edit->text().trimmed().isEmpty()) {
-      ShowMessage(QStringLiteral("\"%1\" is empty: enter a number of decibels")
-                      .arg(edit->accessibleName()));
-      return std::nullopt;
+    const QString text = edit->text();
+    if (text.trimmed().isEmpty()) {
+      return refuse(QStringLiteral("\"%1\" is empty: enter a number of decibels")
+                        .arg(edit->accessibleName()));
     }
-    const std::optional<double> value = ConvertEdit(*edit);
-    if (!value) return std::nullopt;
+    const std::optional<double> value = StrToFloat(text);
+    if (!value) return refuse(InvalidFloatMessage(text));
     *field = *value;
   }
   SnrGrid grid = SnrPoints(range);
-  if (grid.Problem != SnrRangeProblem::None) {
-    ShowMessage(RangeMessage(grid.Problem));
-    return std::nullopt;
-  }
+  if (grid.Problem != SnrRangeProblem::None) return refuse(RangeMessage(grid.Problem));
   CurveOptions options;
   options.SnrDb = std::move(grid.SnrDb);
   options.Rule = RadioBestG1->isChecked() ? CurveThresholdRule::Best : CurveThresholdRule::Fixed;
-  options.PulsesPerPoint = SpinEditPulses->Value();
-  options.ErrorLimit = CheckBoxErrorStop->isChecked() ? SpinEditErrorStop->Value() : 0;
+  const std::optional<int> pulses = ReadCount(*SpinEditPulses, refusal);
+  if (!pulses) return std::nullopt;
+  options.PulsesPerPoint = *pulses;
+  if (CheckBoxErrorStop->isChecked()) {
+    const std::optional<int> limit = ReadCount(*SpinEditErrorStop, refusal);
+    if (!limit) return std::nullopt;
+    options.ErrorLimit = *limit;
+  }
   return options;
 }
 
@@ -206,24 +247,103 @@ void CurvesPage::ShowExactCurve(std::span<const double> snrDb, std::span<const d
       ExactSendAgainSeries->AddPoint(snrDb[i], sendAgain[i], kExactSendAgainColour);
     }
   }
+  KeepCurveBtn->setEnabled(true);
 }
 
 void CurvesPage::ClearSimulated() {
+  simulated_ = {};
   SimulatedErrorSeries->Clear();
   if (SimulatedSendAgainSeries != nullptr) SimulatedSendAgainSeries->Clear();
 }
 
-void CurvesPage::AddSimulatedPoint(double snrDb, const RatioEstimate& error,
-                                   const std::optional<RatioEstimate>& sendAgain) {
-  const auto add = [snrDb](ChartSeries& series, const RatioEstimate& estimate, QColor colour) {
+void CurvesPage::DrawPoints(ChartSeries& series, const CurvePoints& points, bool sendAgain,
+                            QColor colour) {
+  series.Clear();
+  for (std::size_t i = 0; i < points.SnrDb.size(); ++i) {
+    const MonteCarloCounts& counts = points.Counts[i];
+    const RatioEstimate estimate =
+        EstimateRatio(sendAgain ? counts.SendAgainRequests : counts.Errors, counts.Pulses);
+    if (estimate.Ratio > 0) {
+      series.AddPointWithInterval(points.SnrDb[i], estimate.Ratio,
+                                  {estimate.Interval.Low, estimate.Interval.High}, colour);
+    }
+  }
+}
+
+void CurvesPage::AddSimulatedPoint(double snrDb, const MonteCarloCounts& counts) {
+  simulated_.SnrDb.push_back(snrDb);
+  simulated_.Counts.push_back(counts);
+  // One point added to what is drawn: a run's refreshes never redraw the points before it.
+  const auto add = [snrDb, &counts](ChartSeries& series, bool sendAgain, QColor colour) {
+    const RatioEstimate estimate =
+        EstimateRatio(sendAgain ? counts.SendAgainRequests : counts.Errors, counts.Pulses);
     if (estimate.Ratio > 0) {
       series.AddPointWithInterval(snrDb, estimate.Ratio,
                                   {estimate.Interval.Low, estimate.Interval.High}, colour);
     }
   };
-  add(*SimulatedErrorSeries, error, kSimulatedErrorColour);
-  if (SimulatedSendAgainSeries != nullptr && sendAgain) {
-    add(*SimulatedSendAgainSeries, *sendAgain, kSimulatedSendAgainColour);
+  add(*SimulatedErrorSeries, false, kSimulatedErrorColour);
+  if (SimulatedSendAgainSeries != nullptr) {
+    add(*SimulatedSendAgainSeries, true, kSimulatedSendAgainColour);
+  }
+}
+
+void CurvesPage::SetSimulatedAside() {
+  if (simulated_.SnrDb.empty()) return;
+  lastRun_ = std::move(simulated_);
+  ClearSimulated();
+  DrawLastRun();
+}
+
+void CurvesPage::ClearLastRun() {
+  lastRun_ = {};
+  DrawLastRun();
+}
+
+void CurvesPage::DrawLastRun() {
+  DrawPoints(*LastRunErrorSeries, lastRun_, false, kLastRunColour);
+  if (LastRunSendAgainSeries != nullptr) {
+    DrawPoints(*LastRunSendAgainSeries, lastRun_, true, kLastRunColour);
+  }
+}
+
+void CurvesPage::KeepCurve(const QString& settings) {
+  if (ExactErrorSeries->Points().empty() && simulated_.SnrDb.empty()) return;
+  kept_.insert(kept_.begin(), {settings, ExactErrorSeries->Points(), simulated_});
+  if (kept_.size() > KeptExactSeries.size()) kept_.pop_back();
+  DrawKeptCurves();
+}
+
+CsvTable CurvesPage::DataTable() const {
+  std::vector<const ChartSeries*> lines{ExactErrorSeries};
+  if (ExactSendAgainSeries != nullptr) lines.push_back(ExactSendAgainSeries);
+  std::vector<NamedCurvePoints> runs{{QStringLiteral("Simulated"), &simulated_}};
+  if (!lastRun_.SnrDb.empty()) {
+    runs.push_back({QStringLiteral("Last run (other settings)"), &lastRun_});
+  }
+  for (std::size_t i = 0; i < kept_.size(); ++i) {
+    lines.push_back(KeptExactSeries.at(i));
+    runs.push_back({QStringLiteral("Kept (%1)").arg(kept_[i].Settings), &kept_[i].Points});
+  }
+  return CurvesCsvTable(lines, runs, SimulatedSendAgainSeries != nullptr);
+}
+
+void CurvesPage::DrawKeptCurves() {
+  for (std::size_t i = 0; i < KeptExactSeries.size(); ++i) {
+    ChartSeries& exact = *KeptExactSeries.at(i);
+    ChartSeries& points = *KeptPointSeries.at(i);
+    const QColor colour = kChartPalette.KeptCurves.at(i);
+    if (i >= kept_.size()) {
+      exact.Clear();
+      points.Clear();
+      continue;
+    }
+    const KeptCurve& kept = kept_[i];
+    exact.SetName(QStringLiteral("Kept Pe (%1)").arg(kept.Settings));
+    points.SetName(QStringLiteral("Kept points (%1)").arg(kept.Settings));
+    exact.Clear();
+    for (const ChartPoint& point : kept.Exact) exact.AddPoint(point.X, point.Y, colour);
+    DrawPoints(points, kept.Points, false, colour);
   }
 }
 
@@ -236,11 +356,19 @@ void CurvesPage::ShowRunSeed(std::uint64_t seed) {
 void CurvesPage::ShowStatus(const QString& text) { SetCaption(LabelCurveStatus, text); }
 
 void CurvesPage::SetRunning(bool running) {
-  for (QWidget* control : std::initializer_list<QWidget*>{
-           EditFromDb, EditToDb, EditStepDb, SpinEditPulses, RadioFixedG1, RadioBestG1,
-           CheckBoxErrorStop, SpinEditErrorStop, DrawCurveBtn, RunCurveBtn}) {
-    control->setEnabled(!running);
-  }
+  const std::initializer_list<QWidget*> idle{
+      EditFromDb,        EditToDb,          EditStepDb,   SpinEditPulses, RadioFixedG1, RadioBestG1,
+      CheckBoxErrorStop, SpinEditErrorStop, DrawCurveBtn, RunCurveBtn,    KeepCurveBtn};
+  // A focused control that is disabled hands the focus to the next enabled widget in the tab
+  // chain, which may be the window's "Close": a second Space would then close the window. The
+  // button that can be pressed next is enabled first and takes the focus itself.
+  const QWidget* focus = window()->focusWidget();
+  const bool loses =
+      running ? std::find(idle.begin(), idle.end(), focus) != idle.end() : focus == CancelCurveBtn;
+  QPushButton* next = running ? CancelCurveBtn : RunCurveBtn;
+  next->setEnabled(true);
+  if (loses) next->setFocus(Qt::OtherFocusReason);
+  for (QWidget* control : idle) control->setEnabled(!running);
   CancelCurveBtn->setEnabled(running);
 }
 

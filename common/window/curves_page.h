@@ -1,10 +1,12 @@
 #pragma once
 
 #include "common/core/curve_plan.h"
+#include "common/core/monte_carlo_point.h"
 #include "common/core/snr_curve.h"
 #include "common/ui/chart.h"
 #include "common/ui/gauge.h"
 #include "common/ui/spin_edit.h"
+#include "common/window/curves_data.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,12 +17,20 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
 
 namespace trelvane {
+
+// Whether reading options that are refused shows the reason: when the user asks for a curve, not
+// when a page merely draws what it can on being shown.
+enum class Refusal { Tell, Quiet };
+
+// How many curves the page keeps for comparison; keeping one more drops the oldest.
+inline constexpr int kMaxKeptCurves = 3;
 
 // Where the two windows' Curves pages differ.
 struct CurvesPageLook {
@@ -41,24 +51,38 @@ class CurvesPage : public QWidget {
   CurvesPage(const CurvesPageLook& look, int width);
 
   // The options as the controls stand: the SNR range converted in the default locale and
-  // checked (SnrPoints), the rule, the pulses per point and the error stop. Shows the message
-  // and returns nothing when an edit is empty or not a number or the range gives no points.
-  std::optional<CurveOptions> ReadOptions();
+  // checked (SnrPoints), the rule, the pulses per point and the error stop. Returns nothing, with
+  // the message when told, when an edit is empty or not a number, a count not a whole number, or
+  // the range gives no points.
+  std::optional<CurveOptions> ReadOptions(Refusal refusal = Refusal::Tell);
 
   // Draws the exact curve: error[i] (and sendAgain[i], for a receiver that sends again) at
   // snrDb[i]; zeros have no place on the logarithmic axis and are left out.
   void ShowExactCurve(std::span<const double> snrDb, std::span<const double> error,
                       std::span<const double> sendAgain);
   void ClearSimulated();
-  // Adds a simulated point with its interval (and the send-again ratio's); a ratio of 0 is left
-  // out of the logarithmic axis.
-  void AddSimulatedPoint(double snrDb, const RatioEstimate& error,
-                         const std::optional<RatioEstimate>& sendAgain);
+  // Adds a simulated point: its error ratio with its Wilson interval (and the send-again ratio's,
+  // on a page that has it); a ratio of 0 is left out of the logarithmic axis.
+  void AddSimulatedPoint(double snrDb, const MonteCarloCounts& counts);
+  // The simulated points belong to settings other than the curve's from now on: they become the
+  // last run's, drawn faded as "Last run (other settings)" until ClearLastRun. Nothing when
+  // there are none, so that the last run stays.
+  void SetSimulatedAside();
+  void ClearLastRun();
+  // Keeps the exact Pe curve and the simulated points as a faded reference named after
+  // `settings`; beyond kMaxKeptCurves the oldest goes. Nothing without a curve.
+  void KeepCurve(const QString& settings);
+  const CurvePoints& SimulatedPoints() const { return simulated_; }
+  const CurvePoints& LastRunPoints() const { return lastRun_; }
+  // What the Curves chart's "Save data as CSV..." writes (CurvesCsvTable): the exact curves and
+  // the kept ones, then every point of the run, of the last run and of each kept curve.
+  CsvTable DataTable() const;
   void ShowProgress(int percent);
   // "Seed of the last run = <seed>".
   void ShowRunSeed(std::uint64_t seed);
   void ShowStatus(const QString& text);
-  // While a run goes on only "Cancel" can be pressed; otherwise everything but "Cancel".
+  // While a run goes on only "Cancel" can be pressed; otherwise everything but "Cancel". The
+  // focus held by a control that is disabled moves to the button that can be pressed now.
   void SetRunning(bool running);
 
   // A second chart beside the curve, which then takes the left half, `height` pixels tall from
@@ -77,6 +101,7 @@ class CurvesPage : public QWidget {
   QPushButton* DrawCurveBtn = nullptr;
   QPushButton* RunCurveBtn = nullptr;
   QPushButton* CancelCurveBtn = nullptr;
+  QPushButton* KeepCurveBtn = nullptr;  // "Keep this curve"
   Gauge* CurveGauge = nullptr;
   QLabel* LabelRunSeed = nullptr;
   QLabel* LabelCurveStatus = nullptr;
@@ -86,6 +111,28 @@ class CurvesPage : public QWidget {
   ChartSeries* ExactSendAgainSeries = nullptr;  // a receiver that sends again only
   ChartSeries* SimulatedErrorSeries = nullptr;
   ChartSeries* SimulatedSendAgainSeries = nullptr;  // a receiver that sends again only
+  ChartSeries* LastRunErrorSeries = nullptr;        // "Last run (other settings)"
+  ChartSeries* LastRunSendAgainSeries = nullptr;    // a receiver that sends again only
+  // The kept curves, newest first: the exact Pe and the points of each.
+  std::array<ChartSeries*, kMaxKeptCurves> KeptExactSeries{};
+  std::array<ChartSeries*, kMaxKeptCurves> KeptPointSeries{};
+
+ private:
+  struct KeptCurve {
+    QString Settings;
+    std::vector<ChartPoint> Exact;
+    CurvePoints Points;
+  };
+
+  // Draws the error ratios of `points` (or their send-again ratios) into `series`.
+  static void DrawPoints(ChartSeries& series, const CurvePoints& points, bool sendAgain,
+                         QColor colour);
+  void DrawLastRun();
+  void DrawKeptCurves();
+
+  CurvePoints simulated_;
+  CurvePoints lastRun_;
+  std::vector<KeptCurve> kept_;  // newest first
 };
 
 }  // namespace trelvane

@@ -71,6 +71,8 @@ void ExerciseWindow::ConnectSharedHandlers() {
   connect(TabSheet4->RunCurveBtn, &QPushButton::clicked, this, &ExerciseWindow::CurvesRunBtnClick);
   connect(TabSheet4->CancelCurveBtn, &QPushButton::clicked, this,
           &ExerciseWindow::CurvesCancelBtnClick);
+  connect(TabSheet4->KeepCurveBtn, &QPushButton::clicked, this,
+          &ExerciseWindow::CurvesKeepBtnClick);
   // One signal per change of rule: the second button's.
   connect(TabSheet4->RadioBestG1, &QRadioButton::toggled, this,
           &ExerciseWindow::CurvesDrawBtnClick);

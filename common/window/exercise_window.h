@@ -156,13 +156,14 @@ class ExerciseWindow : public QWidget {
   // ---- "Curves" page ----
   // Shown, the page draws from the fields of the other pages: what the window draws there from
   // the "System" page (ShowOwnCharts) and, unless a run goes on, the exact curve of the options as
-  // they stand (CurvesDrawBtnClick), then the run's points it has not shown yet. A hidden page
+  // they stand, quietly: a refused option leaves what is shown, without a message (see
+  // CurvesDrawBtnClick), then the run's points it has not shown yet. A hidden page
   // costs nothing; a run goes on while it is hidden and shows its points when it is shown again.
   void ShowCurvesPage();
-  // "Draw": the Simulation page's options read (ReadSimulationOptions) and the page's own, then
-  // the exact curve drawn for them. The simulated points stay when the curve and the points'
-  // pulses and error stop are the same as those they were run for, and go otherwise. Nothing
-  // changes when an option is refused (its message shown).
+  // "Draw": what the curve needs of the Simulation page's options read (ReadCurveSettings) and
+  // the page's own, then the exact curve drawn for them. The simulated points stay when the curve
+  // and the points' pulses and error stop are the same as those they were run for, and go
+  // otherwise. Nothing changes when an option is refused (its message shown).
   void CurvesDrawBtnClick();
   // "Run": the options read as for "Draw", the exact curve drawn, the simulated points emptied,
   // and a Monte-Carlo run of one point per SNR started on every hardware thread. The run's seed
@@ -176,6 +177,9 @@ class ExerciseWindow : public QWidget {
   // "Cancel": stops the run (each worker finishes at most the block in hand), keeps and shows
   // the points finished before it, and ends the run.
   void CurvesCancelBtnClick();
+  // "Keep this curve": the exact curve and its simulated points kept on the chart, faded, as a
+  // reference named after their settings (CurvesPage::KeepCurve). Nothing while a run goes on.
+  void CurvesKeepBtnClick();
   bool CurveRunning() const { return curveRun_ && curveRun_->Running(); }
 
   // The receiver's settings of the Simulation fields, with noise of the given mean and deviation.
@@ -277,7 +281,7 @@ class ExerciseWindow : public QWidget {
   // with it.
   void Finish();
   // What ReadSimulationOptions reads after the three edits and before the samples-per-pulse
-  // bound.
+  // bound, and what a curve reads besides; it reads controls that always hold a value.
   virtual void ReadOwnOptions() {}
   // Shows what the window shows of a generation or a run besides the shared result labels; runs
   // after each generation and each "Simulate" run.
@@ -344,17 +348,31 @@ class ExerciseWindow : public QWidget {
   // from that page, when shown.
   void RefreshShownPage();
 
+  // What a curve takes from the Simulation page: "Pulse Value", "Mean Value", "Threshold (G1)",
+  // "Samples / Pulse" bounded by "Pulse Length", and what the window reads besides (P1S); each
+  // SNR's deviation replaces "S. Deviation", which is not read. The fields and the controls are
+  // left as they are. Nothing, with a message naming the field and the page when told, when an
+  // edit is not a number.
+  std::optional<ReceiverSettings> ReadCurveSettings(Refusal refusal);
+  // A curve asked for: its plan, and its settings in words.
+  struct CurveRequest {
+    CurvePlan Plan;
+    QString Settings;
+  };
   // The Curves page's plan of the options as they stand; nothing when an option is refused.
-  std::optional<CurvePlan> ReadCurvePlan();
-  // Draws a plan's exact curve and empties the simulated points: the last run, with its
-  // points, is dropped.
-  void ShowNewCurve(CurvePlan plan);
+  std::optional<CurveRequest> ReadCurvePlan(Refusal refusal);
+  // "Draw", telling why an option is refused or (for a page merely shown) quietly.
+  void DrawCurve(Refusal refusal);
+  // Draws a plan's exact curve and sets the simulated points aside as the last run's (shown
+  // apart until the next run); the run object is dropped.
+  void ShowNewCurve(CurveRequest request);
 
   const ExerciseWindowLook look_;
   const std::unique_ptr<const Receiver> receiver_;
   // The Curves page: the curve drawn, and its run (going on, or ended and keeping its points for
   // the page); no run while the curve drawn has not been run.
   std::optional<CurvePlan> shownCurve_;
+  QString shownCurveSettings_;  // the shown curve's settings in words
   std::unique_ptr<CurveRun> curveRun_;
   // The Theory page's seed box, which generations and curve runs ask.
   std::unique_ptr<SeedPolicy> seedPolicy_;

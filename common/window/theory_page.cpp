@@ -7,6 +7,7 @@
 #include "common/window/side_by_side_charts.h"
 
 #include <QHeaderView>
+#include <QLocale>
 
 namespace trelvane {
 
@@ -164,8 +165,12 @@ void TheoryPage::ShowRun(const RunAgainstTheory& run) {
   const ConfidenceInterval interval = WilsonInterval(run.TotalErrors, run.PulseCount);
   SetCaption(LabelSimulatedError,
              QStringLiteral("Simulated error ratio = ") + FloatToStr(run.MeanError));
-  SetCaption(LabelInterval, QStringLiteral("95 % interval = [%1, %2]")
-                                .arg(FloatToStr(interval.Low), FloatToStr(interval.High)));
+  // A decimal comma would make ", " between the bounds read as one more digit group.
+  SetCaption(LabelInterval, QStringLiteral("95 % interval = [%1%2%3]")
+                                .arg(FloatToStr(interval.Low),
+                                     QLocale().decimalPoint() == u',' ? QStringLiteral("; ")
+                                                                      : QStringLiteral(", "),
+                                     FloatToStr(interval.High)));
   SetCaption(LabelExpectedError,
              QStringLiteral("Expected error ratio = ") + FloatToStr(run.ExpectedError));
   SetCaption(LabelTheoryInside, QStringLiteral("Theory inside the interval: ") +

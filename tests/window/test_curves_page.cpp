@@ -172,6 +172,7 @@ TEST_P(CurvesPageTest, ProjectTwoCurveIsTheExpectedErrorForThePrior) {
   EXPECT_EQ(page.LabelCurveStatus->text(), "Simulated points: -, no threshold at 5 SNRs");
   form.TabSheet4->RunCurveBtn->click();
   EXPECT_FALSE(form.CurveRunning());
+  EXPECT_EQ(page.LabelRunSeed->text(), "Seed of the last run = -");  // no run, no seed
   EXPECT_TRUE(messages_.Messages().isEmpty());
 }
 
@@ -200,7 +201,8 @@ TEST_P(CurvesPageTest, RefusedOptionsShowTheirMessageAndRunNothing) {
         Case{page.EditFromDb, "-250", "The SNR range must lie within -200 dB to 200 dB"},
         Case{page.EditStepDb, L("0.05"),
              "At most 201 SNR points: take a larger step or a narrower range"},
-        Case{form.EditMeanS, "x", "'x' is not a valid floating point value"}}) {
+        Case{form.EditMeanS, "x",
+             "\"Mean Value\" on the Simulation page: 'x' is not a valid floating point value"}}) {
     SCOPED_TRACE(c.Text.toStdString());
     const QString before = c.Edit->text();
     c.Edit->setText(c.Text);

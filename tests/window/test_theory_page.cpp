@@ -256,9 +256,10 @@ TEST_P(TheoryPage, ASimulateRunIsSetAgainstItsExpectation) {
   const ConfidenceInterval interval = WilsonInterval(form.TotalErrors, 100000);
   EXPECT_EQ(page.LabelSimulatedError->text(),
             "Simulated error ratio = " + FloatToStr(form.MeanError));
-  EXPECT_EQ(page.LabelInterval->text(),
-            QStringLiteral("95 % interval = [%1, %2]")
-                .arg(FloatToStr(interval.Low), FloatToStr(interval.High)));
+  // The bounds apart by "; " where the decimal separator is a comma.
+  const QString between = GetParam().decimalPoint() == "," ? "; " : ", ";
+  EXPECT_EQ(page.LabelInterval->text(), "95 % interval = [" + FloatToStr(interval.Low) + between +
+                                            FloatToStr(interval.High) + "]");
   EXPECT_EQ(page.LabelExpectedError->text(),
             "Expected error ratio = " + FloatToStr(expected.ErrorRatio));
   EXPECT_EQ(page.LabelTheoryInside->text(),

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "common/core/csv_writer.h"
+#include "common/core/monte_carlo_point.h"
+#include "common/ui/chart_series.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace trelvane {
+
+// The points of a run: the SNR of each, in dB, and what it counted there.
+struct CurvePoints {
+  std::vector<double> SnrDb;
+  std::vector<MonteCarloCounts> Counts;
+};
+
+// A run's points as the Curves chart's data name them.
+struct NamedCurvePoints {
+  QString Name;
+  const CurvePoints* Points = nullptr;
+};
+
+// The Curves chart's data: each line series as "<name> x" and "<name> y" (as ChartCsvTable
+// writes them), then every point of each run, also those without errors that the logarithmic
+// axis cannot draw: "<name> SNR (dB)", "<name> errors", "<name> pulses", "<name> Pe" and its Wilson
+// 95 % interval "<name> Pe low" and "<name> Pe high", and with `sendAgain` the same four of the
+// send-again requests ("<name> send-again requests", "... ratio", "... low", "... high"). Columns
+// shorter than the longest end in empty cells. The points are copied when the table is made.
+CsvTable CurvesCsvTable(const std::vector<const ChartSeries*>& lines,
+                        const std::vector<NamedCurvePoints>& runs, bool sendAgain);
+
+}  // namespace trelvane
