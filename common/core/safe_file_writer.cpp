@@ -1,5 +1,7 @@
 #include "common/core/safe_file_writer.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -18,6 +20,13 @@ std::string FolderOf(const std::filesystem::path& target) {
   std::error_code ignored;
   const std::filesystem::path absolute = std::filesystem::absolute(folder, ignored);
   return (absolute.empty() ? folder : absolute).lexically_normal().string();
+}
+
+// The target itself, absolute, for the faults that are the name's own.
+std::string FileOf(const std::filesystem::path& target) {
+  std::error_code ignored;
+  const std::filesystem::path absolute = std::filesystem::absolute(target, ignored);
+  return (absolute.empty() ? target : absolute).lexically_normal().string();
 }
 
 std::string Reason(int errorNumber) {
@@ -43,14 +52,20 @@ SafeFileWriter::SafeFileWriter(std::filesystem::path target) : target_(std::move
     error_ = "Cannot write to " + target_.string() + ": no file name given";
     return;
   }
+  const std::filesystem::path folder =
+      target_.parent_path().empty() ? std::filesystem::path(".") : target_.parent_path();
+  // The temporary name is short whatever the target's, so a name of the folder's longest length
+  // still has room; a longer one is the name's fault and is told as such, before any write.
+  const long nameMax = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  if (nameMax > 0 && target_.filename().string().size() > static_cast<std::size_t>(nameMax)) {
+    error_ = "Cannot write to " + FileOf(target_) + ": " + Reason(ENAMETOOLONG);
+    return;
+  }
   // A taken name (EEXIST from the exclusive open) is tried again under another suffix.
   constexpr int kAttempts = 8;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     // Hidden, and never ending in the target's extension, so nothing takes it for the export.
-    std::string name = ".";
-    name.append(target_.filename().string()).append(".").append(UniqueSuffix()).append(".tmp");
-    temporary_ = target_;
-    temporary_.replace_filename(name);
+    temporary_ = folder / (".trelvane-" + UniqueSuffix() + ".tmp");
     errno = 0;
     file_ = std::fopen(temporary_.c_str(), "wbx");
     if (file_ != nullptr || errno != EEXIST) break;

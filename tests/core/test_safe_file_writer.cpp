@@ -16,7 +16,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 
 namespace trelvane {
 namespace {
@@ -58,6 +60,27 @@ TEST(SafeFileWriter, UncommittedWriteLeavesNothing) {
     EXPECT_EQ(Entries(folder.Path()).size(), 1u);  // the temporary file, under another name
   }
   EXPECT_TRUE(Entries(folder.Path()).empty());
+}
+
+// The longest name a folder takes (255 bytes on the usual file systems) must be as writable as
+// a short one, and one byte more is refused naming the file, not its folder.
+TEST(SafeFileWriter, NameOfTheLongestLegalLengthIsWritten) {
+  TempFolder folder;
+  const auto nameMax = static_cast<std::size_t>(::pathconf(folder.Path().c_str(), _PC_NAME_MAX));
+  ASSERT_GT(nameMax, 4u);
+  const std::string longest = std::string(nameMax - 4, 'n') + ".csv";
+  const fs::path target = folder.Path() / longest;
+
+  const FileWriteResult result = WriteFileSafely(target, "new");
+  ASSERT_TRUE(result.Written()) << result.Error;
+  EXPECT_EQ(ReadAll(target), "new");
+  EXPECT_EQ(Entries(folder.Path()), std::set<std::string>{longest});
+
+  const fs::path tooLong = folder.Path() / ("n" + longest);
+  const FileWriteResult refused = WriteFileSafely(tooLong, "new");
+  EXPECT_EQ(refused.Status, FileWriteResult::Status::kFailed);
+  EXPECT_EQ(refused.Error, "Cannot write to " + tooLong.string() + ": File name too long");
+  EXPECT_EQ(Entries(folder.Path()), std::set<std::string>{longest});
 }
 
 // True when this process may write into a folder without write permission (running as root
