@@ -1,5 +1,7 @@
 #include "common/core/safe_file_writer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -45,11 +47,32 @@ std::string UniqueSuffix() {
   return suffix;
 }
 
+// Follows `target` while it is a symbolic link, as open() would, so that the file the link ends
+// at is replaced and the link stays. Folders on the way need no resolving: the temporary file
+// sits beside the final name, in the same real folder whatever links lead there. Answers 0, or
+// ELOOP after as many links as the kernel follows.
+int FollowLinks(std::filesystem::path& target) {
+  constexpr int kMostLinks = 40;
+  for (int hop = 0; hop <= kMostLinks; ++hop) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) return 0;
+    const std::filesystem::path pointsTo = std::filesystem::read_symlink(target, error);
+    if (error) return error.value();
+    target = pointsTo.is_absolute() ? pointsTo : target.parent_path() / pointsTo;
+  }
+  return ELOOP;
+}
+
 }  // namespace
 
 SafeFileWriter::SafeFileWriter(std::filesystem::path target) : target_(std::move(target)) {
   if (target_.filename().empty()) {
     error_ = "Cannot write to " + target_.string() + ": no file name given";
+    return;
+  }
+  const std::filesystem::path named = target_;
+  if (const int linkError = FollowLinks(target_); linkError != 0) {
+    error_ = "Cannot write to " + FileOf(named) + ": " + Reason(linkError);
     return;
   }
   const std::filesystem::path folder =
@@ -61,18 +84,38 @@ SafeFileWriter::SafeFileWriter(std::filesystem::path target) : target_(std::move
     error_ = "Cannot write to " + FileOf(target_) + ": " + Reason(ENAMETOOLONG);
     return;
   }
+  // A file being replaced keeps its mode; the temporary file never has more than that mode
+  // grants, so a private file is never readable by others half written.
+  struct stat existing {};
+  const bool replacesFile = ::stat(target_.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+  const ::mode_t createMode = replacesFile ? (existing.st_mode & 0777) : 0666;
   // A taken name (EEXIST from the exclusive open) is tried again under another suffix.
   constexpr int kAttempts = 8;
+  int descriptor = -1;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     // Hidden, and never ending in the target's extension, so nothing takes it for the export.
     temporary_ = folder / (".trelvane-" + UniqueSuffix() + ".tmp");
     errno = 0;
-    file_ = std::fopen(temporary_.c_str(), "wbx");
-    if (file_ != nullptr || errno != EEXIST) break;
+    descriptor = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
+    if (descriptor >= 0 || errno != EEXIST) break;
   }
-  if (file_ == nullptr) {
+  if (descriptor < 0) {
     const int errorNumber = errno;
     temporary_.clear();
+    Fail("Cannot write to " + FolderOf(target_), errorNumber);
+    return;
+  }
+  // The umask may have narrowed the mode at creation; set it in full (setuid bits included).
+  if (replacesFile && ::fchmod(descriptor, existing.st_mode & 07777) != 0) {
+    const int errorNumber = errno;
+    ::close(descriptor);
+    Fail("Cannot write to " + FolderOf(target_), errorNumber);
+    return;
+  }
+  file_ = ::fdopen(descriptor, "wb");
+  if (file_ == nullptr) {
+    const int errorNumber = errno;
+    ::close(descriptor);
     Fail("Cannot write to " + FolderOf(target_), errorNumber);
     return;
   }
