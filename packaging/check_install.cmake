@@ -1,6 +1,8 @@
-# Installs a build into a scratch prefix and checks the result as a desktop would read it.
+# Installs a build into a scratch prefix and checks the result as a desktop would read it, and
+# that a fresh machine gets every tool the Debian package is made with.
 # Run with: cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DVERSION=... -DICON_SIZES=...
-#   -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -P check_install.cmake
+#   -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -DINSTALL_DEPS=... -DPACKAGE_TOOLS=...
+#   -P check_install.cmake
 # Every fault is reported, then the script fails once at the end.
 cmake_minimum_required(VERSION 3.25)
 
@@ -107,6 +109,23 @@ if(EXISTS ${metainfo})
     Fault("the metadata's newest release is '${CMAKE_MATCH_1}', the project's version ${VERSION}")
   endif()
 endif()
+
+# `cpack -G DEB` stops when a tool it runs is missing, and a machine that built the program need
+# not have it: the package list of install-deps.sh must name the package of each one.
+file(READ ${INSTALL_DEPS} depsScript)
+if(NOT depsScript MATCHES "\npackages=\(([^)]*)\)")
+  Fault("no packages=( ... ) list in ${INSTALL_DEPS}")
+endif()
+string(REGEX REPLACE "#[^\n]*" "" depsList "${CMAKE_MATCH_1}")
+string(REGEX REPLACE "[ \t\n]+" ";" depsList "${depsList}")
+foreach(toolAndPackage IN LISTS PACKAGE_TOOLS)
+  string(REPLACE "=" ";" pair ${toolAndPackage})
+  list(GET pair 0 tool)
+  list(GET pair 1 package)
+  if(NOT package IN_LIST depsList)
+    Fault("install-deps.sh does not install ${package}, which brings ${tool} for cpack -G DEB")
+  endif()
+endforeach()
 
 if(faults)
   message(FATAL_ERROR "${faults}")
