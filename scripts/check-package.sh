@@ -72,6 +72,10 @@ chroot "$buildRoot" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.
 debs=("$buildRoot"/src/build/trelvane_*.deb)
 deb=${debs[0]}
 dpkg-deb --field "$deb" Package Version Maintainer Depends
+if ! dpkg-deb --contents "$deb" | grep -q ' ./usr/share/doc/trelvane/copyright$'; then
+  echo "the package has no /usr/share/doc/trelvane/copyright" >&2
+  exit 1
+fi
 
 step "Installing $(basename "$deb") with apt into a fresh Debian 12 root in $root"
 enter "$root"
