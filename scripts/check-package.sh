@@ -72,7 +72,9 @@ chroot "$buildRoot" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.
 debs=("$buildRoot"/src/build/trelvane_*.deb)
 deb=${debs[0]}
 dpkg-deb --field "$deb" Package Version Maintainer Depends
-if ! dpkg-deb --contents "$deb" | grep -q ' ./usr/share/doc/trelvane/copyright$'; then
+# Listed first, then searched: grep -q would stop reading early and fail the pipe.
+contents=$(dpkg-deb --contents "$deb")
+if ! grep -q ' ./usr/share/doc/trelvane/copyright$' <<<"$contents"; then
   echo "the package has no /usr/share/doc/trelvane/copyright" >&2
   exit 1
 fi
