@@ -1,5 +1,9 @@
 #include "common/core/safe_file_writer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -20,6 +24,13 @@ std::string FolderOf(const std::filesystem::path& target) {
   return (absolute.empty() ? folder : absolute).lexically_normal().string();
 }
 
+// The target itself, absolute, for the faults that are the name's own.
+std::string FileOf(const std::filesystem::path& target) {
+  std::error_code ignored;
+  const std::filesystem::path absolute = std::filesystem::absolute(target, ignored);
+  return (absolute.empty() ? target : absolute).lexically_normal().string();
+}
+
 std::string Reason(int errorNumber) {
   return errorNumber != 0 ? std::generic_category().message(errorNumber) : "unknown error";
 }
@@ -36,6 +47,22 @@ std::string UniqueSuffix() {
   return suffix;
 }
 
+// Follows `target` while it is a symbolic link, as open() would, so that the file the link ends
+// at is replaced and the link stays. Folders on the way need no resolving: the temporary file
+// sits beside the final name, in the same real folder whatever links lead there. Answers 0, or
+// ELOOP after as many links as the kernel follows.
+int FollowLinks(std::filesystem::path& target) {
+  constexpr int kMostLinks = 40;
+  for (int hop = 0; hop <= kMostLinks; ++hop) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) return 0;
+    const std::filesystem::path pointsTo = std::filesystem::read_symlink(target, error);
+    if (error) return error.value();
+    target = pointsTo.is_absolute() ? pointsTo : target.parent_path() / pointsTo;
+  }
+  return ELOOP;
+}
+
 }  // namespace
 
 SafeFileWriter::SafeFileWriter(std::filesystem::path target) : target_(std::move(target)) {
@@ -43,21 +70,52 @@ SafeFileWriter::SafeFileWriter(std::filesystem::path target) : target_(std::move
     error_ = "Cannot write to " + target_.string() + ": no file name given";
     return;
   }
+  const std::filesystem::path named = target_;
+  if (const int linkError = FollowLinks(target_); linkError != 0) {
+    error_ = "Cannot write to " + FileOf(named) + ": " + Reason(linkError);
+    return;
+  }
+  const std::filesystem::path folder =
+      target_.parent_path().empty() ? std::filesystem::path(".") : target_.parent_path();
+  // The temporary name is short whatever the target's, so a name of the folder's longest length
+  // still has room; a longer one is the name's fault and is told as such, before any write.
+  const long nameMax = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  if (nameMax > 0 && target_.filename().string().size() > static_cast<std::size_t>(nameMax)) {
+    error_ = "Cannot write to " + FileOf(target_) + ": " + Reason(ENAMETOOLONG);
+    return;
+  }
+  // A file being replaced keeps its mode; the temporary file never has more than that mode
+  // grants, so a private file is never readable by others half written.
+  struct stat existing {};
+  const bool replacesFile = ::stat(target_.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+  const ::mode_t createMode = replacesFile ? (existing.st_mode & 0777) : 0666;
   // A taken name (EEXIST from the exclusive open) is tried again under another suffix.
   constexpr int kAttempts = 8;
+  int descriptor = -1;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     // Hidden, and never ending in the target's extension, so nothing takes it for the export.
-    std::string name = ".";
-    name.append(target_.filename().string()).append(".").append(UniqueSuffix()).append(".tmp");
-    temporary_ = target_;
-    temporary_.replace_filename(name);
+    temporary_ = folder / (".trelvane-" + UniqueSuffix() + ".tmp");
     errno = 0;
-    file_ = std::fopen(temporary_.c_str(), "wbx");
-    if (file_ != nullptr || errno != EEXIST) break;
+    descriptor = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
+    if (descriptor >= 0 || errno != EEXIST) break;
   }
-  if (file_ == nullptr) {
+  if (descriptor < 0) {
     const int errorNumber = errno;
     temporary_.clear();
+    Fail("Cannot write to " + FolderOf(target_), errorNumber);
+    return;
+  }
+  // The umask may have narrowed the mode at creation; set it in full (setuid bits included).
+  if (replacesFile && ::fchmod(descriptor, existing.st_mode & 07777) != 0) {
+    const int errorNumber = errno;
+    ::close(descriptor);
+    Fail("Cannot write to " + FolderOf(target_), errorNumber);
+    return;
+  }
+  file_ = ::fdopen(descriptor, "wb");
+  if (file_ == nullptr) {
+    const int errorNumber = errno;
+    ::close(descriptor);
     Fail("Cannot write to " + FolderOf(target_), errorNumber);
     return;
   }

@@ -22,6 +22,9 @@ struct FileWriteResult {
 // target (replacing an existing file in one step). Any failed step, a Discard or the destructor
 // without a Commit removes the temporary file and leaves an existing target untouched. Every
 // step reports failure; after the first one the writer refuses further work.
+// A target that is a symbolic link is followed to the file it ends at, which is replaced while
+// the link stays; a replaced file keeps its mode. The temporary name is short and fixed in
+// length, so any name the folder allows can be written.
 class SafeFileWriter {
  public:
   explicit SafeFileWriter(std::filesystem::path target);

@@ -37,10 +37,11 @@ class TempFolder {
 };
 
 // The names of everything below `folder`, relative to it: a leftover temporary file shows here.
+// Lexically, so that a symbolic link is listed under its own name, not the one it points to.
 inline std::set<std::string> Entries(const std::filesystem::path& folder) {
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    names.insert(std::filesystem::relative(entry.path(), folder).string());
+    names.insert(entry.path().lexically_relative(folder).string());
   }
   return names;
 }

@@ -16,7 +16,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 
 namespace trelvane {
 namespace {
@@ -58,6 +60,148 @@ TEST(SafeFileWriter, UncommittedWriteLeavesNothing) {
     EXPECT_EQ(Entries(folder.Path()).size(), 1u);  // the temporary file, under another name
   }
   EXPECT_TRUE(Entries(folder.Path()).empty());
+}
+
+// The longest name a folder takes (255 bytes on the usual file systems) must be as writable as
+// a short one, and one byte more is refused naming the file, not its folder.
+TEST(SafeFileWriter, NameOfTheLongestLegalLengthIsWritten) {
+  TempFolder folder;
+  const auto nameMax = static_cast<std::size_t>(::pathconf(folder.Path().c_str(), _PC_NAME_MAX));
+  ASSERT_GT(nameMax, 4u);
+  const std::string longest = std::string(nameMax - 4, 'n') + ".csv";
+  const fs::path target = folder.Path() / longest;
+
+  const FileWriteResult result = WriteFileSafely(target, "new");
+  ASSERT_TRUE(result.Written()) << result.Error;
+  EXPECT_EQ(ReadAll(target), "new");
+  EXPECT_EQ(Entries(folder.Path()), std::set<std::string>{longest});
+
+  const fs::path tooLong = folder.Path() / ("n" + longest);
+  const FileWriteResult refused = WriteFileSafely(tooLong, "new");
+  EXPECT_EQ(refused.Status, FileWriteResult::Status::kFailed);
+  EXPECT_EQ(refused.Error, "Cannot write to " + tooLong.string() + ": File name too long");
+  EXPECT_EQ(Entries(folder.Path()), std::set<std::string>{longest});
+}
+
+// The bits of a file's mode that chmod sets.
+fs::perms ModeOf(const fs::path& file) { return fs::status(file).permissions() & fs::perms::mask; }
+
+struct LinkCase {
+  const char* Name;
+  // Makes the links and the file they end at (which may not exist yet); answers the name the
+  // user saves to and the file that must receive the bytes.
+  std::function<std::pair<fs::path, fs::path>(const fs::path& folder)> Prepare;
+};
+
+class SavingThroughALink : public ::testing::TestWithParam<LinkCase> {};
+
+// Every link stays a link to where it pointed, the bytes land in the file at the end of the
+// chain, and that file keeps its mode.
+TEST_P(SavingThroughALink, WritesTheFileItPointsToAndKeepsTheLink) {
+  TempFolder folder;
+  const auto [saved, real] = GetParam().Prepare(folder.Path());
+  std::map<fs::path, fs::path> links;
+  for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+    if (entry.is_symlink()) links[entry.path()] = fs::read_symlink(entry.path());
+  }
+  ASSERT_FALSE(links.empty());
+  const bool existed = fs::exists(real);
+  const std::set<std::string> entries = Entries(folder.Path());
+
+  const FileWriteResult result = WriteFileSafely(saved, "new");
+
+  ASSERT_TRUE(result.Written()) << result.Error;
+  for (const auto& [link, pointsTo] : links) {
+    if (!fs::is_symlink(fs::symlink_status(link))) {
+      ADD_FAILURE() << link << " is no longer a link";
+      continue;
+    }
+    EXPECT_EQ(fs::read_symlink(link), pointsTo) << link;
+  }
+  EXPECT_EQ(ReadAll(real), "new");
+  EXPECT_EQ(Entries(folder.Path()).size(), entries.size() + (existed ? 0 : 1));
+  if (existed) {
+    EXPECT_EQ(Entries(folder.Path()), entries);
+    EXPECT_EQ(static_cast<int>(ModeOf(real)), 0600);
+  }
+}
+
+// A private file (0600) holding "old", as the links below point at it.
+fs::path PrivateFile(const fs::path& file) {
+  WriteText(file, "old");
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  return file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SavingThroughALink,
+    ::testing::Values(
+        LinkCase{"RelativeInTheSameFolder",
+                 [](const fs::path& folder) {
+                   const fs::path real = PrivateFile(folder / "real.csv");
+                   fs::create_symlink("real.csv", folder / "link.csv");
+                   return std::pair{folder / "link.csv", real};
+                 }},
+        LinkCase{"AbsoluteIntoAnotherFolder",
+                 [](const fs::path& folder) {
+                   fs::create_directory(folder / "data");
+                   const fs::path real = PrivateFile(folder / "data" / "real.csv");
+                   fs::create_symlink(real, folder / "link.csv");
+                   return std::pair{folder / "link.csv", real};
+                 }},
+        LinkCase{"RelativeFromASubfolder",
+                 [](const fs::path& folder) {
+                   fs::create_directory(folder / "links");
+                   const fs::path real = PrivateFile(folder / "real.csv");
+                   fs::create_symlink("../real.csv", folder / "links" / "link.csv");
+                   return std::pair{folder / "links" / "link.csv", real};
+                 }},
+        LinkCase{"ChainOfTwoLinks",
+                 [](const fs::path& folder) {
+                   fs::create_directory(folder / "data");
+                   const fs::path real = PrivateFile(folder / "data" / "real.csv");
+                   fs::create_symlink("data/real.csv", folder / "middle.csv");
+                   fs::create_symlink("middle.csv", folder / "link.csv");
+                   return std::pair{folder / "link.csv", real};
+                 }},
+        // As a shell's redirection does, writing through a dangling link creates its file.
+        LinkCase{"ToAFileNotYetThere",
+                 [](const fs::path& folder) {
+                   fs::create_symlink("later.csv", folder / "link.csv");
+                   return std::pair{folder / "link.csv", folder / "later.csv"};
+                 }}),
+    [](const ::testing::TestParamInfo<LinkCase>& param) { return param.param.Name; });
+
+TEST(SafeFileWriter, LinksThatLoopAreRefused) {
+  TempFolder folder;
+  fs::create_symlink("b.csv", folder.Path() / "a.csv");
+  fs::create_symlink("a.csv", folder.Path() / "b.csv");
+  const FileWriteResult result = WriteFileSafely(folder.Path() / "a.csv", "new");
+  EXPECT_EQ(result.Status, FileWriteResult::Status::kFailed);
+  EXPECT_EQ(result.Error, "Cannot write to " + (folder.Path() / "a.csv").string() +
+                              ": Too many levels of symbolic links");
+  EXPECT_EQ(Entries(folder.Path()), (std::set<std::string>{"a.csv", "b.csv"}));
+}
+
+// Replacing a file keeps who may read and write it; a new file takes the umask as usual.
+TEST(SafeFileWriter, ReplacedFileKeepsItsMode) {
+  const ::mode_t previousMask = ::umask(022);
+  for (const auto mode :
+       {fs::perms(0600), fs::perms(0640), fs::perms(0755), fs::perms(0444), fs::perms(0666)}) {
+    TempFolder folder;
+    const fs::path target = folder.Path() / "out.csv";
+    WriteText(target, "old");
+    fs::permissions(target, mode);
+    const FileWriteResult result = WriteFileSafely(target, "new");
+    ASSERT_TRUE(result.Written()) << result.Error;
+    EXPECT_EQ(ReadAll(target), "new");
+    EXPECT_EQ(static_cast<int>(ModeOf(target)), static_cast<int>(mode))
+        << std::oct << "mode 0" << static_cast<int>(mode);
+  }
+  TempFolder folder;
+  ASSERT_TRUE(WriteFileSafely(folder.Path() / "fresh.csv", "new").Written());
+  EXPECT_EQ(static_cast<int>(ModeOf(folder.Path() / "fresh.csv")), 0644);
+  ::umask(previousMask);
 }
 
 // True when this process may write into a folder without write permission (running as root
