@@ -1,12 +1,12 @@
 // Benchmarks of the two error analyses. Quote medians:
 //   core_bench --benchmark_filter='BM_(Antipodal|OnOff)' --benchmark_repetitions=10
 //              --benchmark_report_aggregates_only=true
+#include "project_one/core/antipodal_analysis.h"
+#include "project_two/core/on_off_analysis.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
-
-#include "project_one/core/antipodal_analysis.h"
-#include "project_two/core/on_off_analysis.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "project_two/on_off_window.h"
 
 #include <benchmark/benchmark.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMetaObject>

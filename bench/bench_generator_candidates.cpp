@@ -1,6 +1,9 @@
 // The normal generators the program could use: engines (mt19937_64, pcg, xoshiro256++) with
 // std::normal_distribution, Boost's ziggurat or our own. The program's choice, xoshiro256++ with
 // our ziggurat, came from these figures. Boost.Random and the PCG engines are used nowhere else.
+#include "common/core/xoshiro256.h"
+#include "common/core/ziggurat_normal.h"
+
 #include <benchmark/benchmark.h>
 
 #include <boost/random/normal_distribution.hpp>
@@ -9,9 +12,6 @@
 #include <random>
 #include <type_traits>
 #include <vector>
-
-#include "common/core/xoshiro256.h"
-#include "common/core/ziggurat_normal.h"
 
 namespace trelvane {
 namespace {

@@ -1,15 +1,15 @@
 // Monte-Carlo engine speed: decided pulses per second of both receivers on one and on two threads,
 // the block kernels alone, and a full default curve (21 points x 1,000,000 pulses) in wall time.
 // Samples/Pulse 1 throughout, the settings of the Simulation pages otherwise.
+#include "common/core/monte_carlo_run.h"
+#include "project_one/core/antipodal_monte_carlo.h"
+#include "project_two/core/on_off_monte_carlo.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
 #include <vector>
-
-#include "common/core/monte_carlo_run.h"
-#include "project_one/core/antipodal_monte_carlo.h"
-#include "project_two/core/on_off_monte_carlo.h"
 
 namespace trelvane {
 namespace {

@@ -6,23 +6,22 @@
 // the work), as a window would need it. The cold
 // variants are meant for a fresh process (bench/run_cold.sh): the first run there pays for thread
 // creation and, for TBB, its scheduler's start.
+#include "common/core/monte_carlo_run.h"
+#include "common/core/monte_carlo_schedule.h"
+#include "project_one/core/antipodal_monte_carlo.h"
+
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdint>
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 #include <tbb/partitioner.h>
 #include <tbb/task_arena.h>
 #include <tbb/task_group.h>
-
-#include <cmath>
-#include <cstdint>
 #include <thread>
 #include <utility>
 #include <vector>
-
-#include "common/core/monte_carlo_run.h"
-#include "common/core/monte_carlo_schedule.h"
-#include "project_one/core/antipodal_monte_carlo.h"
 
 namespace trelvane {
 namespace {

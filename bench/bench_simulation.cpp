@@ -1,11 +1,5 @@
 // Simulation speed: the program's generator and whole "Simulate" runs (generation + decisions)
 // of both projects.
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <cstdint>
-#include <vector>
-
 #include "common/core/random_generator.h"
 #include "common/core/xoshiro256.h"
 #include "common/core/ziggurat_normal.h"
@@ -13,6 +7,12 @@
 #include "project_one/core/antipodal_signals.h"
 #include "project_two/core/on_off_detection.h"
 #include "project_two/core/on_off_signals.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace trelvane {
 namespace {

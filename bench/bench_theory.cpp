@@ -3,15 +3,15 @@
 // together, for each project. Quote medians:
 //   core_bench --benchmark_filter='BM_(Antipodal|OnOff)(Theory|GridBest|TheoryPage)'
 //              --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-#include <benchmark/benchmark.h>
-
-#include <optional>
-
 #include "common/core/threshold_sweep.h"
 #include "project_one/core/antipodal_analysis.h"
 #include "project_one/core/antipodal_theory.h"
 #include "project_two/core/on_off_analysis.h"
 #include "project_two/core/on_off_theory.h"
+
+#include <benchmark/benchmark.h>
+
+#include <optional>
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Entry of the window benchmarks: one offscreen QApplication for the whole run.
 #include <benchmark/benchmark.h>
+
 #include <QApplication>
 
 int main(int argc, char** argv) {

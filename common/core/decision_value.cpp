@@ -1,9 +1,9 @@
 #include "common/core/decision_value.h"
 
+#include "common/core/gaussian_tail.h"
+
 #include <cassert>
 #include <cmath>
-
-#include "common/core/gaussian_tail.h"
 
 namespace trelvane {
 

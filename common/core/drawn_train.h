@@ -1,11 +1,11 @@
 #pragma once
 
+#include "common/core/pulse_train.h"
+#include "common/core/sample_source.h"
+
 #include <cstddef>
 #include <memory>
 #include <span>
-
-#include "common/core/pulse_train.h"
-#include "common/core/sample_source.h"
 
 namespace trelvane {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-
 #include "common/core/xoshiro256.h"
 #include "common/core/ziggurat_normal.h"
+
+#include <cstdint>
+#include <functional>
 
 namespace trelvane {
 

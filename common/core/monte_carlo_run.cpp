@@ -1,10 +1,10 @@
 #include "common/core/monte_carlo_run.h"
 
+#include "common/core/vector_state.h"
+
 #include <algorithm>
 #include <thread>
 #include <utility>
-
-#include "common/core/vector_state.h"
 
 namespace trelvane {
 

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "common/core/monte_carlo_point.h"
+#include "common/core/monte_carlo_schedule.h"
+#include "common/core/monte_carlo_workers.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <mutex>
 #include <vector>
-
-#include "common/core/monte_carlo_point.h"
-#include "common/core/monte_carlo_schedule.h"
-#include "common/core/monte_carlo_workers.h"
 
 namespace trelvane {
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/core/monte_carlo_point.h"
+#include "common/core/xoshiro256.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -7,9 +10,6 @@
 #include <mutex>
 #include <optional>
 #include <vector>
-
-#include "common/core/monte_carlo_point.h"
-#include "common/core/xoshiro256.h"
 
 namespace trelvane {
 

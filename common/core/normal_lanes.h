@@ -1,11 +1,11 @@
 #pragma once
 
+#include "common/core/xoshiro256.h"
+#include "common/core/ziggurat_normal.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
-
-#include "common/core/xoshiro256.h"
-#include "common/core/ziggurat_normal.h"
 
 namespace trelvane {
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/core/pulse_train.h"
+#include "common/core/stream_store.h"
+
 #include <algorithm>
 #include <array>
 #include <cassert>
@@ -8,9 +11,6 @@
 #include <functional>
 #include <span>
 #include <vector>
-
-#include "common/core/pulse_train.h"
-#include "common/core/stream_store.h"
 
 namespace trelvane {
 

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "common/core/finite_range.h"
+#include "common/core/large_buffer.h"
+#include "common/core/random_generator.h"
+#include "common/core/stream_store.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <functional>
 #include <span>
 #include <vector>
-
-#include "common/core/finite_range.h"
-#include "common/core/large_buffer.h"
-#include "common/core/random_generator.h"
-#include "common/core/stream_store.h"
 
 namespace trelvane {
 

@@ -1,10 +1,10 @@
 #include "common/core/random_generator.h"
 
-#include <chrono>
-
 #include "common/core/normal_lanes.h"
 #include "common/core/xoshiro256.h"
 #include "common/core/ziggurat_normal.h"
+
+#include <chrono>
 
 namespace trelvane {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/core/finite_range.h"
+
 #include <cstddef>
 #include <span>
-
-#include "common/core/finite_range.h"
 
 namespace trelvane {
 

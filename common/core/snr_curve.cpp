@@ -1,8 +1,8 @@
 #include "common/core/snr_curve.h"
 
-#include <cmath>
-
 #include "common/core/xoshiro256.h"
+
+#include <cmath>
 
 namespace trelvane {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "common/core/wilson_interval.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-#include "common/core/wilson_interval.h"
 
 namespace trelvane {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "common/core/pdf_grid.h"
+
 #include <cstddef>
 #include <span>
 #include <vector>
-
-#include "common/core/pdf_grid.h"
 
 namespace trelvane {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
-
 #include "common/core/pdf_grid.h"
 #include "common/core/threshold_sweep.h"
+
+#include <array>
 
 namespace trelvane {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
-#include <span>
-#include <vector>
-
 #include "common/core/curve_plan.h"
 #include "common/core/receiver_settings.h"
 #include "project_one/core/antipodal_theory.h"
+
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace trelvane {
 

@@ -1,10 +1,10 @@
 #include "project_one/core/antipodal_detection.h"
 
-#include <algorithm>
-#include <optional>
-
 #include "common/core/random_generator.h"
 #include "project_one/core/antipodal_signals.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace trelvane {
 namespace {

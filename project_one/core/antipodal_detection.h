@@ -1,11 +1,11 @@
 #pragma once
 
+#include "common/core/pulse_detection.h"
+#include "common/core/receiver_settings.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
-
-#include "common/core/pulse_detection.h"
-#include "common/core/receiver_settings.h"
 
 namespace trelvane {
 

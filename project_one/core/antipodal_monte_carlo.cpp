@@ -1,9 +1,9 @@
 #include "project_one/core/antipodal_monte_carlo.h"
 
+#include "common/core/ziggurat_normal.h"
+
 #include <algorithm>
 #include <array>
-
-#include "common/core/ziggurat_normal.h"
 
 namespace trelvane {
 namespace {

@@ -1,10 +1,10 @@
 #include "project_one/core/antipodal_theory.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "common/core/decision_value.h"
 #include "common/core/gaussian_tail.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace trelvane {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include "common/core/receiver_settings.h"
 #include "common/core/threshold_sweep.h"
+
+#include <optional>
 
 namespace trelvane {
 

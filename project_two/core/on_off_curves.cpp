@@ -1,9 +1,9 @@
 #include "project_two/core/on_off_curves.h"
 
-#include <optional>
-
 #include "common/core/snr_curve.h"
 #include "project_two/core/on_off_theory.h"
+
+#include <optional>
 
 namespace trelvane {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <span>
-#include <vector>
-
 #include "common/core/curve_plan.h"
 #include "common/core/receiver_settings.h"
+
+#include <span>
+#include <vector>
 
 namespace trelvane {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "common/core/pulse_detection.h"
 #include "project_two/core/on_off_signals.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace trelvane {
 

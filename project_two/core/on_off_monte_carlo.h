@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-
 #include "common/core/monte_carlo_point.h"
 #include "common/core/receiver_settings.h"
 #include "common/core/xoshiro256.h"
+
+#include <cstdint>
 
 namespace trelvane {
 

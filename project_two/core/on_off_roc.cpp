@@ -1,9 +1,9 @@
 #include "project_two/core/on_off_roc.h"
 
+#include "common/core/gaussian_tail.h"
+
 #include <algorithm>
 #include <limits>
-
-#include "common/core/gaussian_tail.h"
 
 namespace trelvane {
 

@@ -1,12 +1,12 @@
 #include "project_two/core/on_off_signals.h"
 
+#include "common/core/random_generator.h"
+
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
 #include <span>
-
-#include "common/core/random_generator.h"
 
 namespace trelvane {
 

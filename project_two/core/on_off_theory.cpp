@@ -1,9 +1,9 @@
 #include "project_two/core/on_off_theory.h"
 
-#include <cmath>
-
 #include "common/core/decision_value.h"
 #include "common/core/gaussian_tail.h"
+
+#include <cmath>
 
 namespace trelvane {
 

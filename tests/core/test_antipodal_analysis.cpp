@@ -1,3 +1,5 @@
+#include "common/core/number_format.h"
+#include "plain_reference.h"
 #include "project_one/core/antipodal_analysis.h"
 
 #include <gtest/gtest.h>
@@ -6,9 +8,6 @@
 #include <memory>
 #include <string>
 #include <tuple>
-
-#include "common/core/number_format.h"
-#include "plain_reference.h"
 
 namespace trelvane {
 namespace {

@@ -1,19 +1,18 @@
 // Project #1's Pe-against-SNR curve: the expectation the Theory page sets a run against, at the
 // deviation and threshold of each SNR; the best threshold of the run's receiver; and the
 // receivers a Monte-Carlo run decides, against the curve.
+#include "common/core/monte_carlo_run.h"
+#include "common/core/snr_curve.h"
+#include "common/core/wilson_interval.h"
 #include "project_one/core/antipodal_curves.h"
+#include "project_one/core/antipodal_monte_carlo.h"
+#include "theory_reference.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
 #include <vector>
-
-#include "common/core/monte_carlo_run.h"
-#include "common/core/snr_curve.h"
-#include "common/core/wilson_interval.h"
-#include "project_one/core/antipodal_monte_carlo.h"
-#include "theory_reference.h"
 
 namespace trelvane {
 namespace {

@@ -1,3 +1,5 @@
+#include "common/core/monte_carlo_run.h"
+#include "common/core/ziggurat_normal.h"
 #include "project_one/core/antipodal_monte_carlo.h"
 
 #include <gtest/gtest.h>
@@ -5,9 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <vector>
-
-#include "common/core/monte_carlo_run.h"
-#include "common/core/ziggurat_normal.h"
 
 namespace trelvane {
 namespace {

@@ -1,3 +1,8 @@
+#include "common/core/random_generator.h"
+#include "project_one/core/antipodal_detection.h"
+#include "project_one/core/antipodal_signals.h"
+#include "pulse_train_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,11 +11,6 @@
 #include <span>
 #include <string>
 #include <vector>
-
-#include "common/core/random_generator.h"
-#include "project_one/core/antipodal_detection.h"
-#include "project_one/core/antipodal_signals.h"
-#include "pulse_train_fixture.h"
 
 namespace trelvane {
 namespace {

@@ -1,11 +1,10 @@
 #include "project_one/core/antipodal_theory.h"
+#include "theory_reference.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
-
-#include "theory_reference.h"
 
 namespace trelvane {
 namespace {

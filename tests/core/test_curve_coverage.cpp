@@ -4,11 +4,6 @@
 // sqrt(400 0.95 0.05) = 4.4; the accepted band 363..397 is 380 +- 4 sigma. A curve that misses the
 // receiver the engine decides (another threshold, the noise mean or the averaging left out) or a
 // too narrow interval falls out of it.
-#include <gtest/gtest.h>
-
-#include <cstddef>
-#include <vector>
-
 #include "common/core/decision_value.h"
 #include "common/core/monte_carlo_run.h"
 #include "common/core/snr_curve.h"
@@ -16,6 +11,11 @@
 #include "project_one/core/antipodal_monte_carlo.h"
 #include "project_two/core/on_off_curves.h"
 #include "project_two/core/on_off_monte_carlo.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <vector>
 
 namespace trelvane {
 namespace {

@@ -1,6 +1,11 @@
 // What a drawing keeps for the charts, for both projects' trains: the noise, the pulses' values
 // and the three ranges, and the views that give back the signal, the noise and the received train
 // sample for sample, bit for bit.
+#include "common/core/drawn_train.h"
+#include "project_one/core/antipodal_signals.h"
+#include "project_two/core/on_off_signals.h"
+#include "pulse_train_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,11 +13,6 @@
 #include <limits>
 #include <string>
 #include <vector>
-
-#include "common/core/drawn_train.h"
-#include "project_one/core/antipodal_signals.h"
-#include "project_two/core/on_off_signals.h"
-#include "pulse_train_fixture.h"
 
 namespace trelvane {
 namespace {

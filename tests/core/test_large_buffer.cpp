@@ -1,13 +1,13 @@
 // The large arrays' storage: the byte count it keeps, the limit tests set, the alignment of its
 // buffers, and room made for several arrays all or nothing.
+#include "common/core/large_buffer.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <new>
 #include <optional>
 #include <vector>
-
-#include "common/core/large_buffer.h"
 
 namespace trelvane {
 namespace {

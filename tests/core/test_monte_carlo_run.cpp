@@ -1,4 +1,6 @@
 #include "common/core/monte_carlo_run.h"
+#include "project_one/core/antipodal_monte_carlo.h"
+#include "project_two/core/on_off_monte_carlo.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +12,6 @@
 #include <thread>
 #include <utility>
 #include <vector>
-
-#include "project_one/core/antipodal_monte_carlo.h"
-#include "project_two/core/on_off_monte_carlo.h"
 
 namespace trelvane {
 namespace {

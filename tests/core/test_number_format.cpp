@@ -1,5 +1,4 @@
 #include "common/core/number_format.h"
-
 #include "tests/core/scoped_c_locale.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+#include "common/core/number_format.h"
+#include "plain_reference.h"
 #include "project_two/core/on_off_analysis.h"
 
 #include <gtest/gtest.h>
@@ -5,9 +7,6 @@
 #include <cmath>
 #include <memory>
 #include <tuple>
-
-#include "common/core/number_format.h"
-#include "plain_reference.h"
 
 namespace trelvane {
 namespace {

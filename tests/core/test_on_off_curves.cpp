@@ -1,7 +1,14 @@
 // Project #2's Pe-against-SNR curve: the expected error of a run for the prior at the deviation
 // and threshold of each SNR, the MAP threshold of the run's receiver, the receivers a Monte-Carlo
 // run decides, and the ROC.
+#include "common/core/gaussian_tail.h"
+#include "common/core/monte_carlo_run.h"
+#include "common/core/snr_curve.h"
 #include "project_two/core/on_off_curves.h"
+#include "project_two/core/on_off_monte_carlo.h"
+#include "project_two/core/on_off_roc.h"
+#include "project_two/core/on_off_theory.h"
+#include "theory_reference.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +16,6 @@
 #include <limits>
 #include <optional>
 #include <vector>
-
-#include "common/core/gaussian_tail.h"
-#include "common/core/monte_carlo_run.h"
-#include "common/core/snr_curve.h"
-#include "project_two/core/on_off_monte_carlo.h"
-#include "project_two/core/on_off_roc.h"
-#include "project_two/core/on_off_theory.h"
-#include "theory_reference.h"
 
 namespace trelvane {
 namespace {

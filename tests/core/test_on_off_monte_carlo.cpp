@@ -1,12 +1,11 @@
+#include "common/core/monte_carlo_run.h"
+#include "common/core/ziggurat_normal.h"
 #include "project_two/core/on_off_monte_carlo.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
-
-#include "common/core/monte_carlo_run.h"
-#include "common/core/ziggurat_normal.h"
 
 namespace trelvane {
 namespace {

@@ -1,14 +1,14 @@
+#include "common/core/random_generator.h"
+#include "project_two/core/on_off_detection.h"
+#include "project_two/core/on_off_signals.h"
+#include "pulse_train_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "common/core/random_generator.h"
-#include "project_two/core/on_off_detection.h"
-#include "project_two/core/on_off_signals.h"
-#include "pulse_train_fixture.h"
 
 namespace trelvane {
 namespace {

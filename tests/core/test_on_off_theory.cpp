@@ -1,12 +1,11 @@
 #include "project_two/core/on_off_theory.h"
+#include "theory_reference.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 #include <optional>
-
-#include "theory_reference.h"
 
 namespace trelvane {
 namespace {

@@ -1,4 +1,6 @@
 #include "common/core/pdf_grid.h"
+#include "common/core/tiny_arithmetic.h"
+#include "plain_reference.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +12,6 @@
 #include <random>
 #include <tuple>
 #include <vector>
-
-#include "common/core/tiny_arithmetic.h"
-#include "plain_reference.h"
 
 namespace trelvane {
 namespace {

@@ -1,12 +1,6 @@
 // The expected outcome of a "Simulate" run against the simulation cores themselves: a
 // million-pulse run per setting within 5 sigma, the Wilson interval's coverage over many small
 // seeded runs, and the deterministic limit exactly.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <cstdint>
-#include <vector>
-
 #include "common/core/decision_value.h"
 #include "common/core/random_generator.h"
 #include "common/core/wilson_interval.h"
@@ -16,6 +10,12 @@
 #include "project_two/core/on_off_detection.h"
 #include "project_two/core/on_off_theory.h"
 #include "pulse_train_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace trelvane {
 namespace {

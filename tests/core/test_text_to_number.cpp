@@ -1,5 +1,4 @@
 #include "common/core/text_to_number.h"
-
 #include "tests/core/scoped_c_locale.h"
 
 #include <gtest/gtest.h>

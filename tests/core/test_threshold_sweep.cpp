@@ -1,15 +1,14 @@
+#include "common/core/number_format.h"
 #include "common/core/threshold_sweep.h"
+#include "plain_reference.h"
+#include "project_one/core/antipodal_analysis.h"
+#include "project_two/core/on_off_analysis.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "common/core/number_format.h"
-#include "plain_reference.h"
-#include "project_one/core/antipodal_analysis.h"
-#include "project_two/core/on_off_analysis.h"
 
 namespace trelvane {
 namespace {

@@ -12,6 +12,7 @@
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>

@@ -8,6 +8,7 @@
 #include "project_one/core/antipodal_signals.h"
 
 #include <gtest/gtest.h>
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>

@@ -6,6 +6,7 @@
 #include "common/window/exercise_window.h"
 
 #include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QString>

@@ -7,6 +7,7 @@
 #include "tests/core/temp_folder.h"
 
 #include <gtest/gtest.h>
+
 #include <QAction>
 #include <QString>
 #include <QWidget>

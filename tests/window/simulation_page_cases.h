@@ -11,6 +11,7 @@
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>

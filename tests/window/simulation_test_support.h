@@ -10,6 +10,7 @@
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
+
 #include <QEvent>
 #include <QImage>
 #include <QLocale>

@@ -19,6 +19,7 @@
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
+
 #include <QAccessible>
 #include <QPointer>
 #include <QTest>

@@ -10,6 +10,7 @@
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
+
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>

@@ -5,6 +5,7 @@
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>

@@ -7,6 +7,7 @@
 #include "simulation_test_support.h"
 
 #include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

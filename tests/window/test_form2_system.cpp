@@ -6,6 +6,7 @@
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>

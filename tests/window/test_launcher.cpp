@@ -8,6 +8,7 @@
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>

@@ -7,6 +7,7 @@
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
+
 #include <QGroupBox>
 #include <QTabWidget>
 

@@ -9,6 +9,7 @@
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
