@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
@@ -486,6 +487,43 @@ TEST(Gauge, ClampsAndRepaintsOnlyWhenTheShownValueChanges) {
   for (int value : {0, 10, 10, 10, 150, 100, -3}) gauge.SetProgress(value);
   EXPECT_EQ(gauge.Progress(), 0);
   EXPECT_EQ(paints, 3);  // 10, 100 and 0; repeats and clamped duplicates are not repainted
+}
+
+// A line of one point is drawn as a dot; a line of none draws nothing.
+TEST(ChartLine, OfOnePointIsDrawnAsADot) {
+  const QColor red(255, 0, 0);
+  for (const int points : {0, 1}) {
+    Chart chart(nullptr);
+    chart.LeftAxis().SetMaximum(2);
+    chart.BottomAxis().SetMaximum(2);
+    ChartSeries* line = chart.AddSeries(SeriesKind::FastLine, red, 2);
+    if (points == 1) line->AddPoint(1, 1, red);
+    const QImage image = chart.Render(300, 200).toImage();
+    int redPixels = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) redPixels += image.pixelColor(x, y) == red ? 1 : 0;
+    }
+    EXPECT_EQ(redPixels > 0, points == 1) << points << " points, " << redPixels << " red pixels";
+  }
+}
+
+// A screen reader finds a progress bar whose value follows the gauge, clamped as shown.
+TEST(Gauge, ReportsItsValueToScreenReaders) {
+  Gauge gauge(nullptr);
+  gauge.setAccessibleName(QStringLiteral("Progress of the curve"));
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&gauge);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->role(), QAccessible::ProgressBar);
+  EXPECT_EQ(accessible->text(QAccessible::Name), "Progress of the curve");
+  QAccessibleValueInterface* value = accessible->valueInterface();
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->minimumValue().toInt(), 0);
+  EXPECT_EQ(value->maximumValue().toInt(), 100);
+  for (const auto& [set, shown] : {std::pair{37, 37}, std::pair{150, 100}, std::pair{-3, 0}}) {
+    gauge.SetProgress(set);
+    EXPECT_EQ(value->currentValue().toInt(), shown) << set;
+    EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("%1%").arg(shown)) << set;
+  }
 }
 
 }  // namespace
