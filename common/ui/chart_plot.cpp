@@ -107,6 +107,12 @@ void ChartPlot::ShowPoints(PointGraphs& graphs, const ChartSeries& series) {
     if (!sorted && !group.Intervals.empty()) SortByKey(group.Points, group.Intervals);
     QCPGraph* graph = GraphFor(graphs, group.Colour);
     graph->data()->set(group.Points, sorted || !group.Intervals.empty());
+    // A line of one point has nothing to join: it is drawn as a dot, so that a curve of a single
+    // SNR shows before anything is simulated.
+    if (graphs.Kind == SeriesKind::FastLine) {
+      graph->setScatterStyle(group.Points.size() == 1 ? QCPScatterStyle(QCPScatterStyle::ssDisc, 7)
+                                                      : QCPScatterStyle(QCPScatterStyle::ssNone));
+    }
     if (g < graphs.ErrorBars.size())
       SetErrorBars(*graphs.ErrorBars[g], group.Points, group.Intervals);
     if (g == 0) graph->setName(series.Name());
