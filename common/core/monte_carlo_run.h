@@ -65,6 +65,10 @@ class MonteCarloRun final : private MonteCarloJob {
   bool Cancelled() const { return schedule_.Cancelled(); }
   int ThreadCount() const { return threadCount_; }
 
+  // True while the run has not started because a run constructed before it holds the workers.
+  bool WaitsBehindAnotherRun() const {
+    return MonteCarloWorkers::Shared().WaitsBehindAnother(*this);
+  }
   std::int64_t PulsesDone() const { return schedule_.PulsesDone(); }
   std::int64_t TotalPulses() const { return schedule_.TotalPulses(); }
   std::size_t PointCount() const { return schedule_.PointCount(); }

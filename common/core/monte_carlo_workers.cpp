@@ -43,6 +43,13 @@ void MonteCarloWorkers::WaitFinished(MonteCarloJob& job) {
   released_.wait(lock, [&] { return job.released_; });
 }
 
+bool MonteCarloWorkers::WaitsBehindAnother(const MonteCarloJob& job) {
+  const std::lock_guard lock(mutex_);
+  if (job.active_ > 0 || job.exhausted_) return false;
+  const auto place = std::find(queue_.begin(), queue_.end(), &job);
+  return place != queue_.end() && place != queue_.begin();
+}
+
 MonteCarloJob* MonteCarloWorkers::NextJob() {
   for (MonteCarloJob* job : queue_) {
     if (job->active_ < job->MaxThreads()) {

@@ -56,6 +56,10 @@ class MonteCarloWorkers {
   // Blocks until Finished() has returned for job.
   void WaitFinished(MonteCarloJob& job);
 
+  // Whether job, queued and not started, waits for a job submitted before it (another window's
+  // run) to leave the workers. Takes the workers' lock for a moment.
+  bool WaitsBehindAnother(const MonteCarloJob& job);
+
  private:
   MonteCarloWorkers() = default;
   ~MonteCarloWorkers();

@@ -21,6 +21,9 @@ QString CurveStatusText(CurveRunPhase phase, std::size_t pointCount,
     case CurveRunPhase::Running:
       status = QStringLiteral("Running: %1 of %2 points").arg(done).arg(pointCount);
       break;
+    case CurveRunPhase::Waiting:
+      status = QStringLiteral("Waiting for the run in another window");
+      break;
     case CurveRunPhase::Cancelled:
       status = QStringLiteral("Cancelled: %1 of %2 points").arg(done).arg(pointCount);
       break;
@@ -132,7 +135,7 @@ void CurveRun::ShowPoints() {
 QString CurveRun::Status() const {
   CurveRunPhase phase = CurveRunPhase::Completed;
   if (run_) {
-    phase = CurveRunPhase::Running;
+    phase = run_->WaitsBehindAnotherRun() ? CurveRunPhase::Waiting : CurveRunPhase::Running;
   } else if (cancelled_) {
     phase = CurveRunPhase::Cancelled;
   }

@@ -25,6 +25,7 @@ inline constexpr int kCurveRefreshMs = 40;
 enum class CurveRunPhase {
   NotRun,  // no run since the curve was drawn
   Running,
+  Waiting,    // queued behind the run of another window
   Cancelled,  // ended by "Cancel" or by closing the window
   Completed,
 };

@@ -308,11 +308,15 @@ TEST(MonteCarloRunTest, RunsQueueForTheSharedWorkers) {
   auto droppedRun = std::make_unique<MonteCarloRun>(std::vector{dropped}, 2);
   MonteCarloRun queued(MixedCurve(0), 2);
   EXPECT_EQ(queued.PulsesDone(), 0);
+  // A window shows that its run waits for another one, and the running one that it runs.
+  EXPECT_TRUE(queued.WaitsBehindAnotherRun());
+  EXPECT_FALSE(busy.WaitsBehindAnotherRun());
   droppedRun.reset();  // returns although every worker is held
 
   open.store(true);
   busy.Wait();
   queued.Wait();
+  EXPECT_FALSE(queued.WaitsBehindAnotherRun());
   EXPECT_EQ(droppedDecided.load(), 0);
   const auto expected = RunMonteCarloCurve(MixedCurve(0), 1);
   ASSERT_EQ(busy.FinishedPointCount(), expected.size());

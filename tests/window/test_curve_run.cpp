@@ -35,6 +35,7 @@ TEST(CurveStatusText, SaysWhereTheRunStandsAndWhatItsPointsLack) {
       {CurveRunPhase::NotRun, 0, {}, 0, "Simulated points: -"},
       {CurveRunPhase::NotRun, 0, {}, 5, "Simulated points: -, no threshold at 5 SNRs"},
       {CurveRunPhase::Running, 3, {}, 0, "Running: 0 of 3 points"},
+      {CurveRunPhase::Waiting, 21, {}, 0, "Waiting for the run in another window"},
       {CurveRunPhase::Running,
        21,
        {Finished(4), Finished(0)},

@@ -341,6 +341,25 @@ TEST_F(CurvesRun, CancelKeepsTheFinishedPointsAndEndsTheRun) {
   EXPECT_EQ(page.LabelCurveStatus->text(), "1 points simulated");
 }
 
+// A second window's run, queued behind the first one's, says so until it starts.
+TEST_F(CurvesRun, ARunQueuedBehindAnotherWindowsSaysItWaits) {
+  TForm1 first;
+  TForm1 second;
+  for (TForm1* form : {&first, &second}) {
+    SetCurve(*form, "-5", "15", "1", 1 << 22);
+    ShowCurvesPage(*form);
+  }
+  first.TabSheet4->RunCurveBtn->click();
+  second.TabSheet4->RunCurveBtn->click();
+  EXPECT_EQ(second.TabSheet4->LabelCurveStatus->text(), "Waiting for the run in another window");
+  EXPECT_EQ(first.TabSheet4->LabelCurveStatus->text(), "Running: 0 of 21 points");
+  first.TabSheet4->CancelCurveBtn->click();
+  ASSERT_TRUE(RunEventLoopUntil([&] {
+    return second.TabSheet4->LabelCurveStatus->text().startsWith(QStringLiteral("Running: "));
+  }));
+  second.TabSheet4->CancelCurveBtn->click();
+}
+
 // Closing a window in the middle of a run that would take minutes stops the run and frees the
 // window; deleting one does the same. The shared workers serve the next run at once.
 TEST_F(CurvesRun, ClosingOrDeletingAWindowMidRunFreesIt) {
