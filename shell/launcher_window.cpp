@@ -1,12 +1,16 @@
 #include "shell/launcher_window.h"
 
+#include "common/ui/keyboard_menu.h"
+#include "common/ui/message_box.h"
 #include "common/ui/widgets.h"
 #include "project_one/antipodal_window.h"
 #include "project_two/on_off_window.h"
 
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMenu>
 
 namespace {
 
@@ -59,7 +63,47 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   });
   connect(SpeedBtnProject1, &QToolButton::clicked, this, &TMainForm::SpeedBtnProject1Click);
   connect(SpeedBtnProject2, &QToolButton::clicked, this, &TMainForm::SpeedBtnProject2Click);
+  CreateOptionsMenu();
   FormCreate();
+}
+
+void TMainForm::CreateOptionsMenu() {
+  options_ = trelvane::LoadUserOptions();
+  OptionsMenu = new QMenu(this);
+  ColourBlindSafeAction = OptionsMenu->addAction(QStringLiteral("Colour-blind safe colours"));
+  ColourBlindSafeAction->setCheckable(true);
+  ColourBlindSafeAction->setChecked(options_.ColourBlindSafe);
+  connect(ColourBlindSafeAction, &QAction::toggled, this, &TMainForm::ColourBlindSafeClick);
+  QMenu* sizes = OptionsMenu->addMenu(QStringLiteral("Display size"));
+  auto* sizeGroup = new QActionGroup(this);
+  for (const int percent : trelvane::kDisplaySizes) {
+    QAction* size = sizes->addAction(QStringLiteral("%1 %").arg(percent));
+    size->setCheckable(true);
+    size->setChecked(percent == options_.DisplaySizePercent);
+    sizeGroup->addAction(size);
+    connect(size, &QAction::triggered, this, [this, percent] { DisplaySizeClick(percent); });
+    DisplaySizeActions.push_back(size);
+  }
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(this, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { OptionsMenu->popup(mapToGlobal(at)); });
+  trelvane::OpenContextMenuOnShiftF10(*this);
+}
+
+void TMainForm::ColourBlindSafeClick(bool safe) {
+  options_.ColourBlindSafe = safe;
+  SaveOptions();
+}
+
+void TMainForm::DisplaySizeClick(int percent) {
+  options_.DisplaySizePercent = percent;
+  SaveOptions();
+}
+
+void TMainForm::SaveOptions() {
+  if (!trelvane::SaveUserOptions(options_)) {
+    trelvane::ShowMessage(QStringLiteral("The options could not be kept for the next start."));
+  }
 }
 
 TMainForm::~TMainForm() {

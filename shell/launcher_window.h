@@ -1,7 +1,12 @@
 #pragma once
 
+#include "common/ui/user_options.h"
+
 #include <QPointer>
 #include <QToolButton>
+
+class QAction;
+class QMenu;
 #include <QWidget>
 
 #include <cstddef>
@@ -27,18 +32,31 @@ class TMainForm : public QWidget {
   // project button was last clicked.
   std::size_t TrackedWindowCount() const { return exerciseWindows_.size(); }
 
+  // The program's options, on the launcher's context menu (right button, Menu key, Shift+F10),
+  // kept in the user's settings store.
+  void ColourBlindSafeClick(bool safe);
+  void DisplaySizeClick(int percent);
+  const trelvane::UserOptions& Options() const { return options_; }
+
   QToolButton* SpeedBtnClose = nullptr;
   QToolButton* SpeedBtnProject1 = nullptr;
   QToolButton* SpeedBtnProject2 = nullptr;
+  QMenu* OptionsMenu = nullptr;
+  QAction* ColourBlindSafeAction = nullptr;
+  std::vector<QAction*> DisplaySizeActions;  // one per size of kDisplaySizes, in that order
 
  protected:
   // Closing the launcher, by its button or by the title bar, ends the message loop.
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void CreateOptionsMenu();
+  void SaveOptions();
+
   // Shows a new exercise window and keeps track of it until it is freed.
   void Open(QWidget* window);
 
   // The exercise windows opened here; one that closed itself reads as null.
   std::vector<QPointer<QWidget>> exerciseWindows_;
+  trelvane::UserOptions options_;
 };

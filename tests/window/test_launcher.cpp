@@ -13,10 +13,14 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -296,6 +300,62 @@ TEST(Launcher, ClosingByTheTitleBarAlsoEndsTheProgram) {
   });
   EXPECT_EQ(exitCode, 0);
   EXPECT_TRUE(open.isNull());
+}
+
+// The options on the launcher's menu are kept for the next start; a store that holds nonsense
+// or cannot be read gives the defaults, a new installation's.
+TEST(Launcher, KeepsItsOptionsForTheNextStartAndReadsABrokenStoreAsDefaults) {
+  const QString store = QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                  QStringLiteral("Trelvane"), QStringLiteral("Trelvane"))
+                            .fileName();
+  QFile::remove(store);
+  {
+    TMainForm launcher;
+    EXPECT_FALSE(launcher.ColourBlindSafeAction->isChecked());
+    ASSERT_EQ(launcher.DisplaySizeActions.size(), 4U);
+    EXPECT_TRUE(launcher.DisplaySizeActions[0]->isChecked());
+    EXPECT_EQ(launcher.DisplaySizeActions[3]->text(), "200 %");
+    launcher.ColourBlindSafeAction->trigger();
+    launcher.DisplaySizeActions[2]->trigger();
+  }
+  {
+    const TMainForm launcher;
+    EXPECT_TRUE(launcher.ColourBlindSafeAction->isChecked());
+    EXPECT_TRUE(launcher.DisplaySizeActions[2]->isChecked());
+    EXPECT_FALSE(launcher.DisplaySizeActions[0]->isChecked());
+    EXPECT_EQ(launcher.Options().DisplaySizePercent, 150);
+  }
+  const std::pair<const char*, QByteArray> broken[] = {
+      {"odd values", "[Options]\nColourBlindSafe=maybe\nDisplaySizePercent=130\n"},
+      {"not a settings file", QByteArray("\x00\xff[[[=\n\xfe", 8)},
+  };
+  for (const auto& [what, content] : broken) {
+    QFile file(store);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+    const trelvane::UserOptions options = trelvane::LoadUserOptions();
+    EXPECT_FALSE(options.ColourBlindSafe) << what;
+    EXPECT_EQ(options.DisplaySizePercent, 100) << what;
+  }
+  // A store that cannot be read at all (a folder where the file should be).
+  QFile::remove(store);
+  ASSERT_TRUE(QDir().mkpath(store));
+  const TMainForm launcher;
+  EXPECT_FALSE(launcher.ColourBlindSafeAction->isChecked());
+  EXPECT_TRUE(launcher.DisplaySizeActions[0]->isChecked());
+  QDir(store).removeRecursively();
+}
+
+// The options menu opens from the keyboard too, wherever the focus is on the launcher.
+TEST(Launcher, OpensItsOptionsMenuWithShiftF10) {
+  TMainForm launcher;
+  launcher.show();
+  launcher.SpeedBtnProject1->setFocus();
+  ASSERT_FALSE(launcher.OptionsMenu->isVisible());
+  QTest::keyClick(launcher.SpeedBtnProject1, Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_TRUE(launcher.OptionsMenu->isVisible());
+  launcher.OptionsMenu->close();
 }
 
 }  // namespace
