@@ -4,6 +4,7 @@
 #include "common/core/gaussian_tail.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace trelvane {
@@ -58,21 +59,25 @@ double EqualMixError(ReceiverSettings settings, double g) {
 // With a noise mean the zone, symmetric about 0, no longer sits midway between the two pulses'
 // laws, and dPe/dG1 = 0 has no closed form: the lowest point of a scan of G1 from 0 to
 // A + |m| + 8 s (past it nearly every pulse is resent and Pe no longer changes), refined by
-// golden sections between the scan's neighbours of that point. Precondition: A > 0, s > 0.
+// golden sections between the scan's neighbours of that point.
+// Pe can be flat over a range of G1: a noise mean of A puts the lower pulse's law on 0, where a
+// resend errs half the time whatever G1 is, and at a high SNR the differences fall below what a
+// double resolves. Values that differ by no more than rounding are equally good, and of those the
+// smallest G1 is taken, so that the best G1, and the send-again ratio with it, do not jump
+// between equally good thresholds from one SNR to the next. Precondition: A > 0, s > 0.
 double BestBiasedThreshold(const ReceiverSettings& settings) {
   constexpr int kScanSteps = 400;
   constexpr int kMaxSections = 200;
+  constexpr double kEquallyGood = 1e-12;  // relative: far above rounding, far below what shows
   const double end = settings.PulseValue + std::abs(settings.MeanS) + 8.0 * std::abs(settings.StdS);
   const double step = end / kScanSteps;
-  int lowest = 0;
-  double lowestError = EqualMixError(settings, 0.0);
-  for (int i = 1; i <= kScanSteps; ++i) {
-    const double error = EqualMixError(settings, i * step);
-    if (error < lowestError) {
-      lowest = i;
-      lowestError = error;
-    }
-  }
+  std::array<double, kScanSteps + 1> scan{};
+  for (int i = 0; i <= kScanSteps; ++i) scan[i] = EqualMixError(settings, i * step);
+  const double lowestError = *std::ranges::min_element(scan);
+  const double tolerance = lowestError * kEquallyGood;
+  const int lowest = static_cast<int>(
+      std::ranges::find_if(scan, [&](double error) { return error <= lowestError + tolerance; }) -
+      scan.begin());
   const double goldenFraction = (3.0 - std::sqrt(5.0)) / 2.0;
   double low = std::max(lowest - 1, 0) * step;
   double high = std::min(lowest + 1, kScanSteps) * step;
@@ -96,8 +101,8 @@ double BestBiasedThreshold(const ReceiverSettings& settings) {
     }
   }
   const double refined = leftError <= rightError ? left : right;
-  // Never worse than the scan's own lowest point.
-  return std::min(leftError, rightError) <= lowestError ? refined : lowest * step;
+  // Only a refinement that is better beyond rounding moves the threshold off the scan's point.
+  return std::min(leftError, rightError) < scan[lowest] - tolerance ? refined : lowest * step;
 }
 
 }  // namespace

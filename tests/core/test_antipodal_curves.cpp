@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -144,6 +145,39 @@ TEST(AntipodalCurvesTest, BestRuleTakesTheBestThresholdAtEachSnr) {
     const AntipodalRunExpectation expected = ExpectedAntipodalRun(settings, kPulses);
     EXPECT_EQ(best[i].Expected.ErrorRatio, expected.ErrorRatio);
     EXPECT_EQ(best[i].Expected.SendAgainRatio, expected.SendAgainRatio);
+  }
+}
+
+// A noise mean of +-A (or more) makes Pe flat in G1: the pulse sitting on 0 errs half the time
+// whatever the zone, and at high SNR the rest of Pe falls below what a double resolves. Among
+// equally good thresholds the smallest is taken at every SNR, so the best G1 and the send-again
+// ratio fall steadily with the SNR instead of jumping between equal minima; and the threshold
+// taken is still as good as the best of a fine scan.
+TEST(AntipodalCurvesTest, FlatMinimumTakesTheSmallestThresholdAtEverySnr) {
+  const std::vector<double> snrDb = SnrPoints({10, 40, 0.25}).SnrDb;
+  for (const double m : {1.0, 1.5, 2.0, -1.0}) {
+    for (const int n : {1, 5}) {
+      SCOPED_TRACE(::testing::Message() << "m " << m << " n " << n);
+      const ReceiverSettings page{1, m, 1, 0.5, n};
+      const std::vector<AntipodalCurvePoint> curve =
+          AntipodalCurve(page, CurveThresholdRule::Best, snrDb, kPulses);
+      ASSERT_EQ(curve.size(), snrDb.size());
+      for (std::size_t i = 1; i < curve.size(); ++i) {
+        EXPECT_LE(curve[i].Settings.G1S, curve[i - 1].Settings.G1S) << curve[i].SnrDb;
+        // Where nearly every pulse of one kind is resent, the ratio wavers about 1/2 by far less
+        // than a chart shows, with the last digits of the threshold.
+        EXPECT_LE(curve[i].Expected.SendAgainRatio,
+                  curve[i - 1].Expected.SendAgainRatio * (1.0 + 1e-6))
+            << curve[i].SnrDb;
+      }
+      for (const AntipodalCurvePoint& point : {curve.front(), curve[curve.size() / 2]}) {
+        const double s = point.Settings.StdS;
+        auto error = [&](double g) { return RunErrorRatio(1, m, s, n, g); };
+        long double lowest = error(0.0);
+        for (int i = 1; i <= 4000; ++i) lowest = std::min(lowest, error(i * (2.0 + m) / 4000));
+        EXPECT_LE(error(point.Settings.G1S), lowest * (1.0L + 1e-11L)) << point.SnrDb;
+      }
+    }
   }
 }
 
