@@ -8,6 +8,11 @@ namespace trelvane {
 // Q(+inf) = 0, NaN gives NaN.
 double GaussianQ(double x);
 
+// The inverse of the upper tail: the x with Q(x) = p, for 0 < p < 1 (Q^-1(0.001) = 3.0902...).
+// Relative error a few ulp of Q over the whole range, tails included (Q^-1(1e-300) = 37.0471...).
+// p outside (0, 1) or NaN gives NaN.
+double InverseGaussianQ(double p);
+
 // The standard normal distribution function Phi(x) = P(Z <= x) = 1 - Q(x), computed as Q(-x) so
 // that the lower tail keeps its relative accuracy (1 - Q(x) would round Phi(-10) to 0).
 double GaussianPhi(double x);

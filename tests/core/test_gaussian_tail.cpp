@@ -30,6 +30,29 @@ TEST(GaussianTailTest, QMatchesHighPrecisionValuesIntoTheFarTail) {
   EXPECT_EQ(GaussianQ(std::numeric_limits<double>::infinity()), 0.0);
 }
 
+// The inverse tail gives back the x of each reference value, and Q of it gives back each rate
+// of the false-alarm decades; outside (0, 1) there is no x.
+TEST(GaussianTailTest, InverseQFindsTheArgumentOfEveryTail) {
+  for (const TailCase& c :
+       {TailCase{0.5, 0.3085375387259869}, TailCase{1, 0.15865525393145705},
+        TailCase{-1, 0.84134474606854295}, TailCase{2, 0.022750131948179207},
+        TailCase{5, 2.8665157187919391e-7}, TailCase{10, 7.6198530241605261e-24},
+        TailCase{20, 2.7536241186062337e-89}, TailCase{37, 5.7255712225245768e-300}}) {
+    EXPECT_NEAR(InverseGaussianQ(c.Expected) / c.X, 1.0, 1e-14) << "x = " << c.X;
+  }
+  EXPECT_NEAR(InverseGaussianQ(0.5), 0.0, 1e-16);
+  for (int decade = 1; decade <= 9; ++decade) {
+    const double rate = std::pow(10.0, -decade);
+    const double x = InverseGaussianQ(rate);
+    EXPECT_NEAR(GaussianQ(x) / rate, 1.0, 1e-14) << rate;
+    // Near 1 the rate itself is only known to an ulp of 1.
+    EXPECT_NEAR(GaussianQ(InverseGaussianQ(1.0 - rate)), 1.0 - rate, 2.3e-16) << rate;
+  }
+  for (const double outside : {0.0, 1.0, -0.1, 1.5, std::numeric_limits<double>::quiet_NaN()}) {
+    EXPECT_TRUE(std::isnan(InverseGaussianQ(outside))) << outside;
+  }
+}
+
 // Phi(-10) = 7.6e-24 is lost entirely by 1 - Q(-10); it must keep its relative accuracy.
 TEST(GaussianTailTest, PhiKeepsTheLowerTail) {
   EXPECT_NEAR(GaussianPhi(-10) / 7.6198530241605261e-24, 1.0, TailTolerance(10));
