@@ -95,10 +95,10 @@ class Chart : public QWidget, private SeriesOwner, private AxisOwner, private Ma
   QStringList LeftTickLabels() const;
 
   // Makes this chart show what `source` shows: its title, axis titles, background, grid, legend,
-  // axes and series, the series it gained since the last copy added here. The sample series share
-  // their sources with `source`. What stays the chart's own: its size, font, context menu and
-  // any chart it shares its left margin with. A chart follows another by calling this at every
-  // Synchronised of the other.
+  // axes and series; series the source gained since the last copy are added here first. The
+  // sample series share their sources with `source`. What stays the chart's own: its size, font,
+  // context menu and any chart it shares its left margin with. A chart follows another by calling
+  // this at every Synchronised of the other.
   void ShowCopyOf(const Chart& source);
 
   // Test seam: with false, sample series draw every sample as a bar of its own instead of one
