@@ -32,7 +32,8 @@ ChartWindow* ChartWindow::Open(Chart& source, std::function<CsvTable()> makeTabl
     window = new ChartWindow(source, std::move(makeTable));
     window->show();
   } else {
-    window->showNormal();
+    // Out of the task bar if minimised; maximised stays maximised.
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
   }
   window->raise();
   window->activateWindow();

@@ -214,8 +214,8 @@ TEST(ChartWindow, HasTheSavingMenuOfItsSource) {
   EXPECT_EQ(written, ReadAll(folder.Path() / "source.csv"));
 }
 
-// One window per chart: asking again raises the one open; a closed one frees itself and the
-// source draws on without it.
+// One window per chart: asking again raises the one open, restored if minimised; a closed one frees
+// itself and the source draws on without it.
 TEST(ChartWindow, OpensOncePerChart) {
   const ScopedLocale scopedLocale(PointLocale());
   TForm1 form;
@@ -223,6 +223,12 @@ TEST(ChartWindow, OpensOncePerChart) {
   QPointer<ChartWindow> first = OpenWindowOf(*form.Chart2);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(OpenWindowOf(*form.Chart2), first);
+  first->showMaximized();
+  EXPECT_EQ(OpenWindowOf(*form.Chart2), first);
+  EXPECT_TRUE(first->isMaximized());  // raised as it is
+  first->showMinimized();
+  EXPECT_EQ(OpenWindowOf(*form.Chart2), first);
+  EXPECT_FALSE(first->isMinimized());
   EXPECT_EQ(form.Chart2->findChildren<ChartWindow*>().size(), 1);
   ChartWindow* other = OpenWindowOf(*form.Chart1);
   ASSERT_NE(other, nullptr);
