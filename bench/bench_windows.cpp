@@ -1,10 +1,14 @@
 // The exercise windows' System pages as a student meets them: a window opened from the
 // launcher, a value bar dragged, and the F(G1) sweep. Everything runs offscreen
 // (window_bench_main.cpp).
+#include "common/ui/chart_export.h"
+#include "common/ui/chart_window.h"
 #include "project_one/antipodal_window.h"
 #include "project_two/on_off_window.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QAction>
 
 namespace {
 
@@ -36,6 +40,29 @@ void BM_ValueBarChange(benchmark::State& state) {
 }
 BENCHMARK_TEMPLATE(BM_ValueBarChange, TForm1)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_ValueBarChange, TForm2)->Unit(benchmark::kMillisecond);
+
+// The same with the density chart open in a window of its own: the copy taken at the chart's
+// drawing, and the copy drawn at the same size.
+template <class Form>
+void BM_ValueBarChangeWithChartWindow(benchmark::State& state) {
+  Form form;
+  for (QAction* action : form.Chart2->actions()) {
+    if (action->text() == QLatin1String(trelvane::kOpenInWindowText)) action->trigger();
+  }
+  trelvane::ChartWindow* window = trelvane::ChartWindow::Of(*form.Chart2);
+  if (window == nullptr) {
+    state.SkipWithError("no chart window");
+    return;
+  }
+  int position = 141;
+  for (auto _ : state) {
+    position = position == 141 ? 142 : 141;
+    form.TrackBarStd->SetPosition(position);
+    benchmark::DoNotOptimize(form.Chart2->Render(659, 210));
+    benchmark::DoNotOptimize(window->Shown().Render(659, 210));
+  }
+}
+BENCHMARK_TEMPLATE(BM_ValueBarChangeWithChartWindow, TForm1)->Unit(benchmark::kMillisecond);
 
 // "Calculate F(G1)": 301 analyses (Project #1) or 441 (Project #2), the list, the bars, the
 // labels and the restored threshold with its drawing analysis.

@@ -69,6 +69,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void TMainForm::CreateOptionsMenu() {
   options_ = trelvane::LoadUserOptions();
+  displaySizeInEffect_ = options_.DisplaySizePercent;
   OptionsMenu = new QMenu(this);
   ColourBlindSafeAction = OptionsMenu->addAction(QStringLiteral("Colour-blind safe colours"));
   ColourBlindSafeAction->setCheckable(true);
@@ -97,13 +98,17 @@ void TMainForm::ColourBlindSafeClick(bool safe) {
 
 void TMainForm::DisplaySizeClick(int percent) {
   options_.DisplaySizePercent = percent;
-  SaveOptions();
+  if (SaveOptions() && percent != displaySizeInEffect_) {
+    trelvane::ShowMessage(
+        QStringLiteral("The display size of %1 % takes effect the next time Trelvane starts.")
+            .arg(percent));
+  }
 }
 
-void TMainForm::SaveOptions() {
-  if (!trelvane::SaveUserOptions(options_)) {
-    trelvane::ShowMessage(QStringLiteral("The options could not be kept for the next start."));
-  }
+bool TMainForm::SaveOptions() {
+  if (trelvane::SaveUserOptions(options_)) return true;
+  trelvane::ShowMessage(QStringLiteral("The options could not be kept for the next start."));
+  return false;
 }
 
 TMainForm::~TMainForm() {

@@ -35,6 +35,8 @@ class TMainForm : public QWidget {
   // The program's options, on the launcher's context menu (right button, Menu key, Shift+F10),
   // kept in the user's settings store.
   void ColourBlindSafeClick(bool safe);
+  // Keeps the size for the next start, when it applies (display_size.h); a size other than the
+  // one this run started with says so.
   void DisplaySizeClick(int percent);
   const trelvane::UserOptions& Options() const { return options_; }
 
@@ -51,7 +53,8 @@ class TMainForm : public QWidget {
 
  private:
   void CreateOptionsMenu();
-  void SaveOptions();
+  // False, after saying so, when the store could not be written.
+  bool SaveOptions();
 
   // Shows a new exercise window and keeps track of it until it is freed.
   void Open(QWidget* window);
@@ -59,4 +62,6 @@ class TMainForm : public QWidget {
   // The exercise windows opened here; one that closed itself reads as null.
   std::vector<QPointer<QWidget>> exerciseWindows_;
   trelvane::UserOptions options_;
+  // The display size kept when the launcher opened, which start-up applied to this run.
+  int displaySizeInEffect_ = 100;
 };

@@ -1,6 +1,7 @@
 #include "shell/start_up.h"
 
 #include "common/ui/guarded_application.h"
+#include "shell/display_size.h"
 #include "shell/launcher_window.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@ int RunTrelvane(int argc, char** argv) {
   // An exception escaping a handler is shown and the program goes on (GuardedApplication).
   std::unique_ptr<QApplication> application;
   if (QCoreApplication::instance() == nullptr) {
+    // The display size is read once, as the application object is created.
+    ApplyKeptDisplaySize();
     application = std::make_unique<trelvane::GuardedApplication>(argc, argv);
   }
   QApplication::setApplicationName(QStringLiteral("Trelvane"));

@@ -1,8 +1,9 @@
 #pragma once
 
-// The program's start-up: the application object (one that already exists, as in a test, is
-// used as it stands), the title "Trelvane" that every message box carries, the launcher as the
-// main window, and the message loop until the launcher closes. Returns the loop's exit code,
+// The program's start-up: the application object at the display size the user keeps
+// (display_size.h; one that already exists, as in a test, is used as it stands), the title
+// "Trelvane" that every message box carries, the launcher as the main window, and the message
+// loop until the launcher closes. Returns the loop's exit code,
 // after the launcher and every exercise window still open have been freed. The arguments are
 // handed to the application object only; the program reads none of them.
 int RunTrelvane(int argc, char** argv);

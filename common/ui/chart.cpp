@@ -110,6 +110,8 @@ void Chart::SetAxisTitles(const QString& left, const QString& bottom) {
 }
 
 void Chart::SetBackground(QColor chartColour, QColor wallColour) {
+  plot_->ChartColour = chartColour;
+  plot_->WallColour = wallColour;
   plot_->Widget->setBackground(chartColour);
   plot_->Widget->axisRect()->setBackground(wallColour);
 }
@@ -121,6 +123,7 @@ void Chart::SetGridVisible(bool visible) {
 
 void Chart::SetLegendVisible(bool visible, Qt::Alignment corner) {
   plot_->LegendVisible = visible;
+  plot_->LegendCorner = corner;
   QCPLegend& legend = *plot_->Widget->legend;
   legend.setVisible(visible);
   // Inside the plot the legend is the first (and only) element of the axis rectangle's inset
@@ -364,6 +367,7 @@ void Chart::SyncData() {
 
 void Chart::SyncToPlot(QSize drawingSize) {
   SyncData();
+  emit Synchronised();
   if (plot_->LegendAbove) plot_->FlowLegend(drawingSize.width());
   if (group_) group_->Align(this);
   // The drawing lays the plot out again, but chooses its tick marks from the height of the layout

@@ -94,10 +94,22 @@ class Chart : public QWidget, private SeriesOwner, private AxisOwner, private Ma
   // The left axis' tick labels of the last drawing, bottom to top.
   QStringList LeftTickLabels() const;
 
+  // Makes this chart show what `source` shows: its title, axis titles, background, grid, legend,
+  // axes and series; series the source gained since the last copy are added here first. The
+  // sample series share their sources with `source`. What stays the chart's own: its size, font,
+  // context menu and any chart it shares its left margin with. A chart follows another by calling
+  // this at every Synchronised of the other.
+  void ShowCopyOf(const Chart& source);
+
   // Test seam: with false, sample series draw every sample as a bar of its own instead of one
   // stroke per pixel column: the plain picture that the decimated one must equal. The program
   // itself never calls this.
   void SetSampleDecimationForTesting(bool decimated);
+
+ signals:
+  // Before every drawing, to the screen or into an image, once the chart has handed its series
+  // and axes to the plot library: the moment a copy of the chart catches up with it.
+  void Synchronised();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

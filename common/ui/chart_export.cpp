@@ -1,5 +1,6 @@
 #include "common/ui/chart_export.h"
 
+#include "common/ui/chart_window.h"
 #include "common/ui/csv_export.h"
 #include "common/ui/file_dialog.h"
 #include "common/ui/keyboard_menu.h"
@@ -75,6 +76,15 @@ void InstallChartExportMenu(Chart& chart) {
 }
 
 void InstallChartExportMenu(Chart& chart, std::function<CsvTable()> makeTable) {
+  AddChartSaveActions(chart, makeTable);
+  auto* openInWindow = new QAction(QString::fromLatin1(kOpenInWindowText), &chart);
+  QObject::connect(
+      openInWindow, &QAction::triggered, &chart,
+      [&chart, makeTable = std::move(makeTable)] { ChartWindow::Open(chart, makeTable); });
+  chart.addAction(openInWindow);
+}
+
+void AddChartSaveActions(Chart& chart, std::function<CsvTable()> makeTable) {
   auto* saveImage = new QAction(QString::fromLatin1(kSaveImageText), &chart);
   QObject::connect(saveImage, &QAction::triggered, &chart, [&chart] {
     const QString fileName = AskSaveFileName(

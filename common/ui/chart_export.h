@@ -15,14 +15,19 @@ namespace trelvane {
 inline constexpr const char* kSaveImageText = "Save image...";
 inline constexpr const char* kCopyImageText = "Copy image";
 inline constexpr const char* kSaveChartDataText = "Save data as CSV...";
+inline constexpr const char* kOpenInWindowText = "Open in a window";
 
 // Gives the chart its context menu: "Save image..." (PNG, or PDF and SVG as vector drawings),
-// "Copy image" (to the clipboard) and "Save data as CSV...", opened by a right click, or from the
+// "Copy image" (to the clipboard), "Save data as CSV..." and "Open in a window" (the chart large,
+// in a window of its own that follows it: chart_window.h), opened by a right click, or from the
 // keyboard by the Menu key or Shift+F10 while the chart has the focus. MakeExportableChart
 // (exportable_chart.h) does this for every chart the program makes.
 void InstallChartExportMenu(Chart& chart);
 // The same, "Save data as CSV..." writing the table `makeTable` builds when it is chosen.
 void InstallChartExportMenu(Chart& chart, std::function<CsvTable()> makeTable);
+// The menu of a chart's own window: the three saving entries alone, "Save data as CSV..." writing
+// the table `makeTable` builds.
+void AddChartSaveActions(Chart& chart, std::function<CsvTable()> makeTable);
 
 // The size images of the chart are made at: the chart's own, or 640 x 400 for a chart too
 // small to read (one never laid out).

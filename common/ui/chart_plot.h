@@ -4,6 +4,7 @@
 #include "common/ui/plot_library.h"
 #include "common/ui/sample_bars_plottable.h"
 
+#include <QColor>
 #include <QSize>
 
 #include <utility>
@@ -28,7 +29,11 @@ struct ChartPlot {
 
   QCustomPlot* Widget = nullptr;
   QCPTextElement* Title = nullptr;
+  // The colours Chart::SetBackground gave, kept for a copy of the chart; invalid until then.
+  QColor ChartColour;
+  QColor WallColour;
   bool LegendVisible = false;
+  Qt::Alignment LegendCorner = Qt::AlignTop | Qt::AlignRight;
   bool LegendAbove = false;  // see Chart::SetLegendAbovePlot
   std::vector<PointGraphs> PointSeries;
   std::vector<SampleBarsPlottable*> SampleSeries;

@@ -64,6 +64,20 @@ void ChartSeries::SetBeyondRangeLabel(QString label) {
   owner_.SeriesLookChanged();
 }
 
+void ChartSeries::ShowSameAs(const ChartSeries& other) {
+  if (points_.Points() != other.points_.Points() ||
+      points_.Intervals() != other.points_.Intervals() || place_.Name != other.place_.Name) {
+    points_ = other.points_;
+    place_.Name = other.place_.Name;
+    owner_.PointsChanged(place_.DrawingOrder);
+  }
+  if (solidBarStep_ != other.solidBarStep_ || beyondRangeLabel_ != other.beyondRangeLabel_) {
+    solidBarStep_ = other.solidBarStep_;
+    beyondRangeLabel_ = other.beyondRangeLabel_;
+    owner_.SeriesLookChanged();
+  }
+}
+
 SampleSeries::SampleSeries(SeriesOwner& owner, QColor colour, int number, QString name)
     : owner_(owner),
       seriesColour_(colour),
@@ -80,6 +94,14 @@ void SampleSeries::AssignSamples(std::vector<double> values) {
 void SampleSeries::ShowSource(std::shared_ptr<const SampleSource> source) {
   source_ = std::move(source);
   finiteValues_ = FiniteRangeWithZero(*source_);
+  owner_.SeriesLookChanged();
+}
+
+void SampleSeries::ShowSameAs(const SampleSeries& other) {
+  // Always: a source whose values changed in place is shown again under the same pointer.
+  source_ = other.source_;
+  finiteValues_ = other.finiteValues_;
+  name_ = other.name_;
   owner_.SeriesLookChanged();
 }
 

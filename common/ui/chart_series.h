@@ -60,6 +60,8 @@ class ChartSeries {
   int Count() const { return static_cast<int>(points_.Points().size()); }
   // Where the series stands in its chart's drawing order: 0 is drawn first, at the bottom.
   int DrawingOrder() const { return place_.DrawingOrder; }
+  // The series' number in its chart, over both kinds in the order they were added, from 1.
+  int Number() const { return place_.Number; }
   // The name exported data calls the series by: the one it was created with, or the chart's.
   QString Name() const;
   // Renames the series; empty: called after the chart again.
@@ -75,6 +77,10 @@ class ChartSeries {
   // series' colour. Without a label (the default) such a point is simply not drawn.
   void SetBeyondRangeLabel(QString label);
   const QString& BeyondRangeLabel() const { return beyondRangeLabel_; }
+  // Takes the points, name, bar step and range label of `other`, a series of the same kind in a
+  // chart that this one copies. Only what differs is taken, so that following a chart that
+  // redraws without a change refills nothing.
+  void ShowSameAs(const ChartSeries& other);
 
  private:
   SeriesOwner& owner_;
@@ -102,6 +108,8 @@ class SampleSeries {
   // shown again.
   void ShowSource(std::shared_ptr<const SampleSource> source);
   QColor SeriesColor() const { return seriesColour_; }
+  // The series' number in its chart, over both kinds in the order they were added, from 1.
+  int Number() const { return number_; }
   int Count() const { return static_cast<int>(source_->Count()); }
   // The value of sample i (0 <= i < Count()): the one way readers outside the chart take a sample.
   double Value(std::size_t i) const { return source_->Value(i); }
@@ -111,6 +119,9 @@ class SampleSeries {
   const SampleSource& Source() const { return *source_; }
   // The smallest and largest finite sample with the bars' base 0, as of the last ShowSource.
   ValueRange FiniteValues() const { return finiteValues_; }
+  // Shows the source `other` shows, with the range it found there, without reading the samples
+  // again: for a chart that copies another.
+  void ShowSameAs(const SampleSeries& other);
 
  private:
   SeriesOwner& owner_;

@@ -384,7 +384,8 @@ TEST_P(ChartExport, RightClickOnThePlotOpensTheMenu) {
   QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 50),
                           plot->mapToGlobal(QPoint(100, 50)));
   QApplication::sendEvent(plot, &event);
-  EXPECT_EQ(shown.join('|').toStdString(), "Save image...|Copy image|Save data as CSV...");
+  EXPECT_EQ(shown.join('|').toStdString(),
+            "Save image...|Copy image|Save data as CSV...|Open in a window");
 }
 
 // The captions of the popup menu that opens while `open` runs, closed at once; empty when none
@@ -412,7 +413,8 @@ TEST(KeyboardMenu, ShiftF10OpensTheMenuOfTheFocusedChartListOrTable) {
   TForm2 form;
   form.show();
   QApplication::setActiveWindow(&form);
-  const QString chartMenu = QStringLiteral("Save image...|Copy image|Save data as CSV...");
+  const QString chartMenu =
+      QStringLiteral("Save image...|Copy image|Save data as CSV...|Open in a window");
   struct Target {
     QWidget* Page;
     QWidget* Widget;
@@ -507,7 +509,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, ChartExport,
 INSTANTIATE_TEST_SUITE_P(Locales, LargeChartExport, ::testing::Values(testing::CommaLocale()),
                          [](const ::testing::TestParamInfo<QLocale>&) { return "Comma"; });
 
-// Every chart of both windows, on every page, offers the three actions from its context menu:
+// Every chart of both windows, on every page, offers the four actions from its context menu:
 // none is made without them.
 TEST(ChartMenu, EveryChartOfBothWindowsHasIt) {
   const ScopedLocale locale(testing::PointLocale());
@@ -529,7 +531,8 @@ TEST(ChartMenu, EveryChartOfBothWindowsHasIt) {
       found << chart->objectName();
       QStringList actions;
       for (const QAction* action : chart->actions()) actions << action->text();
-      EXPECT_EQ(actions.join('|').toStdString(), "Save image...|Copy image|Save data as CSV...");
+      EXPECT_EQ(actions.join('|').toStdString(),
+                "Save image...|Copy image|Save data as CSV...|Open in a window");
       EXPECT_EQ(chart->contextMenuPolicy(), Qt::ActionsContextMenu);
     }
     for (const QString& name : window.Charts)

@@ -310,6 +310,7 @@ TEST(Launcher, KeepsItsOptionsForTheNextStartAndReadsABrokenStoreAsDefaults) {
                             .fileName();
   QFile::remove(store);
   {
+    MessageRecorder messages;  // the new size takes effect at the next start, and says so
     TMainForm launcher;
     EXPECT_FALSE(launcher.ColourBlindSafeAction->isChecked());
     ASSERT_EQ(launcher.DisplaySizeActions.size(), 4U);
@@ -317,6 +318,7 @@ TEST(Launcher, KeepsItsOptionsForTheNextStartAndReadsABrokenStoreAsDefaults) {
     EXPECT_EQ(launcher.DisplaySizeActions[3]->text(), "200 %");
     launcher.ColourBlindSafeAction->trigger();
     launcher.DisplaySizeActions[2]->trigger();
+    EXPECT_EQ(messages.Messages().size(), 1);
   }
   {
     const TMainForm launcher;

@@ -1,6 +1,7 @@
 // Every label's text fits where the window puts it, in the window font, on every page of both
-// windows under both locales, with the longest texts the handlers write: the text fits the
-// label's rectangle, stays inside the label's parent and runs under no other control.
+// windows under both locales (and, run again by ctest, at twice the size), with the longest texts
+// the handlers write: the text fits the label's rectangle, stays inside the label's parent and runs
+// under no other control.
 #include "curves_test_support.h"
 #include "project_one/antipodal_window.h"
 #include "project_two/on_off_window.h"
@@ -81,6 +82,13 @@ QStringList MisfitLabels(const QWidget& window) {
   return misfits;
 }
 
+// The scale factor this run was started with: the one QT_SCALE_FACTOR names, else 1.
+double ScaleFactorOfThisRun() {
+  bool isNumber = false;
+  const double factor = qgetenv("QT_SCALE_FACTOR").toDouble(&isNumber);
+  return isNumber ? factor : 1.0;
+}
+
 template <class Form>
 class TextFits : public ::testing::Test {
  protected:
@@ -108,6 +116,8 @@ TYPED_TEST(TextFits, EveryLabelFitsItsPlaceOnEveryPage) {
     // installs Liberation Sans).
     const QFontInfo face(form.font());
     EXPECT_EQ(face.pixelSize(), 11);
+    // At a display size above 100 % the window draws at that factor, its sizes unchanged.
+    EXPECT_DOUBLE_EQ(form.devicePixelRatio(), ScaleFactorOfThisRun());
     EXPECT_TRUE(face.family() == "MS Sans Serif" || face.family() == "Liberation Sans")
         << face.family().toStdString();
 
