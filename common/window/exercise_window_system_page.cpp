@@ -125,6 +125,10 @@ void ExerciseWindow::BuildSystemPage() {
       });
   LabelMinValue = MakeLabel(GroupBox3, "LabelMinValue", QStringLiteral("Min Value = -"), 384,
                             look_.MinValueTop);
+  LabelMinValue->setToolTip(
+      FormulaTip(QStringLiteral("min of F(G1) = Pe(G1) over the swept G1, in steps of 0.1 (the "
+                                "lowest G1 where several tie)"),
+                 QStringLiteral("The lowest Pe of the sweep and, in brackets, its threshold")));
 
   const QSize buttonSize(86, 25);
   PeBtn = MakeButton(TabSheet1, "PeBtn", QStringLiteral("Calculate F(G1)"),
