@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace trelvane {
@@ -29,7 +30,11 @@ class AccessibleTrackBar : public QAccessibleWidget, public QAccessibleValueInte
   }
   QVariant currentValue() const override { return Bar().ShownValue(); }
   void setCurrentValue(const QVariant& value) override {
-    Bar().SetPosition(static_cast<int>(std::lround(value.toDouble() * Bar().PositionsPerUnit())));
+    const double position = value.toDouble() * Bar().PositionsPerUnit();
+    if (!std::isfinite(position)) return;
+    // Clamped before rounding: a value far beyond the range has no int of its own.
+    Bar().SetPosition(static_cast<int>(std::lround(std::clamp(
+        position, static_cast<double>(Bar().minimum()), static_cast<double>(Bar().maximum())))));
   }
   QVariant maximumValue() const override { return InUnits(Bar().maximum()); }
   QVariant minimumValue() const override { return InUnits(Bar().minimum()); }

@@ -115,6 +115,11 @@ TEST(ScreenReaders, ValueBarsTakeAndGiveValuesInTheirUnits) {
   value->setCurrentValue(2.5);
   EXPECT_EQ(form.TrackBarStd->Position(), 250);
   EXPECT_EQ(form.LabelStd->text(), "Std = 2,5");
+  // Beyond the range the bar stops at its end, as a drag does.
+  value->setCurrentValue(1e300);
+  EXPECT_EQ(form.LabelStd->text(), "Std = 15");
+  value->setCurrentValue(-1e300);
+  EXPECT_EQ(form.LabelStd->text(), "Std = 0,5");
 
   QAccessibleValueInterface* g1 = Accessible(form.TrackBarG1)->valueInterface();
   ASSERT_NE(g1, nullptr);
