@@ -66,6 +66,7 @@ TForm1::TForm1(QWidget* parent)
   LabelKError = results[5];
   LabelPAllError = results[6];
   Label12 = MakeLabel(TabSheet2, "Label12", QStringLiteral("Send Again Requests = -"), 200, 488);
+  AddFormulaTips();
   Finish();
 }
 

@@ -36,6 +36,9 @@ class TForm1 : public trelvane::ExerciseWindow {
   void ShowOwnResults(const trelvane::RunOutcome& outcome) override;
 
  private:
+  // The formula of each result label and of each row of the Theory table, as tooltips.
+  void AddFormulaTips();
+
   // Working storage of the analysis, reused by every call.
   trelvane::AntipodalAnalysis analysis_;
 };

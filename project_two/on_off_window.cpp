@@ -73,6 +73,8 @@ TForm2::TForm2(QWidget* parent) : ExerciseWindow(kLook, std::make_unique<OnOffRe
   BuildWeightedChart();
   BuildRocChart();
 
+  AddFormulaTips();
+
   TrackBarPithS->OnChange = [this] { TrackBarPithSChange(); };
   connect(CheckBoxOtherSnrs, &QCheckBox::toggled, this, &TForm2::DrawRocs);
   Finish();

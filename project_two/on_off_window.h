@@ -74,6 +74,9 @@ class TForm2 : public trelvane::ExerciseWindow {
   void ShowOwnCharts(const QWidget* page) override;
 
  private:
+  // The formula of each result label and of each row of the Theory table, as tooltips.
+  void AddFormulaTips();
+
   // The Theory page's chart beside "Pe against G1".
   void BuildWeightedChart();
   // The Curves page's ROC chart beside the curve, and its check box.

@@ -1,9 +1,11 @@
 #include "common/ui/chart.h"
 
+#include "common/ui/chart_accessible.h"
 #include "common/ui/chart_plot.h"
 #include "common/ui/plot_library.h"
 #include "common/ui/readable_ticker.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QPainter>
@@ -51,6 +53,7 @@ class FocusFrame final : public QWidget {
 }  // namespace
 
 Chart::Chart(QWidget* parent) : QWidget(parent), plot_(std::make_unique<ChartPlot>()) {
+  InstallAccessibleCharts();
   plot_->Widget = new QCustomPlot(this);
   QCustomPlot& plot = *plot_->Widget;
   QLocale locale;
@@ -63,8 +66,14 @@ Chart::Chart(QWidget* parent) : QWidget(parent), plot_(std::make_unique<ChartPlo
   plot.yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new ReadableTicker(plot.yAxis)));
   plot.xAxis->setRange(0, 1);
   plot.yAxis->setRange(0, 1);
-  connect(&plot, &QCustomPlot::beforeReplot, this,
-          [this] { SyncToPlot(plot_->Widget->viewport().size()); });
+  connect(&plot, &QCustomPlot::beforeReplot, this, [this] {
+    SyncToPlot(plot_->Widget->viewport().size());
+    // Once per drawing, not per point: the description is worded only when a reader asks.
+    if (QAccessible::isActive()) {
+      QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&event);
+    }
+  });
   // Solid bars are sized from the plot area just laid out for the drawing that follows.
   connect(&plot, &QCustomPlot::afterLayout, this, [this] {
     plot_->LaidOutSize = plot_->Widget->viewport().size();
@@ -102,6 +111,23 @@ void Chart::SetTitle(const QString& title) {
 QFont Chart::TitleFont() const { return plot_->Title != nullptr ? plot_->Title->font() : QFont(); }
 
 QString Chart::Title() const { return plot_->Title != nullptr ? plot_->Title->text() : QString(); }
+
+QString Chart::AxisTitle(AxisDirection direction) const {
+  const QCPAxis& axis =
+      direction == AxisDirection::Vertical ? *plot_->Widget->yAxis : *plot_->Widget->xAxis;
+  return axis.label();
+}
+
+QString Chart::AccessibleTitle() const {
+  if (!accessibleName().isEmpty()) return accessibleName();
+  if (!Title().isEmpty()) return Title();
+  const QString left = AxisTitle(AxisDirection::Vertical);
+  const QString bottom = AxisTitle(AxisDirection::Horizontal);
+  if (left.isEmpty() || bottom.isEmpty()) return left + bottom;
+  return QStringLiteral("%1 against %2").arg(left, bottom);
+}
+
+QString Chart::Description() const { return describe_ ? describe_() : DescribeChartData(*this); }
 
 void Chart::SetAxisTitles(const QString& left, const QString& bottom) {
   plot_->Widget->yAxis->setLabel(left);

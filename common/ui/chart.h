@@ -14,8 +14,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QPaintDevice;
@@ -55,6 +57,16 @@ class Chart : public QWidget, private SeriesOwner, private AxisOwner, private Ma
   QStringList LegendNames() const;
 
   QString Title() const;
+  // The title of an axis; empty for none.
+  QString AxisTitle(AxisDirection direction) const;
+
+  // What a screen reader hears of the chart (chart_accessible.h). Its name: the accessible name
+  // given, else the title, else "<left axis> against <bottom axis>". Its description: what
+  // `describe` says, when given, else the chart's data in words (DescribeChartData); asked
+  // afresh each time, and announced as changed whenever the chart is drawn anew.
+  QString AccessibleTitle() const;
+  QString Description() const;
+  void SetDescriber(std::function<QString()> describe) { describe_ = std::move(describe); }
   // The font the title is drawn in: the chart's own, bold, followed whenever it changes. Charts
   // side by side take their font from one window, so their titles match.
   QFont TitleFont() const;
@@ -152,6 +164,7 @@ class Chart : public QWidget, private SeriesOwner, private AxisOwner, private Ma
   std::unique_ptr<ChartPlot> plot_;
   std::shared_ptr<ChartGroup> group_;
   QWidget* focusFrame_ = nullptr;  // above the plot, which covers the whole chart
+  std::function<QString()> describe_;
 };
 
 // Charts stacked one above the other whose plot areas start at the same x, so that a sample

@@ -46,6 +46,10 @@ void SetCaption(QLabel* label, const QString& text) {
   label->adjustSize();
 }
 
+QString FormulaTip(const QString& formula, const QString& meaning) {
+  return formula + QLatin1Char('\n') + meaning;
+}
+
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QString::fromLatin1(name));

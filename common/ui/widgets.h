@@ -30,6 +30,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x,
 QLabel* MakeValueLabel(QWidget* parent, const char* name, const QString& text, QRect place);
 // Replaces a label's text and fits the label to it.
 void SetCaption(QLabel* label, const QString& text);
+// A tooltip of a number's formula, in the README's notation, over a line that says what the
+// number means.
+QString FormulaTip(const QString& formula, const QString& meaning);
 // A push button.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place);
 // A group box with a caption (empty for none).

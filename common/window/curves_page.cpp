@@ -147,6 +147,15 @@ CurvesPage::CurvesPage(const CurvesPageLook& look, int width) {
                            kMargin + 4, kStatusTop);
   LabelCurveStatus = MakeLabel(this, "LabelCurveStatus", QStringLiteral("Simulated points: -"),
                                kStatusX, kStatusTop);
+  LabelRunSeed->setToolTip(FormulaTip(
+      QStringLiteral("the Theory page's Seed when it is used, else a fresh one; point i takes a "
+                     "seed derived from it"),
+      QStringLiteral("Type it into the Theory page's Seed to repeat the run")));
+  LabelCurveStatus->setToolTip(FormulaTip(
+      QStringLiteral("k of n SNR points simulated; a point stopped early reached the error "
+                     "stop; a point without errors has Pe = 0, which a logarithmic axis cannot "
+                     "show"),
+      QStringLiteral("How far the run is, and what it could not draw")));
 
   // The chart's data hold every simulated point, also those without errors it cannot draw.
   CurveChart = MakeExportableChart(this, [this] { return DataTable(); });

@@ -37,6 +37,8 @@
 
 namespace trelvane {
 
+class HelpWindow;
+
 // Where the two exercise windows differ in look and in their fixed numbers; everything else
 // stands at the same place in both.
 struct ExerciseWindowLook {
@@ -181,6 +183,12 @@ class ExerciseWindow : public QWidget {
   // reference named after their settings (CurvesPage::KeepCurve). Nothing while a run goes on.
   void CurvesKeepBtnClick();
   bool CurveRunning() const { return curveRun_ && curveRun_->Running(); }
+
+  // ---- Keys ----
+  // F1: the README's section of the page shown, in the window's own help window (made at the
+  // first F1, then shown again).
+  void ShowHelp();
+  HelpWindow* Help() const { return help_; }
 
   // The receiver's settings of the Simulation fields, with noise of the given mean and deviation.
   ReceiverSettings SimulationSettingsOf(double mean, double deviation) const;
@@ -344,6 +352,9 @@ class ExerciseWindow : public QWidget {
   void BuildSystemPage();
   void BuildSimulationPage();
   void ConnectSharedHandlers();
+  // Ctrl+1 to Ctrl+4 show the pages in their order; Ctrl+R presses "Run" and Escape "Cancel"
+  // while the Curves page is shown and the button can be pressed; F1 is ShowHelp.
+  void ConnectKeys();
   // After a value bar of the "System" page moved: the Theory page, or what the Curves page draws
   // from that page, when shown.
   void RefreshShownPage();
@@ -376,6 +387,7 @@ class ExerciseWindow : public QWidget {
   std::unique_ptr<CurveRun> curveRun_;
   // The Theory page's seed box, which generations and curve runs ask.
   std::unique_ptr<SeedPolicy> seedPolicy_;
+  HelpWindow* help_ = nullptr;  // a child window, made at the first F1
   // What the signal charts show: the last drawing, through three views of it.
   std::shared_ptr<DrawnTrain> drawn_ = std::make_shared<DrawnTrain>();
   std::shared_ptr<const DrawnSignal> drawnSignal_ = std::make_shared<DrawnSignal>(drawn_);

@@ -62,6 +62,8 @@ void ExerciseWindow::BuildSimulationPage() {
   TrackBar1->setSingleStep(1);
   TrackBar1->setTickPosition(QSlider::NoTicks);
   Label6 = MakeLabel(GroupBox4, "Label6", QString(), 580, 355);
+  // The label holds a bare number: a screen reader also says what it counts.
+  Label6->setAccessibleDescription(QStringLiteral("Samples in view"));
 
   Gauge1 = new Gauge(TabSheet2);
   Gauge1->setObjectName(QStringLiteral("Gauge1"));

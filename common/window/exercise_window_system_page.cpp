@@ -30,6 +30,19 @@ QColor RegionQColor(RegionKind kind) {
   return regions.SendAgainZone;
 }
 
+// The density chart in words: where the thresholds stand and the error probability they give,
+// which the picture shows as black lines and coloured areas.
+QString DescribeDensities(const ChartSeries& thresholds, double pe, double peak) {
+  std::vector<double> positions;
+  for (const ChartPoint& point : thresholds.Points()) positions.push_back(point.X);
+  std::sort(positions.begin(), positions.end());
+  QStringList where;
+  for (const double x : positions) where.append(FloatToStr(x));
+  return QStringLiteral("%1 %2; Pe = %3; peak density %4")
+      .arg(positions.size() == 1 ? QStringLiteral("Threshold at") : QStringLiteral("Thresholds at"),
+           where.join(QStringLiteral(" and ")), FloatToStr(pe), FloatToStr(peak));
+}
+
 }  // namespace
 
 void ExerciseWindow::BuildSystemPage() {
@@ -55,6 +68,7 @@ void ExerciseWindow::BuildSystemPage() {
   Series5->SetSolidBarStep(GridX(1));
   Series1 =
       Chart2->AddSeries(SeriesKind::Bar, kChartPalette.Threshold, 2, QStringLiteral("Thresholds"));
+  Chart2->SetDescriber([this] { return DescribeDensities(*Series1, Pe, MaxDistrValue); });
 
   TrackBarChartLeftAxisMax = new TrackBar(Chart2, 1, 100, 1);
   TrackBarChartLeftAxisMax->setObjectName(QStringLiteral("TrackBarChartLeftAxisMax"));
@@ -80,6 +94,11 @@ void ExerciseWindow::BuildSystemPage() {
   TrackBarG1 = MakeValueBar(GroupBox1, "TrackBarG1", QStringLiteral("G1"), QRect(328, 326, 235, 30),
                             look_.G1Minimum, 300, 10);
   LabelG1 = MakeValueLabel(GroupBox1, "LabelG1", QStringLiteral("G1 = 1"), QRect(575, 334, 79, 13));
+  // A screen reader hears each bar in its label's units: the handlers below divide alike.
+  TrackBarPith->ShowValueAs(QStringLiteral("P(1)"), 100);
+  TrackBarMean->ShowValueAs(QStringLiteral("Mean"), 100);
+  TrackBarStd->ShowValueAs(QStringLiteral("Std"), 100);
+  TrackBarG1->ShowValueAs(QStringLiteral("G1"), 10);
 
   GroupBox2 =
       MakeGroupBox(GroupBox1, "GroupBox2", QString(), QRect(8, 230, 309, look_.GroupBox2Height));
@@ -106,6 +125,10 @@ void ExerciseWindow::BuildSystemPage() {
       });
   LabelMinValue = MakeLabel(GroupBox3, "LabelMinValue", QStringLiteral("Min Value = -"), 384,
                             look_.MinValueTop);
+  LabelMinValue->setToolTip(
+      FormulaTip(QStringLiteral("min of F(G1) = Pe(G1) over the swept G1, in steps of 0.1 (the "
+                                "lowest G1 where several tie)"),
+                 QStringLiteral("The lowest Pe of the sweep and, in brackets, its threshold")));
 
   const QSize buttonSize(86, 25);
   PeBtn = MakeButton(TabSheet1, "PeBtn", QStringLiteral("Calculate F(G1)"),

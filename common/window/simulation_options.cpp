@@ -53,6 +53,7 @@ PriorRow AddPriorRow(QGroupBox* group) {
   row.Bar = new TrackBar(group, 0, 100, 50);
   row.Bar->setObjectName(QStringLiteral("TrackBarPithS"));
   row.Bar->setAccessibleName(QStringLiteral("P1"));
+  row.Bar->ShowValueAs(QStringLiteral("P1"), 100);
   row.Bar->setGeometry(54, 68, 90, 18);
   row.Bar->setTickPosition(QSlider::TicksBelow);
   row.Bar->setTickInterval(1);

@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QLocale>
 
+#include <utility>
+
 namespace trelvane {
 
 namespace {
@@ -76,11 +78,26 @@ TheoryPage::TheoryPage(const std::vector<QString>& quantities, int width) {
   LabelSendAgainRatio =
       MakeLabel(GroupBoxRun, "LabelSendAgainRatio", QStringLiteral("Send-again ratio = -"),
                 secondColumn, kFirstLine + kLinePitch);
+  // k errors in N pulses; the expectations' formulas are the window's (TForm1, TForm2).
+  LabelSimulatedError->setToolTip(
+      FormulaTip(QStringLiteral("k / N, the run's errors over its pulses"),
+                 QStringLiteral("The Simulation page's Mean Error of the last run")));
+  LabelInterval->setToolTip(FormulaTip(
+      QStringLiteral("(k + z^2/2)/(N + z^2) -/+ z sqrt(k (N - k)/N + z^2/4)/(N + z^2), "
+                     "z = 1.959963984540054 (0 for k = 0, 1 for k = N)"),
+      QStringLiteral("The Wilson 95 % interval: the error probabilities the run does not rule "
+                     "out")));
+  LabelTheoryInside->setToolTip(
+      FormulaTip(QStringLiteral("low <= expected error ratio <= high"),
+                 QStringLiteral("Whether the interval holds theory: so in about 95 % of runs")));
 
   GroupBoxSeed = MakeGroupBox(this, "GroupBoxSeed", QStringLiteral("Seed"),
                               QRect(kMargin, kSeedTop, inner, kSeedHeight));
   LabelLastSeed = MakeLabel(GroupBoxSeed, "LabelLastSeed",
                             QStringLiteral("Seed of the last generation = -"), 8, 20);
+  LabelLastSeed->setToolTip(
+      FormulaTip(QStringLiteral("the seed the generator started from at the last generation"),
+                 QStringLiteral("Type it into Seed and check the box to repeat that generation")));
   MakeLabel(GroupBoxSeed, "LabelSeed", QStringLiteral("Seed :"), secondColumn, 20);
   EditSeed = new QLineEdit(GroupBoxSeed);
   EditSeed->setObjectName(QStringLiteral("EditSeed"));
@@ -121,7 +138,22 @@ void TheoryPage::SetCell(int row, int column, std::optional<double> value) {
   item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // The exact number, for "Save as CSV..."; the text is rounded to 15 digits.
   if (value) item->setData(Qt::UserRole, *value);
+  item->setToolTip(RowTip(row));
   TheoryTable->setItem(row, column, item);
+}
+
+QString TheoryPage::RowTip(int row) const {
+  const auto index = static_cast<std::size_t>(row);
+  return index < rowTips_.size() ? rowTips_[index] : QString();
+}
+
+void TheoryPage::SetRowTips(std::vector<QString> tips) {
+  rowTips_ = std::move(tips);
+  for (int row = 0; row < TheoryTable->rowCount(); ++row) {
+    for (int column = 0; column < TheoryTable->columnCount(); ++column) {
+      if (QTableWidgetItem* item = TheoryTable->item(row, column)) item->setToolTip(RowTip(row));
+    }
+  }
 }
 
 void TheoryPage::ShowRows(std::span<const TheoryRow> rows) {

@@ -62,6 +62,10 @@ class TheoryPage : public QWidget {
   // "Seed of the last generation = <seed>".
   void ShowSeed(std::uint64_t seed);
 
+  // A tooltip for each row of the table, top to bottom (its formula and meaning): every cell of
+  // the row shows it, also after ShowRows.
+  void SetRowTips(std::vector<QString> tips);
+
   // A second chart beside "Pe against G1", which then takes the left half: for a window's own
   // picture of the theory.
   Chart* AddSecondChart(const char* name, const QString& title);
@@ -87,6 +91,9 @@ class TheoryPage : public QWidget {
 
  private:
   void SetCell(int row, int column, std::optional<double> value);
+  QString RowTip(int row) const;
+
+  std::vector<QString> rowTips_;
 };
 
 }  // namespace trelvane
