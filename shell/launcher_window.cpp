@@ -1,5 +1,6 @@
 #include "shell/launcher_window.h"
 
+#include "common/ui/active_palette.h"
 #include "common/ui/keyboard_menu.h"
 #include "common/ui/message_box.h"
 #include "common/ui/widgets.h"
@@ -69,6 +70,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void TMainForm::CreateOptionsMenu() {
   options_ = trelvane::LoadUserOptions();
+  UseColourBlindSafePalette(options_.ColourBlindSafe);
   OptionsMenu = new QMenu(this);
   ColourBlindSafeAction = OptionsMenu->addAction(QStringLiteral("Colour-blind safe colours"));
   ColourBlindSafeAction->setCheckable(true);
@@ -92,12 +94,18 @@ void TMainForm::CreateOptionsMenu() {
 
 void TMainForm::ColourBlindSafeClick(bool safe) {
   options_.ColourBlindSafe = safe;
+  UseColourBlindSafePalette(safe);
   SaveOptions();
 }
 
 void TMainForm::DisplaySizeClick(int percent) {
   options_.DisplaySizePercent = percent;
   SaveOptions();
+}
+
+void TMainForm::UseColourBlindSafePalette(bool safe) {
+  trelvane::UseChartPalette(safe ? trelvane::PaletteChoice::ColourBlindSafe
+                                 : trelvane::PaletteChoice::Default);
 }
 
 void TMainForm::SaveOptions() {

@@ -51,6 +51,8 @@ class TMainForm : public QWidget {
 
  private:
   void CreateOptionsMenu();
+  // Every chart of every exercise window, open or opened later, in that palette.
+  void UseColourBlindSafePalette(bool safe);
   void SaveOptions();
 
   // Shows a new exercise window and keeps track of it until it is freed.

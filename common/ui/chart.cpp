@@ -112,6 +112,7 @@ void Chart::SetAxisTitles(const QString& left, const QString& bottom) {
 void Chart::SetBackground(QColor chartColour, QColor wallColour) {
   plot_->Widget->setBackground(chartColour);
   plot_->Widget->axisRect()->setBackground(wallColour);
+  QueueReplot();
 }
 
 void Chart::SetGridVisible(bool visible) {
@@ -202,7 +203,7 @@ ChartSeries* Chart::AddSeries(SeriesKind kind, QColor colour, int penWidth, QStr
                     .Name = std::move(name)};
   SeriesOwner& owner = *this;
   series_.push_back(std::make_unique<ChartSeries>(owner, kind, colour, std::move(place)));
-  plot_->PointSeries.push_back({kind, penWidth, plot_->NewSeriesLayer(), {}, {}, true});
+  plot_->PointSeries.push_back({kind, penWidth, plot_->NewSeriesLayer(), {}, {}, {}, true});
   plot_->GraphFor(plot_->PointSeries.back(), colour.rgb());
   return series_.back().get();
 }
@@ -319,6 +320,12 @@ void Chart::PointsChanged(int drawingOrder) {
 
 void Chart::SeriesLookChanged() { QueueReplot(); }
 
+void Chart::PointsRecoloured(int drawingOrder) {
+  const auto order = static_cast<std::size_t>(drawingOrder);
+  plot_->RemakeGraphs(plot_->PointSeries[order], series_[order]->SeriesColor().rgb());
+  QueueReplot();
+}
+
 void Chart::AxisChanged() { QueueReplot(); }
 
 ValueRange Chart::FittedRange(AxisDirection direction) const {
@@ -347,6 +354,9 @@ void Chart::SyncData() {
     const ValueRange values = series.FiniteValues();
     plot_->SampleSeries[s]->SetSamples(&series.Source(), values.Lowest, values.Highest);
     plot_->SampleSeries[s]->SetDecimated(plot_->DecimateSamples);
+    if (plot_->SampleSeries[s]->pen().color() != series.SeriesColor()) {
+      plot_->SampleSeries[s]->setPen(QPen(series.SeriesColor()));
+    }
   }
   ApplyScale(bottomAxis_, AxisDirection::Horizontal);
   ApplyScale(leftAxis_, AxisDirection::Vertical);

@@ -1,6 +1,7 @@
 #include "common/ui/chart_series.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <utility>
 
@@ -45,6 +46,35 @@ void ChartSeries::AddPointWithInterval(double x, double y, ChartInterval interva
   owner_.PointsChanged(place_.DrawingOrder);
 }
 
+void ChartSeries::Recolour(std::span<const ColourChange> changes) {
+  const auto changed = [changes](QRgb colour) {
+    for (const ColourChange& change : changes) {
+      if (change.From.rgb() == colour) return change.To.rgb();
+    }
+    return colour;
+  };
+  seriesColour_ = QColor::fromRgb(changed(seriesColour_.rgb()));
+  points_.Recolour(changed);
+  owner_.PointsRecoloured(place_.DrawingOrder);
+}
+
+void ChartSeries::SetColour(QColor colour) {
+  const std::array<ColourChange, 1> change{ColourChange{.From = seriesColour_, .To = colour}};
+  Recolour(change);
+}
+
+void ChartSeries::SetHatches(std::vector<Hatch> hatches) {
+  hatches_ = std::move(hatches);
+  owner_.PointsRecoloured(place_.DrawingOrder);
+}
+
+Hatch ChartSeries::HatchOf(QColor pointColour) const {
+  for (const Hatch& hatch : hatches_) {
+    if (hatch.PointColour.rgb() == pointColour.rgb()) return hatch;
+  }
+  return {.PointColour = pointColour, .Pattern = Qt::NoBrush, .Lines = {}};
+}
+
 QString ChartSeries::Name() const {
   return place_.Name.isEmpty() ? owner_.DefaultSeriesName(place_.Number) : place_.Name;
 }
@@ -80,6 +110,11 @@ void SampleSeries::AssignSamples(std::vector<double> values) {
 void SampleSeries::ShowSource(std::shared_ptr<const SampleSource> source) {
   source_ = std::move(source);
   finiteValues_ = FiniteRangeWithZero(*source_);
+  owner_.SeriesLookChanged();
+}
+
+void SampleSeries::SetColour(QColor colour) {
+  seriesColour_ = colour;
   owner_.SeriesLookChanged();
 }
 

@@ -42,6 +42,7 @@ void ExerciseWindow::BuildFrame() {
 void ExerciseWindow::Finish() {
   // Handlers are attached only now: building the pages ran none of them.
   ConnectSharedHandlers();
+  FollowActivePalette();
   FormCreate();
 }
 
