@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QMenu>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -248,14 +249,23 @@ QPixmap Chart::Render(int width, int height) {
 
 bool Chart::PaintVector(QPaintDevice& device, int width, int height) {
   SyncToPlot(QSize(width, height));
+  // SVG has no patterned strokes: it would draw the hatching as solid lines over the bars, hiding
+  // them. There the bars go without it.
+  const bool svg =
+      device.paintEngine() != nullptr && device.paintEngine()->type() == QPaintEngine::SVG;
+  const std::vector<QCPGraph*> hidden = svg ? plot_->HideHatches() : std::vector<QCPGraph*>();
   QCPPainter painter;
-  if (!painter.begin(&device)) return false;
+  if (!painter.begin(&device)) {
+    for (QCPGraph* lines : hidden) lines->setVisible(true);
+    return false;
+  }
   // Vectorised and uncached: no pixel-grid corrections and no labels kept as cached pixmaps.
   painter.setMode(QCPPainter::pmVectorized);
   painter.setMode(QCPPainter::pmNoCaching);
   painter.setWindow(0, 0, width, height);
   plot_->Widget->toPainter(&painter, width, height);
   const bool painted = painter.end();
+  for (QCPGraph* lines : hidden) lines->setVisible(true);
   // Drawing at another size moved the layout; the widget lays itself out again for the screen.
   plot_->Widget->replot(QCustomPlot::rpQueuedReplot);
   return painted;

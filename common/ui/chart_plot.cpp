@@ -113,6 +113,18 @@ void ChartPlot::RemakeGraphs(PointGraphs& series, QRgb colour) {
   series.Dirty = true;
 }
 
+std::vector<QCPGraph*> ChartPlot::HideHatches() {
+  std::vector<QCPGraph*> hidden;
+  for (PointGraphs& series : PointSeries) {
+    for (const auto& [colour, lines] : series.Hatches) {
+      if (!lines->visible()) continue;
+      lines->setVisible(false);
+      hidden.push_back(lines);
+    }
+  }
+  return hidden;
+}
+
 void ChartPlot::ShowPoints(PointGraphs& graphs, const ChartSeries& series) {
   struct ColourGroup {
     QRgb Colour;

@@ -60,6 +60,8 @@ struct ChartPlot {
   // series by its first graph. A colour no point uses any more keeps an empty graph. The bars of a
   // hatched colour (ChartSeries::HatchOf) get their hatching.
   void ShowPoints(PointGraphs& graphs, const ChartSeries& series);
+  // Hides every hatching shown and returns it, to be shown again.
+  std::vector<QCPGraph*> HideHatches();
   // Lists in the legend, in the order they were added, the point series that draw something at
   // the axes' current ranges, each by its first graph.
   void ListDrawnSeries(const std::vector<const ChartSeries*>& series);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
+#include <QSvgGenerator>
 
 #include <map>
 #include <vector>
@@ -114,6 +116,26 @@ TEST(ChartRecolour, HatchedBarsShowTheirLinesAndOnlyThose) {
   std::map<QRgb, int> plain = PixelsOf(regions.chart);
   EXPECT_EQ(plain[kWhite.rgb()], 0);
   EXPECT_NEAR(plain[kGreen.rgb()], redArea, redArea / 100);
+}
+
+// SVG cannot stroke with a pattern: the hatching would turn into solid lines over the bars. An SVG
+// drawing leaves it out, and the chart shows it again afterwards.
+TEST(ChartRecolour, AnSvgDrawingLeavesTheHatchingOut) {
+  TwoRegions regions;
+  regions.bars->SetHatches({{.PointColour = kRed, .Pattern = Qt::BDiagPattern, .Lines = kWhite}});
+  const int lines = PixelsOf(regions.chart)[kWhite.rgb()];
+  ASSERT_GT(lines, 0);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&buffer);
+  generator.setSize(QSize(300, 200));
+  generator.setViewBox(QRect(0, 0, 300, 200));
+  ASSERT_TRUE(regions.chart.PaintVector(generator, 300, 200));
+  const QString svg = QString::fromUtf8(buffer.data());
+  EXPECT_TRUE(svg.contains(QStringLiteral("stroke=\"#ff0000\"")));
+  EXPECT_FALSE(svg.contains(QStringLiteral("stroke=\"#ffffff\"")));
+  EXPECT_EQ(PixelsOf(regions.chart)[kWhite.rgb()], lines);
 }
 
 TEST(ChartRecolour, SampleBarsTakeTheirNewColour) {
