@@ -33,19 +33,19 @@ std::map<QRgb, int> PixelsOf(Chart& chart) {
 
 // A chart on black of 20 solid bars, the left half red, the right half green.
 struct TwoRegions {
-  Chart chart{nullptr};
-  ChartSeries* bars = nullptr;
+  Chart Plot{nullptr};
+  ChartSeries* Bars = nullptr;
 
   TwoRegions() {
-    chart.SetBackground(Qt::black, Qt::black);
-    chart.SetGridVisible(false);
-    chart.BottomAxis().SetMinimum(-1);
-    chart.BottomAxis().SetMaximum(1);
-    chart.LeftAxis().SetMinimum(0);
-    chart.LeftAxis().SetMaximum(1);
-    bars = chart.AddSeries(SeriesKind::Bar, kGrey, 2);
-    bars->SetSolidBarStep(0.1);
-    for (int i = -10; i < 10; ++i) bars->AddPoint(i / 10.0 + 0.05, 1, i < 0 ? kRed : kGreen);
+    Plot.SetBackground(Qt::black, Qt::black);
+    Plot.SetGridVisible(false);
+    Plot.BottomAxis().SetMinimum(-1);
+    Plot.BottomAxis().SetMaximum(1);
+    Plot.LeftAxis().SetMinimum(0);
+    Plot.LeftAxis().SetMaximum(1);
+    Bars = Plot.AddSeries(SeriesKind::Bar, kGrey, 2);
+    Bars->SetSolidBarStep(0.1);
+    for (int i = -10; i < 10; ++i) Bars->AddPoint(i / 10.0 + 0.05, 1, i < 0 ? kRed : kGreen);
   }
 };
 
@@ -73,28 +73,28 @@ TEST(ChartRecolour, ColoursChangeTogetherAndCanBeSwappedWhileThePointsStay) {
 
 TEST(ChartRecolour, ThePictureAndTheLegendShowTheNewColourOnly) {
   TwoRegions regions;
-  regions.chart.SetLegendVisible(true);
-  std::map<QRgb, int> before = PixelsOf(regions.chart);
+  regions.Plot.SetLegendVisible(true);
+  std::map<QRgb, int> before = PixelsOf(regions.Plot);
   EXPECT_GT(before[kRed.rgb()], 100);
   EXPECT_GT(before[kGreen.rgb()], 100);
 
   const std::vector<ColourChange> change{{.From = kRed, .To = kBlue}};
-  regions.bars->Recolour(change);
-  std::map<QRgb, int> after = PixelsOf(regions.chart);
+  regions.Bars->Recolour(change);
+  std::map<QRgb, int> after = PixelsOf(regions.Plot);
   EXPECT_EQ(after[kRed.rgb()], 0);
   EXPECT_EQ(after[kBlue.rgb()], before[kRed.rgb()]);
   EXPECT_EQ(after[kGreen.rgb()], before[kGreen.rgb()]);
-  EXPECT_EQ(regions.chart.LegendNames().size(), 1);
+  EXPECT_EQ(regions.Plot.LegendNames().size(), 1);
 }
 
 TEST(ChartRecolour, HatchedBarsShowTheirLinesAndOnlyThose) {
   TwoRegions regions;
-  EXPECT_EQ(PixelsOf(regions.chart)[kWhite.rgb()], 0);
+  EXPECT_EQ(PixelsOf(regions.Plot)[kWhite.rgb()], 0);
 
-  regions.bars->SetHatches({{.PointColour = kRed, .Pattern = Qt::BDiagPattern, .Lines = kWhite}});
-  EXPECT_EQ(regions.bars->HatchOf(kRed).Pattern, Qt::BDiagPattern);
-  EXPECT_EQ(regions.bars->HatchOf(kGreen).Pattern, Qt::NoBrush);
-  std::map<QRgb, int> hatched = PixelsOf(regions.chart);
+  regions.Bars->SetHatches({{.PointColour = kRed, .Pattern = Qt::BDiagPattern, .Lines = kWhite}});
+  EXPECT_EQ(regions.Bars->HatchOf(kRed).Pattern, Qt::BDiagPattern);
+  EXPECT_EQ(regions.Bars->HatchOf(kGreen).Pattern, Qt::NoBrush);
+  std::map<QRgb, int> hatched = PixelsOf(regions.Plot);
   const int redArea = hatched[kRed.rgb()] + hatched[kWhite.rgb()];
   // Lines over the red half, about one pixel in eight; the green half untouched.
   EXPECT_GT(hatched[kWhite.rgb()], redArea / 20);
@@ -103,27 +103,27 @@ TEST(ChartRecolour, HatchedBarsShowTheirLinesAndOnlyThose) {
 
   // The hatching follows the points it stands on: moved to the other colour by a recolouring.
   const std::vector<ColourChange> swap{{.From = kRed, .To = kGreen}, {.From = kGreen, .To = kRed}};
-  regions.bars->Recolour(swap);
-  regions.bars->SetHatches({{.PointColour = kGreen, .Pattern = Qt::FDiagPattern, .Lines = kWhite}});
-  std::map<QRgb, int> moved = PixelsOf(regions.chart);
+  regions.Bars->Recolour(swap);
+  regions.Bars->SetHatches({{.PointColour = kGreen, .Pattern = Qt::FDiagPattern, .Lines = kWhite}});
+  std::map<QRgb, int> moved = PixelsOf(regions.Plot);
   // The same area under lines of the other direction, give or take a pixel of the pattern's
   // phase.
-  EXPECT_NEAR(moved[kWhite.rgb()], hatched[kWhite.rgb()], redArea / 100);
-  EXPECT_NEAR(moved[kGreen.rgb()], hatched[kRed.rgb()], redArea / 100);
+  EXPECT_NEAR(moved[kWhite.rgb()], hatched[kWhite.rgb()], redArea / 100.0);
+  EXPECT_NEAR(moved[kGreen.rgb()], hatched[kRed.rgb()], redArea / 100.0);
   EXPECT_GT(moved[kRed.rgb()], redArea * 9 / 10);
 
-  regions.bars->SetHatches({});
-  std::map<QRgb, int> plain = PixelsOf(regions.chart);
+  regions.Bars->SetHatches({});
+  std::map<QRgb, int> plain = PixelsOf(regions.Plot);
   EXPECT_EQ(plain[kWhite.rgb()], 0);
-  EXPECT_NEAR(plain[kGreen.rgb()], redArea, redArea / 100);
+  EXPECT_NEAR(plain[kGreen.rgb()], redArea, redArea / 100.0);
 }
 
 // SVG cannot stroke with a pattern: the hatching would turn into solid lines over the bars. An SVG
 // drawing leaves it out, and the chart shows it again afterwards.
 TEST(ChartRecolour, AnSvgDrawingLeavesTheHatchingOut) {
   TwoRegions regions;
-  regions.bars->SetHatches({{.PointColour = kRed, .Pattern = Qt::BDiagPattern, .Lines = kWhite}});
-  const int lines = PixelsOf(regions.chart)[kWhite.rgb()];
+  regions.Bars->SetHatches({{.PointColour = kRed, .Pattern = Qt::BDiagPattern, .Lines = kWhite}});
+  const int lines = PixelsOf(regions.Plot)[kWhite.rgb()];
   ASSERT_GT(lines, 0);
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
@@ -131,11 +131,11 @@ TEST(ChartRecolour, AnSvgDrawingLeavesTheHatchingOut) {
   generator.setOutputDevice(&buffer);
   generator.setSize(QSize(300, 200));
   generator.setViewBox(QRect(0, 0, 300, 200));
-  ASSERT_TRUE(regions.chart.PaintVector(generator, 300, 200));
+  ASSERT_TRUE(regions.Plot.PaintVector(generator, 300, 200));
   const QString svg = QString::fromUtf8(buffer.data());
   EXPECT_TRUE(svg.contains(QStringLiteral("stroke=\"#ff0000\"")));
   EXPECT_FALSE(svg.contains(QStringLiteral("stroke=\"#ffffff\"")));
-  EXPECT_EQ(PixelsOf(regions.chart)[kWhite.rgb()], lines);
+  EXPECT_EQ(PixelsOf(regions.Plot)[kWhite.rgb()], lines);
 }
 
 TEST(ChartRecolour, SampleBarsTakeTheirNewColour) {
