@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 
 #include <functional>
 #include <memory>
@@ -135,6 +136,9 @@ void CheckOptionReachesWindows(const char* project) {
 
   const auto open = UsedWindow<Window>();
   const std::vector<SeriesLook> defaultLook = LookOf(*open);
+  // The density chart's picture, its background and hatching included.
+  const auto picture = [&open] { return open->Chart2->Render(659, 210).toImage(); };
+  const QImage defaultPicture = picture();
   const std::vector<ChartPoint> defaultRegions = open->Series5->Points();
   ASSERT_FALSE(defaultRegions.empty());
   for (const ChartPoint& point : defaultRegions) {
@@ -149,12 +153,15 @@ void CheckOptionReachesWindows(const char* project) {
   ExpectSafeDensityChart(*opened, defaultRegions);
   EXPECT_EQ(LookOf(*open), LookOf(*opened));
   EXPECT_NE(LookOf(*open), defaultLook);
+  EXPECT_TRUE(picture() == opened->Chart2->Render(659, 210).toImage()) << "as if opened now";
+  EXPECT_FALSE(picture() == defaultPicture) << "recoloured";
 
   // Off again: both windows show exactly what they showed in the default palette.
   launcher.ColourBlindSafeAction->setChecked(false);
   EXPECT_EQ(ActivePaletteChoice(), PaletteChoice::Default);
   EXPECT_EQ(LookOf(*open), defaultLook);
   EXPECT_EQ(LookOf(*opened), defaultLook);
+  EXPECT_TRUE(picture() == defaultPicture) << "the density chart drawn as before, pixel for pixel";
 }
 
 TEST(PaletteWindows, TheOptionRecoloursOpenWindowsAndThoseOpenedLaterAndOffRestoresTheDefault) {
