@@ -72,6 +72,7 @@ class TForm2 : public trelvane::ExerciseWindow {
   // Std (OnOffRoc) with the operating points of G1 and of the MAP threshold for P1 and P2 marked
   // where it exists, and, while "Other SNRs" is checked, the ROCs at 6 and 3 dB above and below.
   void ShowOwnCharts(const QWidget* page) override;
+  void ApplyPaletteToOwnCharts(const trelvane::ChartPalette& palette) override;
 
  private:
   // The formula of each result label and of each row of the Theory table, as tooltips.

@@ -2,6 +2,7 @@
 // ROC on the "Curves" page.
 #include "common/core/gaussian_tail.h"
 #include "common/core/snr_curve.h"
+#include "common/ui/active_palette.h"
 #include "common/ui/widgets.h"
 #include "project_two/core/on_off_roc.h"
 #include "project_two/core/on_off_theory.h"
@@ -38,13 +39,14 @@ void TForm2::BuildWeightedChart() {
   // Above the plot: the densities' peaks and the threshold lines can stand anywhere in it.
   WeightedChart->SetLegendVisible(true);
   WeightedChart->SetLegendAbovePlot();
-  WeightedPulseSeries = WeightedChart->AddSeries(SeriesKind::FastLine, kChartPalette.UpperPulse, 2,
+  const ChartPalette& palette = ActiveChartPalette();
+  WeightedPulseSeries = WeightedChart->AddSeries(SeriesKind::FastLine, palette.UpperPulse, 2,
                                                  QStringLiteral("P1 f1(x)"));
-  WeightedZeroSeries = WeightedChart->AddSeries(SeriesKind::FastLine, kChartPalette.LowerPulse, 2,
+  WeightedZeroSeries = WeightedChart->AddSeries(SeriesKind::FastLine, palette.LowerPulse, 2,
                                                 QStringLiteral("P2 f0(x)"));
   ThresholdSeries =
-      WeightedChart->AddSeries(SeriesKind::Bar, kChartPalette.Threshold, 2, QStringLiteral("G1"));
-  MapThresholdSeries = WeightedChart->AddSeries(SeriesKind::Bar, kChartPalette.BestThreshold, 2,
+      WeightedChart->AddSeries(SeriesKind::Bar, palette.Threshold, 2, QStringLiteral("G1"));
+  MapThresholdSeries = WeightedChart->AddSeries(SeriesKind::Bar, palette.BestThreshold, 2,
                                                 QStringLiteral("MAP threshold"));
   // The priors can put the MAP threshold, and the track bar G1, beyond the densities' reach.
   ThresholdSeries->SetBeyondRangeLabel(ThresholdSeries->Name());
@@ -64,19 +66,19 @@ void TForm2::BuildRocChart() {
   RocChart->LeftAxis().SetMinimum(0);
   // The curves rise to the top left: the bottom right stays free for the legend.
   RocChart->SetLegendVisible(true, Qt::AlignBottom | Qt::AlignRight);
+  const ChartPalette& palette = ActiveChartPalette();
   RocSeries =
-      RocChart->AddSeries(SeriesKind::FastLine, kChartPalette.UpperPulse, 2, QStringLiteral("ROC"));
+      RocChart->AddSeries(SeriesKind::FastLine, palette.UpperPulse, 2, QStringLiteral("ROC"));
   for (std::size_t i = 0; i < kOtherSnrChangesDb.size(); ++i) {
     const double change = kOtherSnrChangesDb[i];
     const QString name = QStringLiteral("SNR %1 %2 dB")
                              .arg(change > 0 ? QStringLiteral("+") : QStringLiteral("-"))
                              .arg(std::abs(change));
     OtherSnrRocSeries.push_back(
-        RocChart->AddSeries(SeriesKind::FastLine, kChartPalette.OtherSnrs[i], 1, name));
+        RocChart->AddSeries(SeriesKind::FastLine, palette.OtherSnrs[i], 1, name));
   }
-  RocG1Series =
-      RocChart->AddSeries(SeriesKind::Marker, kChartPalette.Threshold, 2, QStringLiteral("G1"));
-  RocMapSeries = RocChart->AddSeries(SeriesKind::Marker, kChartPalette.BestThreshold, 2,
+  RocG1Series = RocChart->AddSeries(SeriesKind::Marker, palette.Threshold, 2, QStringLiteral("G1"));
+  RocMapSeries = RocChart->AddSeries(SeriesKind::Marker, palette.BestThreshold, 2,
                                      QStringLiteral("MAP threshold"));
 
   CheckBoxOtherSnrs =
@@ -133,4 +135,17 @@ void TForm2::DrawRocs() {
     const RocPoint atMap = OnOffRocPoint(Mean, Std, map->Threshold);
     RocMapSeries->AddPoint(atMap.FalseAlarm, atMap.Detection, RocMapSeries->SeriesColor());
   }
+}
+
+void TForm2::ApplyPaletteToOwnCharts(const ChartPalette& palette) {
+  WeightedPulseSeries->SetColour(palette.UpperPulse);
+  WeightedZeroSeries->SetColour(palette.LowerPulse);
+  ThresholdSeries->SetColour(palette.Threshold);
+  MapThresholdSeries->SetColour(palette.BestThreshold);
+  RocSeries->SetColour(palette.UpperPulse);
+  for (std::size_t i = 0; i < OtherSnrRocSeries.size(); ++i) {
+    OtherSnrRocSeries[i]->SetColour(palette.OtherSnrs.at(i));
+  }
+  RocG1Series->SetColour(palette.Threshold);
+  RocMapSeries->SetColour(palette.BestThreshold);
 }

@@ -1,5 +1,6 @@
 #include "shell/launcher_window.h"
 
+#include "common/ui/active_palette.h"
 #include "common/ui/keyboard_menu.h"
 #include "common/ui/message_box.h"
 #include "common/ui/widgets.h"
@@ -70,6 +71,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 void TMainForm::CreateOptionsMenu() {
   options_ = trelvane::LoadUserOptions();
   displaySizeInEffect_ = options_.DisplaySizePercent;
+  UseColourBlindSafePalette(options_.ColourBlindSafe);
   OptionsMenu = new QMenu(this);
   ColourBlindSafeAction = OptionsMenu->addAction(QStringLiteral("Colour-blind safe colours"));
   ColourBlindSafeAction->setCheckable(true);
@@ -93,6 +95,7 @@ void TMainForm::CreateOptionsMenu() {
 
 void TMainForm::ColourBlindSafeClick(bool safe) {
   options_.ColourBlindSafe = safe;
+  UseColourBlindSafePalette(safe);
   SaveOptions();
 }
 
@@ -103,6 +106,11 @@ void TMainForm::DisplaySizeClick(int percent) {
         QStringLiteral("The display size of %1 % takes effect the next time Trelvane starts.")
             .arg(percent));
   }
+}
+
+void TMainForm::UseColourBlindSafePalette(bool safe) {
+  trelvane::UseChartPalette(safe ? trelvane::PaletteChoice::ColourBlindSafe
+                                 : trelvane::PaletteChoice::Default);
 }
 
 bool TMainForm::SaveOptions() {

@@ -53,6 +53,8 @@ class TMainForm : public QWidget {
 
  private:
   void CreateOptionsMenu();
+  // Every chart of every exercise window, open or opened later, in that palette.
+  void UseColourBlindSafePalette(bool safe);
   // False, after saying so, when the store could not be written.
   bool SaveOptions();
 

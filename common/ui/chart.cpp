@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -140,6 +141,7 @@ void Chart::SetBackground(QColor chartColour, QColor wallColour) {
   plot_->WallColour = wallColour;
   plot_->Widget->setBackground(chartColour);
   plot_->Widget->axisRect()->setBackground(wallColour);
+  QueueReplot();
 }
 
 void Chart::SetGridVisible(bool visible) {
@@ -231,7 +233,7 @@ ChartSeries* Chart::AddSeries(SeriesKind kind, QColor colour, int penWidth, QStr
                     .Name = std::move(name)};
   SeriesOwner& owner = *this;
   series_.push_back(std::make_unique<ChartSeries>(owner, kind, colour, std::move(place)));
-  plot_->PointSeries.push_back({kind, penWidth, plot_->NewSeriesLayer(), {}, {}, true});
+  plot_->PointSeries.push_back({kind, penWidth, plot_->NewSeriesLayer(), {}, {}, {}, true});
   plot_->GraphFor(plot_->PointSeries.back(), colour.rgb());
   return series_.back().get();
 }
@@ -276,14 +278,23 @@ QPixmap Chart::Render(int width, int height) {
 
 bool Chart::PaintVector(QPaintDevice& device, int width, int height) {
   SyncToPlot(QSize(width, height));
+  // SVG has no patterned strokes: it would draw the hatching as solid lines over the bars, hiding
+  // them. There the bars go without it.
+  const bool svg =
+      device.paintEngine() != nullptr && device.paintEngine()->type() == QPaintEngine::SVG;
+  const std::vector<QCPGraph*> hidden = svg ? plot_->HideHatches() : std::vector<QCPGraph*>();
   QCPPainter painter;
-  if (!painter.begin(&device)) return false;
+  if (!painter.begin(&device)) {
+    for (QCPGraph* lines : hidden) lines->setVisible(true);
+    return false;
+  }
   // Vectorised and uncached: no pixel-grid corrections and no labels kept as cached pixmaps.
   painter.setMode(QCPPainter::pmVectorized);
   painter.setMode(QCPPainter::pmNoCaching);
   painter.setWindow(0, 0, width, height);
   plot_->Widget->toPainter(&painter, width, height);
   const bool painted = painter.end();
+  for (QCPGraph* lines : hidden) lines->setVisible(true);
   // Drawing at another size moved the layout; the widget lays itself out again for the screen.
   plot_->Widget->replot(QCustomPlot::rpQueuedReplot);
   return painted;
@@ -348,6 +359,12 @@ void Chart::PointsChanged(int drawingOrder) {
 
 void Chart::SeriesLookChanged() { QueueReplot(); }
 
+void Chart::PointsRecoloured(int drawingOrder) {
+  const auto order = static_cast<std::size_t>(drawingOrder);
+  plot_->RemakeGraphs(plot_->PointSeries[order], series_[order]->SeriesColor().rgb());
+  QueueReplot();
+}
+
 void Chart::AxisChanged() { QueueReplot(); }
 
 ValueRange Chart::FittedRange(AxisDirection direction) const {
@@ -376,6 +393,9 @@ void Chart::SyncData() {
     const ValueRange values = series.FiniteValues();
     plot_->SampleSeries[s]->SetSamples(&series.Source(), values.Lowest, values.Highest);
     plot_->SampleSeries[s]->SetDecimated(plot_->DecimateSamples);
+    if (plot_->SampleSeries[s]->pen().color() != series.SeriesColor()) {
+      plot_->SampleSeries[s]->setPen(QPen(series.SeriesColor()));
+    }
   }
   ApplyScale(bottomAxis_, AxisDirection::Horizontal);
   ApplyScale(leftAxis_, AxisDirection::Vertical);

@@ -136,6 +136,7 @@ class Chart : public QWidget, private SeriesOwner, private AxisOwner, private Ma
   // SeriesOwner
   void PointsChanged(int drawingOrder) override;
   void SeriesLookChanged() override;
+  void PointsRecoloured(int drawingOrder) override;
   QString DefaultSeriesName(int number) const override;
   // AxisOwner
   void AxisChanged() override;

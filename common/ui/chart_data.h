@@ -37,6 +37,11 @@ class PointList {
   void Clear();
   void Add(const ChartPoint& point);
   void Add(const ChartPoint& point, ChartInterval interval);
+  // Every point takes the colour `change` gives for its own; the points stay where they are.
+  template <class Change>
+  void Recolour(Change change) {
+    for (ChartPoint& point : points_) point.Colour = change(point.Colour);
+  }
 
   const std::vector<ChartPoint>& Points() const { return points_; }
   // The interval of each point, in the order of Points(); empty while no point has one.

@@ -39,6 +39,30 @@ void SetErrorBars(QCPErrorBars& bars, const QVector<QCPGraphData>& points,
   bars.setData(below, above);
 }
 
+// Shows or hides the hatching over `graph`'s bars, made on first use.
+void ShowHatch(QCustomPlot& plot, std::vector<std::pair<QRgb, QCPGraph*>>& hatches, QCPGraph& graph,
+               QRgb colour, const Hatch& hatch) {
+  auto found = std::find_if(hatches.begin(), hatches.end(),
+                            [colour](const auto& entry) { return entry.first == colour; });
+  if (hatch.Pattern == Qt::NoBrush) {
+    if (found != hatches.end()) found->second->setVisible(false);
+    return;
+  }
+  if (found == hatches.end()) {
+    QCPGraph* lines = plot.addGraph(plot.xAxis, plot.yAxis);
+    lines->setLayer(graph.layer());
+    lines->setLineStyle(QCPGraph::lsImpulse);
+    lines->setAntialiased(false);
+    lines->removeFromLegend();
+    lines->setData(graph.data());  // shared: the hatching follows the bars' points
+    hatches.emplace_back(colour, lines);
+    found = hatches.end() - 1;
+  }
+  QPen pen(QBrush(hatch.Lines, hatch.Pattern), graph.pen().widthF());
+  found->second->setPen(pen);
+  found->second->setVisible(true);
+}
+
 }  // namespace
 
 QCPLayer* ChartPlot::NewSeriesLayer() {
@@ -78,6 +102,29 @@ QCPGraph* ChartPlot::GraphFor(PointGraphs& series, QRgb colour) {
   return graph;
 }
 
+void ChartPlot::RemakeGraphs(PointGraphs& series, QRgb colour) {
+  for (QCPErrorBars* bars : series.ErrorBars) Widget->removePlottable(bars);
+  for (const auto& [graphColour, lines] : series.Hatches) Widget->removeGraph(lines);
+  for (const auto& [graphColour, graph] : series.ByColour) Widget->removeGraph(graph);
+  series.ErrorBars.clear();
+  series.Hatches.clear();
+  series.ByColour.clear();
+  GraphFor(series, colour);
+  series.Dirty = true;
+}
+
+std::vector<QCPGraph*> ChartPlot::HideHatches() {
+  std::vector<QCPGraph*> hidden;
+  for (PointGraphs& series : PointSeries) {
+    for (const auto& [colour, lines] : series.Hatches) {
+      if (!lines->visible()) continue;
+      lines->setVisible(false);
+      hidden.push_back(lines);
+    }
+  }
+  return hidden;
+}
+
 void ChartPlot::ShowPoints(PointGraphs& graphs, const ChartSeries& series) {
   struct ColourGroup {
     QRgb Colour;
@@ -107,6 +154,10 @@ void ChartPlot::ShowPoints(PointGraphs& graphs, const ChartSeries& series) {
     if (!sorted && !group.Intervals.empty()) SortByKey(group.Points, group.Intervals);
     QCPGraph* graph = GraphFor(graphs, group.Colour);
     graph->data()->set(group.Points, sorted || !group.Intervals.empty());
+    if (graphs.Kind == SeriesKind::Bar) {
+      ShowHatch(*Widget, graphs.Hatches, *graph, group.Colour,
+                series.HatchOf(QColor::fromRgb(group.Colour)));
+    }
     // A line of one point has nothing to join: it is drawn as a dot, so that a curve of a single
     // SNR shows before anything is simulated.
     if (graphs.Kind == SeriesKind::FastLine) {
@@ -214,11 +265,13 @@ void ChartPlot::SizeSolidBars() {
     const double step =
         std::abs(Widget->xAxis->coordToPixel(series.SolidStep) - Widget->xAxis->coordToPixel(0));
     const int width = std::max(series.PenWidth, static_cast<int>(std::ceil(step)));
-    for (auto& [colour, graph] : series.ByColour) {
-      if (graph->pen().width() == width) continue;
-      QPen pen = graph->pen();
-      pen.setWidth(width);
-      graph->setPen(pen);
+    for (auto* graphs : {&series.ByColour, &series.Hatches}) {
+      for (auto& [colour, graph] : *graphs) {
+        if (graph->pen().width() == width) continue;
+        QPen pen = graph->pen();
+        pen.setWidth(width);
+        graph->setPen(pen);
+      }
     }
   }
 }

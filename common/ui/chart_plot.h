@@ -23,6 +23,9 @@ struct ChartPlot {
     std::vector<std::pair<QRgb, QCPGraph*>> ByColour;
     // The error bars of a Marker series, one plottable per graph, in the order of ByColour.
     std::vector<QCPErrorBars*> ErrorBars;
+    // The hatching over the bars of a colour: a graph sharing the data of that colour's graph,
+    // drawn above it with a patterned pen. Hidden while its colour is not hatched.
+    std::vector<std::pair<QRgb, QCPGraph*>> Hatches;
     bool Dirty = true;
     double SolidStep = 0;  // the series' SolidBarStep as of the last synchronisation
   };
@@ -55,9 +58,15 @@ struct ChartPlot {
   QCPLayer* NewSeriesLayer();
   // The graph drawing the points of `colour` of a series, made on first use.
   QCPGraph* GraphFor(PointGraphs& series, QRgb colour);
+  // Drops every graph of a series and gives it one empty graph of `colour` (its legend entry),
+  // to be refilled by ShowPoints.
+  void RemakeGraphs(PointGraphs& series, QRgb colour);
   // Refills the graphs of a point series from its points, one graph per colour, and names the
-  // series by its first graph. A colour no point uses any more keeps an empty graph.
+  // series by its first graph. A colour no point uses any more keeps an empty graph. The bars of a
+  // hatched colour (ChartSeries::HatchOf) get their hatching.
   void ShowPoints(PointGraphs& graphs, const ChartSeries& series);
+  // Hides every hatching shown and returns it, to be shown again.
+  std::vector<QCPGraph*> HideHatches();
   // Lists in the legend, in the order they were added, the point series that draw something at
   // the axes' current ranges, each by its first graph.
   void ListDrawnSeries(const std::vector<const ChartSeries*>& series);

@@ -1,6 +1,7 @@
 #include "common/ui/chart_series.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <utility>
 
@@ -43,6 +44,35 @@ void ChartSeries::AddPoint(double x, double y, QColor colour) {
 void ChartSeries::AddPointWithInterval(double x, double y, ChartInterval interval, QColor colour) {
   points_.Add({x, y, colour.rgb()}, interval);
   owner_.PointsChanged(place_.DrawingOrder);
+}
+
+void ChartSeries::Recolour(std::span<const ColourChange> changes) {
+  const auto changed = [changes](QRgb colour) {
+    for (const ColourChange& change : changes) {
+      if (change.From.rgb() == colour) return change.To.rgb();
+    }
+    return colour;
+  };
+  seriesColour_ = QColor::fromRgb(changed(seriesColour_.rgb()));
+  points_.Recolour(changed);
+  owner_.PointsRecoloured(place_.DrawingOrder);
+}
+
+void ChartSeries::SetColour(QColor colour) {
+  const std::array<ColourChange, 1> change{ColourChange{.From = seriesColour_, .To = colour}};
+  Recolour(change);
+}
+
+void ChartSeries::SetHatches(std::vector<Hatch> hatches) {
+  hatches_ = std::move(hatches);
+  owner_.PointsRecoloured(place_.DrawingOrder);
+}
+
+Hatch ChartSeries::HatchOf(QColor pointColour) const {
+  for (const Hatch& hatch : hatches_) {
+    if (hatch.PointColour.rgb() == pointColour.rgb()) return hatch;
+  }
+  return {.PointColour = pointColour, .Pattern = Qt::NoBrush, .Lines = {}};
 }
 
 QString ChartSeries::Name() const {
@@ -102,6 +132,12 @@ void SampleSeries::ShowSameAs(const SampleSeries& other) {
   source_ = other.source_;
   finiteValues_ = other.finiteValues_;
   name_ = other.name_;
+  seriesColour_ = other.seriesColour_;
+  owner_.SeriesLookChanged();
+}
+
+void SampleSeries::SetColour(QColor colour) {
+  seriesColour_ = colour;
   owner_.SeriesLookChanged();
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -24,6 +25,8 @@ class SeriesOwner {
   virtual void PointsChanged(int drawingOrder) = 0;
   // Anything else of a series that changes the picture or the fitted ranges.
   virtual void SeriesLookChanged() = 0;
+  // The colours of the point series at `drawingOrder` changed: its graphs are to be made again.
+  virtual void PointsRecoloured(int drawingOrder) = 0;
   // The name of a series numbered `number` that was created without one.
   virtual QString DefaultSeriesName(int number) const = 0;
 
@@ -36,6 +39,20 @@ struct SeriesPlace {
   int DrawingOrder = 0;  // among the chart's point series: 0 is drawn first, at the bottom
   int Number = 1;        // 1 for the chart's first series of either kind
   QString Name;          // empty: the series is called after the chart
+};
+
+// One colour of a series' points taking another.
+struct ColourChange {
+  QColor From;
+  QColor To;
+};
+
+// Lines drawn over the points of one colour of a bar series, so that bars of different colours
+// stay apart without colour too.
+struct Hatch {
+  QColor PointColour;                    // the bars hatched
+  Qt::BrushStyle Pattern = Qt::NoBrush;  // a hatching pattern (Qt::BDiagPattern, ...)
+  QColor Lines;                          // the colour of the hatching's lines
 };
 
 // A series of individually added points (a few thousand at most). Every point keeps its own
@@ -51,8 +68,17 @@ class ChartSeries {
   void AddPoint(double x, double y, QColor colour);
   // Adds a Marker point (x, y) standing for the interval [low, high] of y.
   void AddPointWithInterval(double x, double y, ChartInterval interval, QColor colour);
-  // The colour the series was created with, the one its points take by default.
+  // The colour the series was created with (or last given), the one its points take by default.
   QColor SeriesColor() const { return seriesColour_; }
+  // Every point of a colour named as a From, and the series colour if it is one, takes its To; a
+  // point takes at most one change, so colours can be swapped. The points stay where they are.
+  void Recolour(std::span<const ColourChange> changes);
+  // The series and the points of its colour take `colour`.
+  void SetColour(QColor colour);
+  // The hatching of bars by colour (Bar series only); bars of a colour not named are not hatched.
+  void SetHatches(std::vector<Hatch> hatches);
+  // The hatching drawn over the bars of `pointColour`; a Hatch of Qt::NoBrush if none.
+  Hatch HatchOf(QColor pointColour) const;
   SeriesKind Kind() const { return kind_; }
   const std::vector<ChartPoint>& Points() const { return points_.Points(); }
   // The interval of each point, in the order of Points(); empty unless points were added with one.
@@ -90,6 +116,7 @@ class ChartSeries {
   PointList points_;
   double solidBarStep_ = 0;
   QString beyondRangeLabel_;
+  std::vector<Hatch> hatches_;
 };
 
 // One value per sample index (point i stands at x = i), millions of them, read from a
@@ -110,6 +137,8 @@ class SampleSeries {
   QColor SeriesColor() const { return seriesColour_; }
   // The series' number in its chart, over both kinds in the order they were added, from 1.
   int Number() const { return number_; }
+  // The bars take `colour` from the next drawing on.
+  void SetColour(QColor colour);
   int Count() const { return static_cast<int>(source_->Count()); }
   // The value of sample i (0 <= i < Count()): the one way readers outside the chart take a sample.
   double Value(std::size_t i) const { return source_->Value(i); }

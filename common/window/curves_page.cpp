@@ -1,5 +1,6 @@
 #include "common/window/curves_page.h"
 
+#include "common/ui/active_palette.h"
 #include "common/ui/exportable_chart.h"
 #include "common/ui/locale_number.h"
 #include "common/ui/message_box.h"
@@ -29,12 +30,6 @@ constexpr int kPageBottom = 542;
 // both cores.
 constexpr int kMaxPulsesPerPoint = 1'000'000'000;
 constexpr int kDefaultErrorLimit = 100;
-
-const QColor& kExactErrorColour = kChartPalette.ExactCurve;
-const QColor& kExactSendAgainColour = kChartPalette.ExactSendAgain;
-const QColor& kSimulatedErrorColour = kChartPalette.SimulatedError;
-const QColor& kSimulatedSendAgainColour = kChartPalette.SimulatedSendAgain;
-const QColor& kLastRunColour = kChartPalette.LastRun;
 
 QLineEdit* AddDbEdit(QWidget* group, const char* labelName, const QString& caption,
                      const char* name, const QString& accessibleName, int labelX, int editX,
@@ -169,29 +164,30 @@ CurvesPage::CurvesPage(const CurvesPageLook& look, int width) {
   CurveChart->BottomAxis().SetAutomatic(true);  // until a curve sets the range of its grid
   // The curves fall from the top left: the bottom left stays free for the legend.
   CurveChart->SetLegendVisible(true, Qt::AlignBottom | Qt::AlignLeft);
-  ExactErrorSeries =
-      CurveChart->AddSeries(SeriesKind::FastLine, kExactErrorColour, 2, QStringLiteral("Exact Pe"));
+  const ChartPalette& palette = ActiveChartPalette();
+  ExactErrorSeries = CurveChart->AddSeries(SeriesKind::FastLine, palette.ExactCurve, 2,
+                                           QStringLiteral("Exact Pe"));
   if (look.SendAgain) {
-    ExactSendAgainSeries = CurveChart->AddSeries(SeriesKind::FastLine, kExactSendAgainColour, 2,
+    ExactSendAgainSeries = CurveChart->AddSeries(SeriesKind::FastLine, palette.ExactSendAgain, 2,
                                                  QStringLiteral("Exact send-again ratio"));
   }
-  SimulatedErrorSeries = CurveChart->AddSeries(SeriesKind::Marker, kSimulatedErrorColour, 2,
+  SimulatedErrorSeries = CurveChart->AddSeries(SeriesKind::Marker, palette.SimulatedError, 2,
                                                QStringLiteral("Simulated Pe"));
   if (look.SendAgain) {
     SimulatedSendAgainSeries =
-        CurveChart->AddSeries(SeriesKind::Marker, kSimulatedSendAgainColour, 2,
+        CurveChart->AddSeries(SeriesKind::Marker, palette.SimulatedSendAgain, 2,
                               QStringLiteral("Simulated send-again ratio"));
   }
   // Series that stay empty, and out of the legend, until a run is set aside or a curve kept.
-  LastRunErrorSeries = CurveChart->AddSeries(SeriesKind::Marker, kLastRunColour, 1,
+  LastRunErrorSeries = CurveChart->AddSeries(SeriesKind::Marker, palette.LastRun, 1,
                                              QStringLiteral("Last run (other settings)"));
   if (look.SendAgain) {
     LastRunSendAgainSeries =
-        CurveChart->AddSeries(SeriesKind::Marker, kLastRunColour, 1,
+        CurveChart->AddSeries(SeriesKind::Marker, palette.LastRun, 1,
                               QStringLiteral("Last run send-again ratio (other settings)"));
   }
   for (std::size_t i = 0; i < KeptExactSeries.size(); ++i) {
-    const QColor colour = kChartPalette.KeptCurves.at(i);
+    const QColor colour = palette.KeptCurves.at(i);
     KeptExactSeries.at(i) = CurveChart->AddSeries(SeriesKind::FastLine, colour, 1);
     KeptPointSeries.at(i) = CurveChart->AddSeries(SeriesKind::Marker, colour, 1);
   }
@@ -251,9 +247,10 @@ void CurvesPage::ShowExactCurve(std::span<const double> snrDb, std::span<const d
   if (ExactSendAgainSeries != nullptr) ExactSendAgainSeries->Clear();
   // A logarithmic axis has no place for 0: such points are left out.
   for (std::size_t i = 0; i < snrDb.size(); ++i) {
-    if (error[i] > 0) ExactErrorSeries->AddPoint(snrDb[i], error[i], kExactErrorColour);
+    if (error[i] > 0)
+      ExactErrorSeries->AddPoint(snrDb[i], error[i], ExactErrorSeries->SeriesColor());
     if (ExactSendAgainSeries != nullptr && i < sendAgain.size() && sendAgain[i] > 0) {
-      ExactSendAgainSeries->AddPoint(snrDb[i], sendAgain[i], kExactSendAgainColour);
+      ExactSendAgainSeries->AddPoint(snrDb[i], sendAgain[i], ExactSendAgainSeries->SeriesColor());
     }
   }
   KeepCurveBtn->setEnabled(true);
@@ -283,17 +280,18 @@ void CurvesPage::AddSimulatedPoint(double snrDb, const MonteCarloCounts& counts)
   simulated_.SnrDb.push_back(snrDb);
   simulated_.Counts.push_back(counts);
   // One point added to what is drawn: a run's refreshes never redraw the points before it.
-  const auto add = [snrDb, &counts](ChartSeries& series, bool sendAgain, QColor colour) {
+  const auto add = [snrDb, &counts](ChartSeries& series, bool sendAgain) {
     const RatioEstimate estimate =
         EstimateRatio(sendAgain ? counts.SendAgainRequests : counts.Errors, counts.Pulses);
     if (estimate.Ratio > 0) {
       series.AddPointWithInterval(snrDb, estimate.Ratio,
-                                  {estimate.Interval.Low, estimate.Interval.High}, colour);
+                                  {estimate.Interval.Low, estimate.Interval.High},
+                                  series.SeriesColor());
     }
   };
-  add(*SimulatedErrorSeries, false, kSimulatedErrorColour);
+  add(*SimulatedErrorSeries, false);
   if (SimulatedSendAgainSeries != nullptr) {
-    add(*SimulatedSendAgainSeries, true, kSimulatedSendAgainColour);
+    add(*SimulatedSendAgainSeries, true);
   }
 }
 
@@ -310,9 +308,9 @@ void CurvesPage::ClearLastRun() {
 }
 
 void CurvesPage::DrawLastRun() {
-  DrawPoints(*LastRunErrorSeries, lastRun_, false, kLastRunColour);
+  DrawPoints(*LastRunErrorSeries, lastRun_, false, LastRunErrorSeries->SeriesColor());
   if (LastRunSendAgainSeries != nullptr) {
-    DrawPoints(*LastRunSendAgainSeries, lastRun_, true, kLastRunColour);
+    DrawPoints(*LastRunSendAgainSeries, lastRun_, true, LastRunSendAgainSeries->SeriesColor());
   }
 }
 
@@ -341,7 +339,7 @@ void CurvesPage::DrawKeptCurves() {
   for (std::size_t i = 0; i < KeptExactSeries.size(); ++i) {
     ChartSeries& exact = *KeptExactSeries.at(i);
     ChartSeries& points = *KeptPointSeries.at(i);
-    const QColor colour = kChartPalette.KeptCurves.at(i);
+    const QColor colour = exact.SeriesColor();
     if (i >= kept_.size()) {
       exact.Clear();
       points.Clear();
@@ -353,6 +351,21 @@ void CurvesPage::DrawKeptCurves() {
     exact.Clear();
     for (const ChartPoint& point : kept.Exact) exact.AddPoint(point.X, point.Y, colour);
     DrawPoints(points, kept.Points, false, colour);
+  }
+}
+
+void CurvesPage::ApplyPalette(const ChartPalette& palette) {
+  ExactErrorSeries->SetColour(palette.ExactCurve);
+  SimulatedErrorSeries->SetColour(palette.SimulatedError);
+  LastRunErrorSeries->SetColour(palette.LastRun);
+  if (ExactSendAgainSeries != nullptr) ExactSendAgainSeries->SetColour(palette.ExactSendAgain);
+  if (SimulatedSendAgainSeries != nullptr) {
+    SimulatedSendAgainSeries->SetColour(palette.SimulatedSendAgain);
+  }
+  if (LastRunSendAgainSeries != nullptr) LastRunSendAgainSeries->SetColour(palette.LastRun);
+  for (std::size_t i = 0; i < KeptExactSeries.size(); ++i) {
+    KeptExactSeries.at(i)->SetColour(palette.KeptCurves.at(i));
+    KeptPointSeries.at(i)->SetColour(palette.KeptCurves.at(i));
   }
 }
 

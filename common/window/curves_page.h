@@ -5,6 +5,7 @@
 #include "common/core/snr_curve.h"
 #include "common/ui/chart.h"
 #include "common/ui/gauge.h"
+#include "common/ui/palette.h"
 #include "common/ui/spin_edit.h"
 #include "common/window/curves_data.h"
 
@@ -78,6 +79,8 @@ class CurvesPage : public QWidget {
   // the kept ones, then every point of the run, of the last run and of each kept curve.
   CsvTable DataTable() const;
   void ShowProgress(int percent);
+  // The page's own chart drawn in `palette`, what it shows kept.
+  void ApplyPalette(const ChartPalette& palette);
   // "Seed of the last run = <seed>".
   void ShowRunSeed(std::uint64_t seed);
   void ShowStatus(const QString& text);

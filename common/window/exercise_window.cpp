@@ -43,6 +43,7 @@ void ExerciseWindow::Finish() {
   // Handlers are attached only now: building the pages ran none of them.
   ConnectSharedHandlers();
   ConnectKeys();
+  FollowActivePalette();
   FormCreate();
 }
 

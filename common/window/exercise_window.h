@@ -4,6 +4,7 @@
 #include "common/core/pdf_grid.h"
 #include "common/core/pulse_detection.h"
 #include "common/core/receiver.h"
+#include "common/ui/active_palette.h"
 #include "common/ui/chart.h"
 #include "common/ui/gauge.h"
 #include "common/ui/spin_edit.h"
@@ -189,6 +190,10 @@ class ExerciseWindow : public QWidget {
   // first F1, then shown again).
   void ShowHelp();
   HelpWindow* Help() const { return help_; }
+  // ---- Colours ----
+  // Draws every chart of the window in the active palette (ActiveChartPalette), keeping what
+  // they show; runs whenever the palette changes while the window is open.
+  void ApplyActivePalette();
 
   // The receiver's settings of the Simulation fields, with noise of the given mean and deviation.
   ReceiverSettings SimulationSettingsOf(double mean, double deviation) const;
@@ -298,6 +303,8 @@ class ExerciseWindow : public QWidget {
   // page's fields: whenever the page is shown, and whenever those fields change by a value bar
   // while it is shown.
   virtual void ShowOwnCharts(const QWidget* /*page*/) {}
+  // Draws the window's own charts in `palette`, keeping what they show.
+  virtual void ApplyPaletteToOwnCharts(const ChartPalette& /*palette*/) {}
 
   // The result labels of GroupBox2, created from top to bottom in the order `names` names them,
   // each 300 x 13 at x = 3 on white, the last one (the total error probability) white on black.
@@ -355,6 +362,8 @@ class ExerciseWindow : public QWidget {
   // Ctrl+1 to Ctrl+4 show the pages in their order; Ctrl+R presses "Run" and Escape "Cancel"
   // while the Curves page is shown and the button can be pressed; F1 is ShowHelp.
   void ConnectKeys();
+  // Listens to the palette notifier: the window's charts change with the active palette.
+  void FollowActivePalette();
   // After a value bar of the "System" page moved: the Theory page, or what the Curves page draws
   // from that page, when shown.
   void RefreshShownPage();
@@ -379,6 +388,8 @@ class ExerciseWindow : public QWidget {
   void ShowNewCurve(CurveRequest request);
 
   const ExerciseWindowLook look_;
+  // The palette the charts are drawn in.
+  const ChartPalette* shownPalette_ = &ActiveChartPalette();
   const std::unique_ptr<const Receiver> receiver_;
   // The Curves page: the curve drawn, and its run (going on, or ended and keeping its points for
   // the page); no run while the curve drawn has not been run.

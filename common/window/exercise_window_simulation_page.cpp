@@ -49,9 +49,9 @@ void ExerciseWindow::BuildSimulationPage() {
   Chart5->LeftAxis().SetMinimum(0);
   Chart3->LeftAxis().SetAutomatic(true);
   Chart4->LeftAxis().SetAutomatic(true);
-  BarSeries3 = Chart5->AddSampleSeries(kChartPalette.Signal);
-  BarSeries1 = Chart3->AddSampleSeries(kChartPalette.Noise);
-  BarSeries2 = Chart4->AddSampleSeries(kChartPalette.Received);
+  BarSeries3 = Chart5->AddSampleSeries(shownPalette_->Signal);
+  BarSeries1 = Chart3->AddSampleSeries(shownPalette_->Noise);
+  BarSeries2 = Chart4->AddSampleSeries(shownPalette_->Received);
   ShareLeftMargin({Chart5, Chart3, Chart4});
 
   TrackBar1 = new TrackBar(GroupBox4, 10, 10000, 500);

@@ -7,6 +7,7 @@
 #include "common/ui/locale_number.h"
 #include "common/ui/widgets.h"
 #include "common/window/exercise_window.h"
+#include "common/window/region_look.h"
 
 #include <QGroupBox>
 
@@ -16,19 +17,6 @@
 namespace trelvane {
 
 namespace {
-
-QColor RegionQColor(RegionKind kind) {
-  const RegionColours& regions = kChartPalette.Regions;
-  switch (kind) {
-    case RegionKind::UpperPulseError:
-      return regions.UpperPulseError;
-    case RegionKind::SendAgainZone:
-      return regions.SendAgainZone;
-    case RegionKind::LowerPulseError:
-      return regions.LowerPulseError;
-  }
-  return regions.SendAgainZone;
-}
 
 // The density chart in words: where the thresholds stand and the error probability they give,
 // which the picture shows as black lines and coloured areas.
@@ -53,21 +41,22 @@ void ExerciseWindow::BuildSystemPage() {
   Chart2->setObjectName(QStringLiteral("Chart2"));
   Chart2->setGeometry(2, 15, 659, 210);
   Chart2->SetTitle(QStringLiteral("P . D . F"));
-  Chart2->SetBackground(kChartPalette.DensityBackground, kChartPalette.DensityBackground);
+  const ChartPalette& palette = *shownPalette_;
+  Chart2->SetBackground(palette.DensityBackground, palette.DensityBackground);
   Chart2->LeftAxis().SetMinimum(0);
   Chart2->BottomAxis().SetMinimum(-1);
   Chart2->BottomAxis().SetMaximum(1);
   // Drawn in this order: the densities under the region bars, the markers on top.
-  Series3 = Chart2->AddSeries(SeriesKind::FastLine, kChartPalette.LowerPulse, 2,
+  Series3 = Chart2->AddSeries(SeriesKind::FastLine, palette.LowerPulse, 2,
                               QStringLiteral("Density of the lower pulse"));
-  Series4 = Chart2->AddSeries(SeriesKind::FastLine, kChartPalette.UpperPulse, 2,
+  Series4 = Chart2->AddSeries(SeriesKind::FastLine, palette.UpperPulse, 2,
                               QStringLiteral("Density of the upper pulse"));
-  Series5 = Chart2->AddSeries(SeriesKind::Bar, kChartPalette.Regions.SendAgainZone, 2,
+  Series5 = Chart2->AddSeries(SeriesKind::Bar, palette.Regions.SendAgainZone, 2,
                               QStringLiteral("Decision regions"));
   // The region bars stand one grid step apart: as wide as a step, a region is solid at any zoom.
   Series5->SetSolidBarStep(GridX(1));
-  Series1 =
-      Chart2->AddSeries(SeriesKind::Bar, kChartPalette.Threshold, 2, QStringLiteral("Thresholds"));
+  Series5->SetHatches(HatchesOfRegions(palette));
+  Series1 = Chart2->AddSeries(SeriesKind::Bar, palette.Threshold, 2, QStringLiteral("Thresholds"));
   Chart2->SetDescriber([this] { return DescribeDensities(*Series1, Pe, MaxDistrValue); });
 
   TrackBarChartLeftAxisMax = new TrackBar(Chart2, 1, 100, 1);
@@ -112,7 +101,7 @@ void ExerciseWindow::BuildSystemPage() {
   Chart1->LeftAxis().SetMinimum(0);
   Chart1->LeftAxis().SetMaximum(521);
   Chart1->BottomAxis().SetAutomatic(true);
-  Series2 = Chart1->AddSeries(SeriesKind::Bar, kChartPalette.Sweep, 2, QStringLiteral("F(G1)"));
+  Series2 = Chart1->AddSeries(SeriesKind::Bar, palette.Sweep, 2, QStringLiteral("F(G1)"));
 
   ListBox1 = new QListWidget(GroupBox3);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
@@ -227,7 +216,7 @@ void ExerciseWindow::DrawDensities(const PdfGrid& lower, const PdfGrid& upper,
     Series4->AddPoint(x, upper[i], Series4->SeriesColor());
   }
   for (const RegionRun& run : runs) {
-    const QColor colour = RegionQColor(run.Kind);
+    const QColor colour = RegionColour(*shownPalette_, run.Kind);
     for (int j = run.FromStep; j <= run.ToStep; ++j) {
       Series5->AddPoint(GridX(j), (*run.Source)[static_cast<std::size_t>(j + kGridCentre)], colour);
     }

@@ -1,5 +1,6 @@
 #include "common/window/theory_page.h"
 
+#include "common/ui/active_palette.h"
 #include "common/ui/csv_export.h"
 #include "common/ui/exportable_chart.h"
 #include "common/ui/locale_number.h"
@@ -26,9 +27,6 @@ constexpr int kChartHeight = 210;
 constexpr int kLinePitch = 16;
 // The first line of a group box's labels, below the box's title in the window font.
 constexpr int kFirstLine = 20;
-
-const QColor& kGridColour = kChartPalette.Sweep;
-const QColor& kExactColour = kChartPalette.ExactCurve;
 
 QString Number(std::optional<double> value) {
   return value ? FloatToStr(*value) : QStringLiteral("-");
@@ -121,14 +119,15 @@ TheoryPage::TheoryPage(const std::vector<QString>& quantities, int width) {
   // can take any corner.
   TheoryChart->SetLegendVisible(true);
   TheoryChart->SetLegendAbovePlot();
+  const ChartPalette& palette = ActiveChartPalette();
   GridPeSeries =
-      TheoryChart->AddSeries(SeriesKind::FastLine, kGridColour, 2, QStringLiteral("Grid F(G1)"));
-  ExactPeSeries =
-      TheoryChart->AddSeries(SeriesKind::FastLine, kExactColour, 1, QStringLiteral("Exact Pe"));
+      TheoryChart->AddSeries(SeriesKind::FastLine, palette.Sweep, 2, QStringLiteral("Grid F(G1)"));
+  ExactPeSeries = TheoryChart->AddSeries(SeriesKind::FastLine, palette.ExactCurve, 1,
+                                         QStringLiteral("Exact Pe"));
   GridBestSeries =
-      TheoryChart->AddSeries(SeriesKind::Marker, kGridColour, 2, QStringLiteral("Best grid G1"));
-  ExactBestSeries =
-      TheoryChart->AddSeries(SeriesKind::Marker, kExactColour, 2, QStringLiteral("Best exact G1"));
+      TheoryChart->AddSeries(SeriesKind::Marker, palette.Sweep, 2, QStringLiteral("Best grid G1"));
+  ExactBestSeries = TheoryChart->AddSeries(SeriesKind::Marker, palette.ExactCurve, 2,
+                                           QStringLiteral("Best exact G1"));
   // The exact best threshold may lie far beyond the sweep.
   ExactBestSeries->SetBeyondRangeLabel(ExactBestSeries->Name());
 }
@@ -182,15 +181,24 @@ void TheoryPage::ShowCurves(const ThresholdSweep& grid, std::span<const double> 
   // A logarithmic axis has no place for 0: such points are left out.
   for (std::size_t i = 0; i < grid.Thresholds.size(); ++i) {
     const double threshold = grid.Thresholds[i];
-    if (grid.Values[i] > 0) GridPeSeries->AddPoint(threshold, grid.Values[i], kGridColour);
-    if (exact[i] > 0) ExactPeSeries->AddPoint(threshold, exact[i], kExactColour);
+    if (grid.Values[i] > 0) {
+      GridPeSeries->AddPoint(threshold, grid.Values[i], GridPeSeries->SeriesColor());
+    }
+    if (exact[i] > 0) ExactPeSeries->AddPoint(threshold, exact[i], ExactPeSeries->SeriesColor());
   }
   if (gridBest && gridBest->Pe > 0) {
-    GridBestSeries->AddPoint(gridBest->Threshold, gridBest->Pe, kGridColour);
+    GridBestSeries->AddPoint(gridBest->Threshold, gridBest->Pe, GridBestSeries->SeriesColor());
   }
   if (exactBest && exactBest->Pe > 0) {
-    ExactBestSeries->AddPoint(exactBest->Threshold, exactBest->Pe, kExactColour);
+    ExactBestSeries->AddPoint(exactBest->Threshold, exactBest->Pe, ExactBestSeries->SeriesColor());
   }
+}
+
+void TheoryPage::ApplyPalette(const ChartPalette& palette) {
+  GridPeSeries->SetColour(palette.Sweep);
+  ExactPeSeries->SetColour(palette.ExactCurve);
+  GridBestSeries->SetColour(palette.Sweep);
+  ExactBestSeries->SetColour(palette.ExactCurve);
 }
 
 void TheoryPage::ShowRun(const RunAgainstTheory& run) {

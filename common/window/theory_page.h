@@ -4,6 +4,7 @@
 #include "common/core/threshold_sweep.h"
 #include "common/core/wilson_interval.h"
 #include "common/ui/chart.h"
+#include "common/ui/palette.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -58,6 +59,8 @@ class TheoryPage : public QWidget {
   // interval, the expected ratio, whether the interval holds it, and (Project #1) the send-again
   // ratios.
   void ShowRun(const RunAgainstTheory& run);
+  // The page's own chart drawn in `palette`, what it shows kept.
+  void ApplyPalette(const ChartPalette& palette);
 
   // "Seed of the last generation = <seed>".
   void ShowSeed(std::uint64_t seed);

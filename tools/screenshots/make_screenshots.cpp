@@ -1,10 +1,13 @@
 // Renders every page of both exercise windows, and the launcher, offscreen into PNG files for the
 // README: each page as a student sees it after using it once (a sweep, a drawing and a run, a
 // finished Pe-against-SNR run), from fixed seeds, so that the pictures only change when the
-// program does. A seeded curve run gives the same points on any number of threads.
+// program does. A seeded curve run gives the same points on any number of threads. The pages are
+// drawn in the default palette, whatever the options kept on this machine say, and Project #1's
+// "System" page once more in the colour-blind safe one.
 //
 //   make_screenshots <folder>
 #include "common/core/random_generator.h"
+#include "common/ui/active_palette.h"
 #include "common/ui/guarded_application.h"
 #include "project_one/antipodal_window.h"
 #include "project_two/on_off_window.h"
@@ -109,6 +112,8 @@ int main(int argc, char** argv) {
     launcher.show();
     saved = Save(launcher, folder, QStringLiteral("launcher")) && saved;
   }
+  // The launcher took the palette of the options kept here.
+  trelvane::UseChartPalette(trelvane::PaletteChoice::Default);
   {
     TForm1 form;
     // The default rule, G1 a fixed fraction of A, without an error stop: every point decides all
@@ -131,5 +136,13 @@ int main(int argc, char** argv) {
                           }) &&
             saved;
   }
+  trelvane::UseChartPalette(trelvane::PaletteChoice::ColourBlindSafe);
+  {
+    TForm1 form;
+    form.show();
+    form.PeBtn->click();
+    saved = Save(form, folder, QStringLiteral("project1_system_colour_blind_safe")) && saved;
+  }
+  trelvane::UseChartPalette(trelvane::PaletteChoice::Default);
   return saved ? 0 : 1;
 }
