@@ -106,6 +106,17 @@ void ChartSeries::ShowSameAs(const ChartSeries& other) {
     beyondRangeLabel_ = other.beyondRangeLabel_;
     owner_.SeriesLookChanged();
   }
+  // The palette in force can change the series' own colour and the hatching of its bars.
+  const auto sameHatch = [](const Hatch& a, const Hatch& b) {
+    return a.PointColour.rgb() == b.PointColour.rgb() && a.Pattern == b.Pattern &&
+           a.Lines.rgb() == b.Lines.rgb();
+  };
+  if (seriesColour_.rgb() != other.seriesColour_.rgb() ||
+      !std::ranges::equal(hatches_, other.hatches_, sameHatch)) {
+    seriesColour_ = other.seriesColour_;
+    hatches_ = other.hatches_;
+    owner_.PointsRecoloured(place_.DrawingOrder);
+  }
 }
 
 SampleSeries::SampleSeries(SeriesOwner& owner, QColor colour, int number, QString name)

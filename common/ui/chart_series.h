@@ -103,9 +103,9 @@ class ChartSeries {
   // series' colour. Without a label (the default) such a point is simply not drawn.
   void SetBeyondRangeLabel(QString label);
   const QString& BeyondRangeLabel() const { return beyondRangeLabel_; }
-  // Takes the points, name, bar step and range label of `other`, a series of the same kind in a
-  // chart that this one copies. Only what differs is taken, so that following a chart that
-  // redraws without a change refills nothing.
+  // Takes the points, name, bar step, range label, colour and hatching of `other`, a series of the
+  // same kind in a chart that this one copies. Only what differs is taken, so that following a
+  // chart that redraws without a change refills nothing.
   void ShowSameAs(const ChartSeries& other);
 
  private:

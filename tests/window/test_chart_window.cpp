@@ -1,9 +1,11 @@
 // A chart opened in a window of its own: it shows what its source shows and follows it, has the
 // source's saving menu, is one per chart, and goes with its exercise window or its source.
+#include "common/ui/active_palette.h"
 #include "common/ui/chart.h"
 #include "common/ui/chart_export.h"
 #include "common/ui/chart_window.h"
 #include "common/ui/exportable_chart.h"
+#include "common/ui/palette.h"
 #include "export_test_support.h"
 #include "project_one/antipodal_window.h"
 #include "window_test_support.h"
@@ -183,6 +185,36 @@ TEST(ChartWindow, FollowsTheBarsOfItsExerciseWindow) {
     ExpectSameContent(*form.Chart2, window->Shown());
     EXPECT_EQ(window->Shown().LeftAxis().Shown(), form.Chart2->LeftAxis().Shown());
   }
+}
+
+// A window open while the palette changes takes the new colours and the regions' hatching with
+// its source, and the usual colours again when the option is turned off.
+TEST(ChartWindow, FollowsThePaletteOfItsSource) {
+  TForm1 form;
+  form.show();
+  ChartWindow* window = OpenWindowOf(*form.Chart2);
+  ASSERT_NE(window, nullptr);
+  auto expectSameLook = [&] {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ExpectSameContent(*form.Chart2, window->Shown());
+    const ChartSeries& regions = *form.Series5;
+    const ChartSeries& shownRegions =
+        *window->Shown().PointSeriesList()[static_cast<std::size_t>(regions.DrawingOrder())];
+    for (const ChartPoint& point : regions.Points()) {
+      const QColor colour = QColor::fromRgb(point.Colour);
+      EXPECT_EQ(shownRegions.HatchOf(colour).Pattern, regions.HatchOf(colour).Pattern);
+    }
+  };
+  UseChartPalette(PaletteChoice::ColourBlindSafe);
+  form.TrackBarG1->SetPosition(20);  // a drawing after the change, as a user's next move
+  expectSameLook();
+  EXPECT_NE(form.Series5->HatchOf(kColourBlindSafePalette.Regions.LowerPulseError).Pattern,
+            Qt::NoBrush);
+  EXPECT_EQ(window->Shown().PointSeriesList()[2]->SeriesColor(), form.Series5->SeriesColor());
+  UseChartPalette(PaletteChoice::Default);
+  form.TrackBarG1->SetPosition(12);
+  expectSameLook();
 }
 
 // The window's own menu saves what it shows: the three saving entries, the picture at the
