@@ -1,6 +1,7 @@
 // The exercise windows' System pages as a student meets them: a window opened from the
 // launcher, a value bar dragged, and the F(G1) sweep. Everything runs offscreen
 // (window_bench_main.cpp).
+#include "common/ui/active_palette.h"
 #include "common/ui/chart_export.h"
 #include "common/ui/chart_window.h"
 #include "project_one/antipodal_window.h"
@@ -40,6 +41,33 @@ void BM_ValueBarChange(benchmark::State& state) {
 }
 BENCHMARK_TEMPLATE(BM_ValueBarChange, TForm1)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_ValueBarChange, TForm2)->Unit(benchmark::kMillisecond);
+
+// The safe palette for one benchmark, the default one again after it.
+class SafeColours {
+ public:
+  SafeColours() { trelvane::UseChartPalette(trelvane::PaletteChoice::ColourBlindSafe); }
+  SafeColours(const SafeColours&) = delete;
+  SafeColours& operator=(const SafeColours&) = delete;
+  ~SafeColours() { trelvane::UseChartPalette(trelvane::PaletteChoice::Default); }
+};
+
+// Opening a window and dragging a value bar with the colour-blind safe palette in force: the
+// hatching over the region bars is drawn on top of them.
+template <class Form>
+void BM_OpenWindowSafeColours(benchmark::State& state) {
+  const SafeColours colours;
+  BM_OpenWindow<Form>(state);
+}
+BENCHMARK_TEMPLATE(BM_OpenWindowSafeColours, TForm1)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_OpenWindowSafeColours, TForm2)->Unit(benchmark::kMillisecond);
+
+template <class Form>
+void BM_ValueBarChangeSafeColours(benchmark::State& state) {
+  const SafeColours colours;
+  BM_ValueBarChange<Form>(state);
+}
+BENCHMARK_TEMPLATE(BM_ValueBarChangeSafeColours, TForm1)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_ValueBarChangeSafeColours, TForm2)->Unit(benchmark::kMillisecond);
 
 // The same with the density chart open in a window of its own: the copy taken at the chart's
 // drawing, and the copy drawn at the same size.
