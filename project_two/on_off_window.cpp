@@ -77,6 +77,8 @@ TForm2::TForm2(QWidget* parent) : ExerciseWindow(kLook, std::make_unique<OnOffRe
 
   TrackBarPithS->OnChange = [this] { TrackBarPithSChange(); };
   connect(CheckBoxOtherSnrs, &QCheckBox::toggled, this, &TForm2::DrawRocs);
+  connect(NeymanPearson, &NeymanPearsonPanel::RateEntered, this,
+          [this] { ShowNeymanPearson(true); });
   Finish();
 }
 

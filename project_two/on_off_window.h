@@ -2,6 +2,7 @@
 
 #include "common/window/exercise_window.h"
 #include "project_two/core/on_off_analysis.h"
+#include "project_two/neyman_pearson_panel.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -58,6 +59,11 @@ class TForm2 : public trelvane::ExerciseWindow {
   trelvane::ChartSeries* RocG1Series = nullptr;   // the operating point of G1
   trelvane::ChartSeries* RocMapSeries = nullptr;  // the operating point of the MAP threshold
   QCheckBox* CheckBoxOtherSnrs = nullptr;
+  // The Neyman-Pearson view below the ROC, at the Simulation page's settings: its point on the
+  // ROC of those settings, which is drawn too where it is not the System page's.
+  trelvane::NeymanPearsonPanel* NeymanPearson = nullptr;
+  trelvane::ChartSeries* SimulationRocSeries = nullptr;
+  trelvane::ChartSeries* NeymanPearsonSeries = nullptr;
 
   // The SNR changes of the other ROCs, in dB.
   static constexpr std::array<double, 4> kOtherSnrChangesDb{6, 3, -3, -6};
@@ -70,7 +76,8 @@ class TForm2 : public trelvane::ExerciseWindow {
   // On the Theory page the prior-weighted densities P1 f1 and P2 f0 with the threshold and the
   // MAP threshold, where they cross; on the Curves page the ROC for the System page's Mean and
   // Std (OnOffRoc) with the operating points of G1 and of the MAP threshold for P1 and P2 marked
-  // where it exists, and, while "Other SNRs" is checked, the ROCs at 6 and 3 dB above and below.
+  // where it exists, and, while "Other SNRs" is checked, the ROCs at 6 and 3 dB above and below;
+  // below it the Neyman-Pearson view (ShowNeymanPearson).
   void ShowOwnCharts(const QWidget* page) override;
   void ApplyPaletteToOwnCharts(const trelvane::ChartPalette& palette) override;
 
@@ -84,6 +91,12 @@ class TForm2 : public trelvane::ExerciseWindow {
   void BuildRocChart();
   void DrawWeightedDensities();
   void DrawRocs();
+  // The Simulation page's settings as its fields stand, read without a message; nothing while
+  // an edit does not convert.
+  std::optional<trelvane::ReceiverSettings> SimulationPageSettings() const;
+  // The Neyman-Pearson labels and point at the rate typed and the Simulation page's settings;
+  // `tell`: a rate that does not convert gets its message (the user has just typed it).
+  void ShowNeymanPearson(bool tell);
 
   // Working storage of the analysis, reused by every call.
   trelvane::OnOffAnalysis analysis_;

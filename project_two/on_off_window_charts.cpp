@@ -1,9 +1,11 @@
 // The Project #2 window's own charts: the prior-weighted densities on the "Theory" page and the
-// ROC on the "Curves" page.
+// ROC with the Neyman-Pearson view on the "Curves" page.
 #include "common/core/gaussian_tail.h"
 #include "common/core/snr_curve.h"
 #include "common/ui/active_palette.h"
+#include "common/ui/locale_number.h"
 #include "common/ui/widgets.h"
+#include "project_two/core/neyman_pearson.h"
 #include "project_two/core/on_off_roc.h"
 #include "project_two/core/on_off_theory.h"
 #include "project_two/on_off_window.h"
@@ -21,6 +23,9 @@ constexpr double kDensityReach = 4;
 
 // The ROC's threshold sweep: enough steps for a smooth curve across half the page.
 constexpr int kRocSteps = 400;
+
+// The Neyman-Pearson view's height below the ROC's check box.
+constexpr int kNeymanPearsonHeight = 118;
 
 void DrawRoc(ChartSeries& series, double mean, double std) {
   series.Clear();
@@ -54,10 +59,10 @@ void TForm2::BuildWeightedChart() {
 }
 
 void TForm2::BuildRocChart() {
-  // The curve's chart keeps the left half; the ROC takes the right one, with its check box
-  // below it.
+  // The curve's chart keeps the left half; the ROC takes the right one, with its check box and
+  // the Neyman-Pearson view below it.
   constexpr int kCheckBoxRow = 22;
-  const int height = TabSheet4->CurveChart->height() - kCheckBoxRow;
+  const int height = TabSheet4->CurveChart->height() - kCheckBoxRow - kNeymanPearsonHeight;
   RocChart = TabSheet4->AddSecondChart("RocChart", QStringLiteral("ROC"), height);
   RocChart->SetAxisTitles(QStringLiteral("P(detection)"), QStringLiteral("P(false alarm)"));
   RocChart->BottomAxis().SetMaximum(1);
@@ -69,6 +74,9 @@ void TForm2::BuildRocChart() {
   const ChartPalette& palette = ActiveChartPalette();
   RocSeries =
       RocChart->AddSeries(SeriesKind::FastLine, palette.UpperPulse, 2, QStringLiteral("ROC"));
+  // The same kind of curve at other settings: the ROC's colour, thinner.
+  SimulationRocSeries = RocChart->AddSeries(SeriesKind::FastLine, palette.UpperPulse, 1,
+                                            QStringLiteral("ROC, Simulation page"));
   for (std::size_t i = 0; i < kOtherSnrChangesDb.size(); ++i) {
     const double change = kOtherSnrChangesDb[i];
     const QString name = QStringLiteral("SNR %1 %2 dB")
@@ -80,12 +88,20 @@ void TForm2::BuildRocChart() {
   RocG1Series = RocChart->AddSeries(SeriesKind::Marker, palette.Threshold, 2, QStringLiteral("G1"));
   RocMapSeries = RocChart->AddSeries(SeriesKind::Marker, palette.BestThreshold, 2,
                                      QStringLiteral("MAP threshold"));
+  // A chart of eight colours has none left that every eye tells apart from them: the point of
+  // the false alarm rate is told by its shape, a filled diamond in the colour of the G1 marker.
+  NeymanPearsonSeries = RocChart->AddSeries(SeriesKind::Diamond, palette.Threshold, 2,
+                                            QStringLiteral("False alarm rate"));
 
   CheckBoxOtherSnrs =
       new QCheckBox(QStringLiteral("Other SNRs: 3 dB and 6 dB above and below"), TabSheet4);
   CheckBoxOtherSnrs->setObjectName(QStringLiteral("CheckBoxOtherSnrs"));
   CheckBoxOtherSnrs->move(RocChart->x(), RocChart->geometry().bottom() + 4);
   CheckBoxOtherSnrs->adjustSize();
+
+  const int panelTop = RocChart->geometry().bottom() + kCheckBoxRow + 2;
+  NeymanPearson = new NeymanPearsonPanel(
+      TabSheet4, QRect(RocChart->x(), panelTop, RocChart->width(), kNeymanPearsonHeight - 4));
 }
 
 void TForm2::ShowOwnCharts(const QWidget* page) {
@@ -135,6 +151,37 @@ void TForm2::DrawRocs() {
     const RocPoint atMap = OnOffRocPoint(Mean, Std, map->Threshold);
     RocMapSeries->AddPoint(atMap.FalseAlarm, atMap.Detection, RocMapSeries->SeriesColor());
   }
+  ShowNeymanPearson(false);
+}
+
+std::optional<ReceiverSettings> TForm2::SimulationPageSettings() const {
+  const std::optional<double> mean = StrToFloat(EditMeanS->text());
+  const std::optional<double> deviation = StrToFloat(EditStdS->text());
+  if (!mean || !deviation) return std::nullopt;
+  return ReceiverSettings{
+      .PulseValue = SpinEditPulseValue->Value(),
+      .MeanS = *mean,
+      .StdS = *deviation,
+      // A run never averages more samples than a pulse has.
+      .SamplesPerPulse = std::min(SpinEditSamplesPerPulse->Value(), SpinEditPulseLenght->Value())};
+}
+
+void TForm2::ShowNeymanPearson(bool tell) {
+  SimulationRocSeries->Clear();
+  NeymanPearsonSeries->Clear();
+  const std::optional<double> rate = NeymanPearson->ReadRate(tell);
+  const std::optional<ReceiverSettings> settings = SimulationPageSettings();
+  const std::optional<NeymanPearsonPoint> point =
+      rate && settings ? NeymanPearsonAt(*settings, *rate) : std::nullopt;
+  NeymanPearson->ShowPoint(point);
+  if (!point) return;
+  NeymanPearsonSeries->AddPoint(*rate, point->Detection, NeymanPearsonSeries->SeriesColor());
+  // A ROC depends on d' alone: the System page's is A / s. The point lies on the ROC drawn when
+  // the two agree; otherwise the ROC of the Simulation page's settings is drawn for it.
+  const double systemSensitivity = Mean / Std;
+  if (std::abs(point->Sensitivity - systemSensitivity) > 1e-12 * std::abs(systemSensitivity)) {
+    DrawRoc(*SimulationRocSeries, point->Sensitivity, 1);
+  }
 }
 
 void TForm2::ApplyPaletteToOwnCharts(const ChartPalette& palette) {
@@ -148,4 +195,6 @@ void TForm2::ApplyPaletteToOwnCharts(const ChartPalette& palette) {
   }
   RocG1Series->SetColour(palette.Threshold);
   RocMapSeries->SetColour(palette.BestThreshold);
+  SimulationRocSeries->SetColour(palette.UpperPulse);
+  NeymanPearsonSeries->SetColour(palette.Threshold);
 }

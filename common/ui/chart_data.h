@@ -20,6 +20,7 @@ enum class SeriesKind {
   Bar,       // a thin vertical bar from 0 to y at x
   FastLine,  // a line through the points in order of x
   Marker,    // a circle at each point, with a vertical error bar where the point has an interval
+  Diamond,   // a filled diamond at each point: a point told from the circles by its shape too
 };
 
 // The interval a Marker point stands for, drawn as an error bar from low to high.

@@ -86,6 +86,11 @@ QCPGraph* ChartPlot::GraphFor(PointGraphs& series, QRgb colour) {
     graph->setLineStyle(QCPGraph::lsImpulse);
     graph->setAntialiased(false);
   }
+  if (series.Kind == SeriesKind::Diamond) {
+    graph->setLineStyle(QCPGraph::lsNone);
+    graph->setScatterStyle(
+        QCPScatterStyle(QCPScatterStyle::ssDiamond, pen, QBrush(QColor::fromRgb(colour)), 9));
+  }
   if (series.Kind == SeriesKind::Marker) {
     graph->setLineStyle(QCPGraph::lsNone);
     graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, pen, QBrush(Qt::white), 7));

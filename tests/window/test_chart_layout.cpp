@@ -108,18 +108,26 @@ TYPED_TEST(ChartLayout, DensityRegionsAreSolidAtEveryZoom) {
   }
 }
 
-// The ROC's legend names the curves at other SNRs only while they are drawn.
+// The ROC's legend names the curves at other SNRs only while they are drawn, and the
+// Simulation page's ROC only while it is not the System page's.
 TEST(ChartLegend, TheRocNamesOnlyTheCurvesDrawn) {
   const ScopedLocale locale(PointLocale());
   TForm2 form;
   form.PageControl1->setCurrentWidget(form.TabSheet4);
   form.RocChart->Render(330, 210);
-  EXPECT_EQ(form.RocChart->LegendNames(), (QStringList{"ROC", "G1", "MAP threshold"}));
+  // The Simulation page's deviation (1.414) is not the System page's (1.41).
+  EXPECT_EQ(form.RocChart->LegendNames(), (QStringList{"ROC", "ROC, Simulation page", "G1",
+                                                       "MAP threshold", "False alarm rate"}));
   form.CheckBoxOtherSnrs->click();
   form.RocChart->Render(330, 210);
   EXPECT_EQ(form.RocChart->LegendNames(),
-            (QStringList{"ROC", "SNR + 6 dB", "SNR + 3 dB", "SNR - 3 dB", "SNR - 6 dB", "G1",
-                         "MAP threshold"}));
+            (QStringList{"ROC", "ROC, Simulation page", "SNR + 6 dB", "SNR + 3 dB", "SNR - 3 dB",
+                         "SNR - 6 dB", "G1", "MAP threshold", "False alarm rate"}));
+  form.EditStdS->setText(QStringLiteral("1.41"));
+  form.CheckBoxOtherSnrs->click();
+  form.RocChart->Render(330, 210);
+  EXPECT_EQ(form.RocChart->LegendNames(),
+            (QStringList{"ROC", "G1", "MAP threshold", "False alarm rate"}));
 }
 
 // On Project #2's Theory page the legends stand above the plot areas, where they cover none of

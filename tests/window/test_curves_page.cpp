@@ -500,8 +500,8 @@ TEST(CurvesRoc, RocFollowsTheFormulasAndTheSystemPage) {
   }
   form.RocChart->Render(330, 380);
   EXPECT_EQ(form.RocChart->LegendNames(),
-            (QStringList{"ROC", "SNR + 6 dB", "SNR + 3 dB", "SNR - 3 dB", "SNR - 6 dB", "G1",
-                         "MAP threshold"}));
+            (QStringList{"ROC", "ROC, Simulation page", "SNR + 6 dB", "SNR + 3 dB", "SNR - 3 dB",
+                         "SNR - 6 dB", "G1", "MAP threshold", "False alarm rate"}));
   form.TrackBarPith->SetPosition(100);  // P1 = 1: no MAP threshold
   EXPECT_EQ(form.RocMapSeries->Count(), 0);
   EXPECT_TRUE(messages.Messages().isEmpty());
@@ -518,7 +518,8 @@ TEST(CurvesPageAccess, ControlsAreNamedForScreenReaders) {
            page.EditFromDb, page.EditToDb, page.EditStepDb, page.SpinEditPulses,
            page.SpinEditErrorStop, page.CurveGauge, page.CurveChart, form.RocChart,
            page.RadioFixedG1, page.RadioBestG1, page.CheckBoxErrorStop, page.RunCurveBtn,
-           page.CancelCurveBtn, page.DrawCurveBtn, form.CheckBoxOtherSnrs}) {
+           page.CancelCurveBtn, page.DrawCurveBtn, form.CheckBoxOtherSnrs,
+           form.NeymanPearson->EditFalseAlarmRate}) {
     QAccessibleInterface* access = QAccessible::queryAccessibleInterface(widget);
     ASSERT_NE(access, nullptr);
     EXPECT_FALSE(access->text(QAccessible::Name).isEmpty()) << widget->objectName().toStdString();
