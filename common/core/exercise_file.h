@@ -1,0 +1,86 @@
+#pragma once
+
+#include "common/core/json_document.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// An exercise file: a small JSON document that holds a window's settings, page by page, so that a
+// teacher can hand a prepared setting to a class. The file is data only: every value is checked
+// against the rule of the control it sets before anything is applied, and a file with one wrong
+// value is refused as a whole with the line and the name of that value.
+//
+//   {
+//     "format": "trelvane-exercise",
+//     "version": 1,
+//     "project": 1,
+//     "page": "System",
+//     "settings": { "Mean": 1, "Std": 1.41, "UseSeed": true, "Seed": "20261215" }
+//   }
+//
+// Settings a file leaves out keep the values a new window starts with.
+namespace trelvane {
+
+inline constexpr std::string_view kExerciseFormat = "trelvane-exercise";
+inline constexpr int kExerciseVersion = 1;
+
+enum class SettingKind {
+  Number,   // a double within [Minimum, Maximum], on the grid Minimum + k Step when Step > 0
+  Integer,  // a whole number within [Minimum, Maximum]
+  Bool,
+  Seed,  // a whole number from 0 to 2^64 - 1, written as a string of digits
+};
+
+// What one setting may hold: the rule of the control it sets.
+struct SettingRule {
+  std::string Name;
+  SettingKind Kind = SettingKind::Number;
+  double Minimum = 0;
+  double Maximum = 0;
+  double Step = 0;
+};
+
+using SettingValue = std::variant<double, bool, std::uint64_t>;
+
+struct Setting {
+  std::string Name;
+  SettingValue Value;
+  bool operator==(const Setting&) const = default;
+};
+
+// What a project's window can be given: its pages by name and its settings' rules.
+struct ExerciseSchema {
+  std::vector<std::string> Pages;
+  std::vector<SettingRule> Settings;
+};
+
+struct Exercise {
+  int Project = 1;
+  std::string Page;               // one of the schema's pages
+  std::vector<Setting> Settings;  // in the order of the file, each name once
+  bool operator==(const Exercise&) const = default;
+};
+
+struct ExerciseReadResult {
+  Exercise Value;
+  bool Ok = false;
+  JsonReadError Error;  // when not Ok: the line and what is wrong, naming the field
+};
+
+// The schema of a project (1, 2, ...), or null for a project the program does not have.
+using SchemaOfProject = std::function<const ExerciseSchema*(int project)>;
+
+// Reads an exercise from UTF-8 text and checks every value against the project's schema.
+ExerciseReadResult ReadExercise(std::string_view text, const SchemaOfProject& schemaOf);
+
+// The exercise as the file's text: numbers with a point and every digit, seeds as strings.
+std::string WriteExercise(const Exercise& exercise);
+
+// "Line 12: \"StdS\" must be a number from 0.5 to 15": the message a refused file gets.
+std::string ExerciseErrorText(const JsonReadError& error);
+
+}  // namespace trelvane
