@@ -16,6 +16,7 @@ namespace {
 const ExerciseWindowLook kLook{
     .ObjectName = "Form2",
     .Caption = QStringLiteral("Project #2"),
+    .Project = 2,
     .ClientSize = QSize(686, 588),
     .Background = QPalette::Button,
     .PageControl1 = QRect(9, 0, 677, 588),
@@ -74,6 +75,9 @@ TForm2::TForm2(QWidget* parent) : ExerciseWindow(kLook, std::make_unique<OnOffRe
   BuildRocChart();
 
   AddFormulaTips();
+  AddExerciseControl(BarControl("P1S", *TrackBarPithS, 100), 1);
+  AddExerciseControl(CheckControl("OtherSnrs", *CheckBoxOtherSnrs), 3);
+  AddExerciseControl(NumberEditControl("FalseAlarmRate", *NeymanPearson->EditFalseAlarmRate), 3);
 
   TrackBarPithS->OnChange = [this] { TrackBarPithSChange(); };
   connect(CheckBoxOtherSnrs, &QCheckBox::toggled, this, &TForm2::DrawRocs);

@@ -1,17 +1,20 @@
 #include "shell/launcher_window.h"
 
 #include "common/ui/active_palette.h"
+#include "common/ui/file_dialog.h"
 #include "common/ui/keyboard_menu.h"
 #include "common/ui/message_box.h"
 #include "common/ui/widgets.h"
 #include "project_one/antipodal_window.h"
 #include "project_two/on_off_window.h"
+#include "shell/exercise_opening.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QShortcut>
 
 namespace {
 
@@ -73,6 +76,12 @@ void TMainForm::CreateOptionsMenu() {
   displaySizeInEffect_ = options_.DisplaySizePercent;
   UseColourBlindSafePalette(options_.ColourBlindSafe);
   OptionsMenu = new QMenu(this);
+  OpenExerciseAction = OptionsMenu->addAction(QStringLiteral("Open exercise..."));
+  OpenExerciseAction->setShortcut(QKeySequence::Open);
+  connect(OpenExerciseAction, &QAction::triggered, this, &TMainForm::OpenExerciseClick);
+  auto* openKey = new QShortcut(QKeySequence::Open, this);
+  connect(openKey, &QShortcut::activated, this, &TMainForm::OpenExerciseClick);
+  OptionsMenu->addSeparator();
   ColourBlindSafeAction = OptionsMenu->addAction(QStringLiteral("Colour-blind safe colours"));
   ColourBlindSafeAction->setCheckable(true);
   ColourBlindSafeAction->setChecked(options_.ColourBlindSafe);
@@ -130,6 +139,25 @@ void TMainForm::SpeedBtnCloseClick() { close(); }
 void TMainForm::SpeedBtnProject1Click() { Open(new TForm1()); }
 
 void TMainForm::SpeedBtnProject2Click() { Open(new TForm2()); }
+
+void TMainForm::OpenExerciseClick() {
+  const QString fileName =
+      trelvane::AskOpenFileName(this, QStringLiteral("Open exercise"),
+                                QStringLiteral("Trelvane exercise (*.trelvane);;All files (*)"));
+  if (!fileName.isEmpty()) OpenExerciseFile(fileName);
+}
+
+bool TMainForm::OpenExerciseFile(const QString& fileName) {
+  QString message;
+  std::unique_ptr<trelvane::ExerciseWindow> window =
+      trelvane::OpenExerciseWindow(fileName, message);
+  if (!window) {
+    trelvane::ShowMessage(message);
+    return false;
+  }
+  Open(window.release());
+  return true;
+}
 
 void TMainForm::Open(QWidget* window) {
   // Drop the entries of windows that have closed and freed themselves.

@@ -40,10 +40,18 @@ class TMainForm : public QWidget {
   void DisplaySizeClick(int percent);
   const trelvane::UserOptions& Options() const { return options_; }
 
+  // "Open exercise..." (first on the context menu, and Ctrl+O): asks for an exercise file and
+  // opens it (OpenExerciseFile).
+  void OpenExerciseClick();
+  // Opens a new window of the file's project with its settings; a file that cannot be read or
+  // is not a sound exercise is said, and nothing opens. Answers whether a window opened.
+  bool OpenExerciseFile(const QString& fileName);
+
   QToolButton* SpeedBtnClose = nullptr;
   QToolButton* SpeedBtnProject1 = nullptr;
   QToolButton* SpeedBtnProject2 = nullptr;
   QMenu* OptionsMenu = nullptr;
+  QAction* OpenExerciseAction = nullptr;
   QAction* ColourBlindSafeAction = nullptr;
   std::vector<QAction*> DisplaySizeActions;  // one per size of kDisplaySizes, in that order
 

@@ -17,6 +17,13 @@ Answer& TestingAnswer() {
   return answer;
 }
 
+using OpenAnswer = std::function<QString(const QString&, const QString&)>;
+
+OpenAnswer& TestingOpenAnswer() {
+  static OpenAnswer answer;
+  return answer;
+}
+
 QString& LastFolder() {
   static QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   return folder;
@@ -50,5 +57,16 @@ QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& 
 }
 
 void SetSaveFileNameAnswerForTesting(Answer answer) { TestingAnswer() = std::move(answer); }
+
+QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& filter) {
+  if (TestingOpenAnswer()) return TestingOpenAnswer()(caption, filter);
+  QString fileName = QFileDialog::getOpenFileName(parent, caption, LastFolder(), filter);
+  if (!fileName.isEmpty()) LastFolder() = QFileInfo(fileName).absolutePath();
+  return fileName;
+}
+
+void SetOpenFileNameAnswerForTesting(OpenAnswer answer) {
+  TestingOpenAnswer() = std::move(answer);
+}
 
 }  // namespace trelvane

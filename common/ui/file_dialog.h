@@ -23,4 +23,13 @@ void SetSaveFileNameAnswerForTesting(
                           const QString& suggestedName)>
         answer);
 
+// Asks for the name of an existing file to open, starting in the folder of the previous answer;
+// an empty string when the user cancels.
+QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& filter);
+
+// Replaces the open dialog by a function answering (caption, filter) with the file name; an
+// empty function restores the dialog. Tests only.
+void SetOpenFileNameAnswerForTesting(
+    std::function<QString(const QString& caption, const QString& filter)> answer);
+
 }  // namespace trelvane

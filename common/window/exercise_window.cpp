@@ -19,6 +19,7 @@ ExerciseWindow::ExerciseWindow(const ExerciseWindowLook& look,
   BuildFrame();
   BuildSystemPage();
   BuildSimulationPage();
+  AddSharedExerciseControls();
 }
 
 ExerciseWindow::~ExerciseWindow() {
@@ -43,6 +44,7 @@ void ExerciseWindow::Finish() {
   // Handlers are attached only now: building the pages ran none of them.
   ConnectSharedHandlers();
   ConnectKeys();
+  ConnectExerciseSaving();
   FollowActivePalette();
   FormCreate();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/drawn_train.h"
+#include "common/core/exercise_file.h"
 #include "common/core/pdf_grid.h"
 #include "common/core/pulse_detection.h"
 #include "common/core/receiver.h"
@@ -11,6 +12,7 @@
 #include "common/ui/track_bar.h"
 #include "common/window/curve_run.h"
 #include "common/window/curves_page.h"
+#include "common/window/exercise_controls.h"
 #include "common/window/seed_policy.h"
 #include "common/window/simulation_options.h"
 #include "common/window/theory_page.h"
@@ -28,6 +30,7 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -46,6 +49,7 @@ struct ExerciseWindowLook {
   // The frame.
   const char* ObjectName = "";
   QString Caption;
+  int Project = 1;  // the project's number in exercise files
   QSize ClientSize;
   QPalette::ColorRole Background = QPalette::Window;
   QRect PageControl1;  // aligned to the window's right edge
@@ -195,6 +199,20 @@ class ExerciseWindow : public QWidget {
   // they show; runs whenever the palette changes while the window is open.
   void ApplyActivePalette();
 
+  // ---- Exercise files ----
+  // What this window's exercises may set: its pages and every setting's rule, in the order a
+  // file's values are applied (a pulse's length before the samples it averages).
+  ExerciseSchema Schema() const;
+  // The window's settings and the page shown, as "Save exercise..." writes them; nothing, with
+  // the conversion message naming the field in `problem`, when an edit does not hold a value.
+  std::optional<Exercise> CurrentExercise(QString& problem) const;
+  // Sets every setting of an exercise read against Schema() through its control, as the user's
+  // moves would, in the schema's order, then shows its page.
+  void ApplyExercise(const Exercise& exercise);
+  // "Save exercise..." (Ctrl+S, and the menu of the page tabs): asks for a file and writes the
+  // exercise through the safe writer; a field that is not a value is said and nothing is written.
+  void SaveExerciseClick();
+
   // The receiver's settings of the Simulation fields, with noise of the given mean and deviation.
   ReceiverSettings SimulationSettingsOf(double mean, double deviation) const;
 
@@ -293,6 +311,8 @@ class ExerciseWindow : public QWidget {
   // Attaches every shared handler and runs FormCreate; the derived window's constructor ends
   // with it.
   void Finish();
+  // A control of the derived window that exercises set, after the shared ones of its page.
+  void AddExerciseControl(ExerciseControl control, int pageIndex);
   // What ReadSimulationOptions reads after the three edits and before the samples-per-pulse
   // bound, and what a curve reads besides; it reads controls that always hold a value.
   virtual void ReadOwnOptions() {}
@@ -359,6 +379,10 @@ class ExerciseWindow : public QWidget {
   void BuildSystemPage();
   void BuildSimulationPage();
   void ConnectSharedHandlers();
+  // The shared controls that exercises set, page by page.
+  void AddSharedExerciseControls();
+  // "Save exercise..." on the page tabs' menu and as Ctrl+S.
+  void ConnectExerciseSaving();
   // Ctrl+1 to Ctrl+4 show the pages in their order; Ctrl+R presses "Run" and Escape "Cancel"
   // while the Curves page is shown and the button can be pressed; F1 is ShowHelp.
   void ConnectKeys();
@@ -399,6 +423,8 @@ class ExerciseWindow : public QWidget {
   // The Theory page's seed box, which generations and curve runs ask.
   std::unique_ptr<SeedPolicy> seedPolicy_;
   HelpWindow* help_ = nullptr;  // a child window, made at the first F1
+  // The controls exercises set, one list per page in the pages' order.
+  std::array<std::vector<ExerciseControl>, 4> exerciseControls_;
   // What the signal charts show: the last drawing, through three views of it.
   std::shared_ptr<DrawnTrain> drawn_ = std::make_shared<DrawnTrain>();
   std::shared_ptr<const DrawnSignal> drawnSignal_ = std::make_shared<DrawnSignal>(drawn_);
