@@ -42,6 +42,7 @@ struct CurvePlan {
   CurveAxis Axis = CurveAxis::Snr;
   std::vector<double> SnrDb;
   std::vector<int> SamplesPerPulse;  // against Samples/Pulse only: the L of each point
+  double FixedSnrDb = 0;             // against Samples/Pulse only: the SNR of every point
   std::vector<double> Thresholds;
   std::vector<double> ExactError;
   std::vector<double> ExactSendAgain;   // empty for a receiver that never sends again
@@ -69,10 +70,10 @@ struct CurvePlan {
   // thresholds, exact values, pulses and error stop. The simulated points of one then belong to
   // the other.
   bool SameCurve(const CurvePlan& other) const {
-    return Axis == other.Axis && SnrDb == other.SnrDb && SamplesPerPulse == other.SamplesPerPulse &&
-           Thresholds == other.Thresholds && ExactError == other.ExactError &&
-           ExactSendAgain == other.ExactSendAgain && PulsesPerPoint == other.PulsesPerPoint &&
-           ErrorLimit == other.ErrorLimit;
+    return Axis == other.Axis && FixedSnrDb == other.FixedSnrDb && SnrDb == other.SnrDb &&
+           SamplesPerPulse == other.SamplesPerPulse && Thresholds == other.Thresholds &&
+           ExactError == other.ExactError && ExactSendAgain == other.ExactSendAgain &&
+           PulsesPerPoint == other.PulsesPerPoint && ErrorLimit == other.ErrorLimit;
   }
 };
 

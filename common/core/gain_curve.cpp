@@ -12,6 +12,7 @@ CurvePlan PlanGainCurve(const Receiver& receiver, const ReceiverSettings& page,
                         const CurveOptions& options) {
   CurvePlan plan = EmptyCurvePlan(options);
   plan.Axis = CurveAxis::SamplesPerPulse;
+  plan.FixedSnrDb = options.FixedSnrDb;
   CurveOptions atFixedSnr = options;
   atFixedSnr.Axis = CurveAxis::Snr;
   atFixedSnr.SnrDb = {options.FixedSnrDb};

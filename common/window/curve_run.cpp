@@ -47,7 +47,7 @@ CurveRun::CurveRun(CurvesPage& page, CurveRunPlan plan, std::function<bool()> pa
                    int threads)
     : page_(page),
       pageShown_(std::move(pageShown)),
-      snrDb_(std::move(plan.SnrDb)),
+      x_(std::move(plan.X)),
       pointCount_(plan.Points.size()),
       leftOut_(plan.LeftOut) {
   for (std::size_t i = 0; i < plan.Points.size(); ++i) {
@@ -126,7 +126,7 @@ void CurveRun::ShowPoints() {
   // A hidden page is brought up to date when it is shown.
   if (!pageShown_()) return;
   for (; pointsShown_ < results_.size(); ++pointsShown_) {
-    page_.AddSimulatedPoint(snrDb_[pointsShown_], results_[pointsShown_].Counts);
+    page_.AddSimulatedPoint(x_[pointsShown_], results_[pointsShown_].Counts);
   }
   page_.ShowProgress(progress_);
   page_.ShowStatus(Status());

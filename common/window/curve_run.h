@@ -37,9 +37,9 @@ enum class CurveRunPhase {
 QString CurveStatusText(CurveRunPhase phase, std::size_t pointCount,
                         std::span<const MonteCarloPointResult> finished, std::size_t leftOut);
 
-// What a curve run decides: one point per SNR, and what its status line counts besides.
+// What a curve run decides: one point per x of the curve, and what its status line counts besides.
 struct CurveRunPlan {
-  std::vector<double> SnrDb;            // the SNR of each point, in dB
+  std::vector<double> X;                // the x of each point: its SNR in dB, or its L
   std::vector<MonteCarloPoint> Points;  // at least one; their seeds are set from the run's seed
   std::uint64_t Seed = 0;               // point i takes CurvePointSeed(Seed, i)
   std::size_t LeftOut = 0;              // SNRs of the range without a threshold
@@ -103,7 +103,7 @@ class CurveRun : public QObject {
 
   CurvesPage& page_;
   std::function<bool()> pageShown_;
-  std::vector<double> snrDb_;
+  std::vector<double> x_;
   std::size_t pointCount_ = 0;
   std::size_t leftOut_ = 0;
   QTimer refresh_;  // runs while the run goes on
