@@ -161,7 +161,6 @@ CurvesPage::CurvesPage(const CurvesPageLook& look, int width) {
   // The x of the curve: a group of its own, apart from the threshold rule's buttons.
   RadioAgainstSnr =
       AddRadio(GroupBoxCurve, "RadioAgainstSnr", QStringLiteral("Against SNR"), 8, kThirdRowTop);
-  RadioAgainstSnr->setChecked(true);
   RadioAgainstSamples =
       AddRadio(GroupBoxCurve, "RadioAgainstSamples", QStringLiteral("Against Samples/Pulse"),
                RadioAgainstSnr->geometry().right() + 12, kThirdRowTop);
@@ -169,6 +168,8 @@ CurvesPage::CurvesPage(const CurvesPageLook& look, int width) {
   auto* axisGroup = new QButtonGroup(GroupBoxCurve);
   axisGroup->addButton(RadioAgainstSnr);
   axisGroup->addButton(RadioAgainstSamples);
+  // Checked once in its group: alone, it would have unchecked the threshold rule's button.
+  RadioAgainstSnr->setChecked(true);
   EditFixedSnrDb =
       AddDbEdit(GroupBoxCurve, "LabelFixedSnrDb", QStringLiteral("SNR (dB) :"), "EditFixedSnrDb",
                 QStringLiteral("SNR (dB)"), 362, 452, QStringLiteral("0"), kThirdRowTop);
