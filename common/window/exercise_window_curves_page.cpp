@@ -91,7 +91,8 @@ void ExerciseWindow::ShowNewCurve(CurveRequest request) {
   plan.Points.clear();
   shownCurve_ = std::move(plan);
   TabSheet4->ShowProgress(0);
-  TabSheet4->ShowStatus(CurveStatusText(CurveRunPhase::NotRun, 0, {}, shownCurve_->LeftOut));
+  TabSheet4->ShowStatus(
+      CurveStatusText(CurveRunPhase::NotRun, 0, {}, shownCurve_->LeftOut, shownCurve_->Axis));
 }
 
 void ExerciseWindow::CurvesDrawBtnClick() { DrawCurve(Refusal::Tell); }
@@ -112,7 +113,7 @@ void ExerciseWindow::CurvesRunBtnClick() {
   if (!runSeed) return;
 
   CurvePlan& plan = request->Plan;
-  CurveRunPlan run{plan.X(), std::move(plan.Points), *runSeed, plan.LeftOut};
+  CurveRunPlan run{plan.X(), std::move(plan.Points), *runSeed, plan.LeftOut, plan.Axis};
   ShowNewCurve(std::move(*request));
   // A new run replaces the points of every run before it.
   TabSheet4->ClearSimulated();

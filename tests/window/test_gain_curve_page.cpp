@@ -191,6 +191,25 @@ TEST_P(GainCurvePage, BadFixedSnrIsRefusedAndTheCurveStays) {
   EXPECT_EQ(page.CurveChart->AxisTitle(AxisDirection::Horizontal), "Samples/Pulse");
 }
 
+// Project #2 with a prior of 0 has no MAP threshold at any L: no curve, and the status says so in
+// the words of the axis.
+TEST_P(GainCurvePage, NoThresholdAtAnyLIsCountedInValuesOfL) {
+  TForm2 form;
+  CurvesPage& page = *form.TabSheet4;
+  form.TrackBarPithS->SetPosition(0);
+  form.PageControl1->setCurrentWidget(&page);
+  page.RadioBestG1->click();
+  EXPECT_EQ(page.LabelCurveStatus->text(), "Simulated points: -, no threshold at 21 SNRs");
+  page.RadioAgainstSamples->click();
+  EXPECT_EQ(page.ExactErrorSeries->Count(), 0);
+  EXPECT_EQ(page.LabelCurveStatus->text(),
+            QStringLiteral("Simulated points: -, no threshold at %1 values of L")
+                .arg(GainCurveSamples().size()));
+  page.RunCurveBtn->click();
+  EXPECT_FALSE(form.CurveRunning());
+  EXPECT_TRUE(messages_.Messages().isEmpty());
+}
+
 // While a run goes on the new controls are disabled with the others, and all are named for a
 // screen reader.
 TEST_P(GainCurvePage, NewControlsAreNamedAndRestDuringARun) {
