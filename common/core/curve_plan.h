@@ -18,23 +18,36 @@ enum class CurveThresholdRule {
   Best,
 };
 
+// What a curve's x axis holds.
+enum class CurveAxis {
+  Snr,              // the SNR of the samples, in dB, over a range
+  SamplesPerPulse,  // the samples L averaged into a decision value, at one fixed SNR
+};
+
 // What a curve is asked for.
 struct CurveOptions {
-  std::vector<double> SnrDb;  // the SNRs of the range, ascending
+  CurveAxis Axis = CurveAxis::Snr;
+  std::vector<double> SnrDb;         // against SNR: the SNRs of the range, ascending
+  double FixedSnrDb = 0;             // against Samples/Pulse: the SNR of each sample, in dB
+  std::vector<int> SamplesPerPulse;  // against Samples/Pulse: the values of L, ascending, >= 1
   CurveThresholdRule Rule = CurveThresholdRule::Fixed;
   int PulsesPerPoint = 1'000'000;
   std::int64_t ErrorLimit = 0;  // stop a point at this many errors; 0: never
 };
 
-// A receiver's Pe-against-SNR curve for the options: at each SNR that has a threshold under the
-// rule, the threshold, the exact values and the Monte-Carlo point a run decides there.
+// A receiver's curve for the options: at each point that has a threshold under the rule, the
+// SNR of its samples, the threshold, the exact values and the Monte-Carlo point a run decides
+// there. Against Samples/Pulse every point has the fixed SNR and its own L.
 struct CurvePlan {
+  CurveAxis Axis = CurveAxis::Snr;
   std::vector<double> SnrDb;
+  std::vector<int> SamplesPerPulse;  // against Samples/Pulse only: the L of each point
+  double FixedSnrDb = 0;             // against Samples/Pulse only: the SNR of every point
   std::vector<double> Thresholds;
   std::vector<double> ExactError;
   std::vector<double> ExactSendAgain;   // empty for a receiver that never sends again
   std::vector<MonteCarloPoint> Points;  // their seeds are set when a run starts
-  std::size_t LeftOut = 0;              // SNRs of the range without a threshold
+  std::size_t LeftOut = 0;              // points of the options without a threshold
   int PulsesPerPoint = 0;
   std::int64_t ErrorLimit = 0;
 
@@ -47,10 +60,18 @@ struct CurvePlan {
     Points.push_back(std::move(point));
   }
 
-  // Whether the two plans draw the same curve with the same points: the same SNRs, thresholds,
-  // exact values, pulses and error stop. The simulated points of one then belong to the other.
+  // The x of each point on the chart: its SNR in dB, or its L against Samples/Pulse.
+  std::vector<double> X() const {
+    if (Axis == CurveAxis::Snr) return SnrDb;
+    return {SamplesPerPulse.begin(), SamplesPerPulse.end()};
+  }
+
+  // Whether the two plans draw the same curve with the same points: the same axis, SNRs, L,
+  // thresholds, exact values, pulses and error stop. The simulated points of one then belong to
+  // the other.
   bool SameCurve(const CurvePlan& other) const {
-    return SnrDb == other.SnrDb && Thresholds == other.Thresholds &&
+    return Axis == other.Axis && FixedSnrDb == other.FixedSnrDb && SnrDb == other.SnrDb &&
+           SamplesPerPulse == other.SamplesPerPulse && Thresholds == other.Thresholds &&
            ExactError == other.ExactError && ExactSendAgain == other.ExactSendAgain &&
            PulsesPerPoint == other.PulsesPerPoint && ErrorLimit == other.ErrorLimit;
   }

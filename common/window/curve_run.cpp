@@ -11,7 +11,8 @@
 namespace trelvane {
 
 QString CurveStatusText(CurveRunPhase phase, std::size_t pointCount,
-                        std::span<const MonteCarloPointResult> finished, std::size_t leftOut) {
+                        std::span<const MonteCarloPointResult> finished, std::size_t leftOut,
+                        CurveAxis axis) {
   const std::size_t done = finished.size();
   QString status;
   switch (phase) {
@@ -39,7 +40,12 @@ QString CurveStatusText(CurveRunPhase phase, std::size_t pointCount,
       std::count_if(finished.begin(), finished.end(),
                     [](const MonteCarloPointResult& result) { return result.Counts.Errors == 0; });
   if (errorFree > 0) status += QStringLiteral(", %1 without errors (not drawn)").arg(errorFree);
-  if (leftOut > 0) status += QStringLiteral(", no threshold at %1 SNRs").arg(leftOut);
+  if (leftOut > 0) {
+    status +=
+        QStringLiteral(", no threshold at %1 %2")
+            .arg(leftOut)
+            .arg(axis == CurveAxis::Snr ? QStringLiteral("SNRs") : QStringLiteral("values of L"));
+  }
   return status;
 }
 
@@ -47,9 +53,10 @@ CurveRun::CurveRun(CurvesPage& page, CurveRunPlan plan, std::function<bool()> pa
                    int threads)
     : page_(page),
       pageShown_(std::move(pageShown)),
-      snrDb_(std::move(plan.SnrDb)),
+      x_(std::move(plan.X)),
       pointCount_(plan.Points.size()),
-      leftOut_(plan.LeftOut) {
+      leftOut_(plan.LeftOut),
+      axis_(plan.Axis) {
   for (std::size_t i = 0; i < plan.Points.size(); ++i) {
     plan.Points[i].Seed = CurvePointSeed(plan.Seed, i);
   }
@@ -126,7 +133,7 @@ void CurveRun::ShowPoints() {
   // A hidden page is brought up to date when it is shown.
   if (!pageShown_()) return;
   for (; pointsShown_ < results_.size(); ++pointsShown_) {
-    page_.AddSimulatedPoint(snrDb_[pointsShown_], results_[pointsShown_].Counts);
+    page_.AddSimulatedPoint(x_[pointsShown_], results_[pointsShown_].Counts);
   }
   page_.ShowProgress(progress_);
   page_.ShowStatus(Status());
@@ -139,7 +146,7 @@ QString CurveRun::Status() const {
   } else if (cancelled_) {
     phase = CurveRunPhase::Cancelled;
   }
-  return CurveStatusText(phase, pointCount_, results_, leftOut_);
+  return CurveStatusText(phase, pointCount_, results_, leftOut_, axis_);
 }
 
 }  // namespace trelvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/curve_plan.h"
 #include "common/core/monte_carlo_point.h"
 #include "common/core/monte_carlo_run.h"
 #include "common/window/curves_page.h"
@@ -32,17 +33,19 @@ enum class CurveRunPhase {
 
 // The status line of the Curves page: the phase with the points finished of `pointCount`, then
 // how many of the finished points stopped at the error limit, how many had no error (and so no
-// place on the logarithmic axis), and how many SNRs of the range have no threshold; each of the
-// last three only when there are any.
+// place on the logarithmic axis), and how many SNRs of the range (values of L, against
+// Samples/Pulse) have no threshold; each of the last three only when there are any.
 QString CurveStatusText(CurveRunPhase phase, std::size_t pointCount,
-                        std::span<const MonteCarloPointResult> finished, std::size_t leftOut);
+                        std::span<const MonteCarloPointResult> finished, std::size_t leftOut,
+                        CurveAxis axis = CurveAxis::Snr);
 
-// What a curve run decides: one point per SNR, and what its status line counts besides.
+// What a curve run decides: one point per x of the curve, and what its status line counts besides.
 struct CurveRunPlan {
-  std::vector<double> SnrDb;            // the SNR of each point, in dB
+  std::vector<double> X;                // the x of each point: its SNR in dB, or its L
   std::vector<MonteCarloPoint> Points;  // at least one; their seeds are set from the run's seed
   std::uint64_t Seed = 0;               // point i takes CurvePointSeed(Seed, i)
-  std::size_t LeftOut = 0;              // SNRs of the range without a threshold
+  std::size_t LeftOut = 0;              // SNRs of the range (or values of L) without a threshold
+  CurveAxis Axis = CurveAxis::Snr;
 };
 
 // One Monte-Carlo run of the Curves page: it starts the points on the shared worker threads
@@ -103,9 +106,10 @@ class CurveRun : public QObject {
 
   CurvesPage& page_;
   std::function<bool()> pageShown_;
-  std::vector<double> snrDb_;
+  std::vector<double> x_;
   std::size_t pointCount_ = 0;
   std::size_t leftOut_ = 0;
+  CurveAxis axis_ = CurveAxis::Snr;
   QTimer refresh_;  // runs while the run goes on
   std::vector<MonteCarloPointResult> results_;
   std::size_t pointsShown_ = 0;

@@ -53,7 +53,8 @@ void AddEstimates(const std::string& name, const CurvePoints& points, bool sendA
 }  // namespace
 
 CsvTable CurvesCsvTable(const std::vector<const ChartSeries*>& lines,
-                        const std::vector<NamedCurvePoints>& runs, bool sendAgain) {
+                        const std::vector<NamedCurvePoints>& runs, bool sendAgain,
+                        const QString& xTitle) {
   CsvTable table;
   std::vector<Column> columns;
   for (const ChartSeries* line : lines) {
@@ -71,8 +72,8 @@ CsvTable CurvesCsvTable(const std::vector<const ChartSeries*>& lines,
   }
   for (const NamedCurvePoints& run : runs) {
     const std::string name = run.Name.toStdString();
-    table.Header.push_back(name + " SNR (dB)");
-    columns.push_back({run.Points->SnrDb, false});
+    table.Header.push_back(name + " " + xTitle.toStdString());
+    columns.push_back({run.Points->X, false});
     AddEstimates(name, *run.Points, false, table.Header, columns);
     if (sendAgain) AddEstimates(name, *run.Points, true, table.Header, columns);
   }

@@ -10,9 +10,10 @@
 
 namespace trelvane {
 
-// The points of a run: the SNR of each, in dB, and what it counted there.
+// The points of a run: the x of each (its SNR in dB, or its L against Samples/Pulse) and what it
+// counted there.
 struct CurvePoints {
-  std::vector<double> SnrDb;
+  std::vector<double> X;
   std::vector<MonteCarloCounts> Counts;
 };
 
@@ -24,11 +25,13 @@ struct NamedCurvePoints {
 
 // The Curves chart's data: each line series as "<name> x" and "<name> y" (as ChartCsvTable
 // writes them), then every point of each run, also those without errors that the logarithmic
-// axis cannot draw: "<name> SNR (dB)", "<name> errors", "<name> pulses", "<name> Pe" and its Wilson
-// 95 % interval "<name> Pe low" and "<name> Pe high", and with `sendAgain` the same four of the
-// send-again requests ("<name> send-again requests", "... ratio", "... low", "... high"). Columns
-// shorter than the longest end in empty cells. The points are copied when the table is made.
+// axis cannot draw: "<name> <xTitle>" (the x of each point), "<name> errors", "<name> pulses",
+// "<name> Pe" and its Wilson 95 % interval "<name> Pe low" and "<name> Pe high", and with
+// `sendAgain` the same four of the send-again requests ("<name> send-again requests", "... ratio",
+// "... low", "... high"). Columns shorter than the longest end in empty cells. The points are
+// copied when the table is made.
 CsvTable CurvesCsvTable(const std::vector<const ChartSeries*>& lines,
-                        const std::vector<NamedCurvePoints>& runs, bool sendAgain);
+                        const std::vector<NamedCurvePoints>& runs, bool sendAgain,
+                        const QString& xTitle = QStringLiteral("SNR (dB)"));
 
 }  // namespace trelvane

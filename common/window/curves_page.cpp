@@ -1,5 +1,6 @@
 #include "common/window/curves_page.h"
 
+#include "common/core/gain_curve.h"
 #include "common/ui/active_palette.h"
 #include "common/ui/exportable_chart.h"
 #include "common/ui/locale_number.h"
@@ -7,6 +8,8 @@
 #include "common/ui/widgets.h"
 #include "common/window/side_by_side_charts.h"
 #include "common/window/simulation_options.h"
+
+#include <QButtonGroup>
 
 #include <algorithm>
 #include <utility>
@@ -16,10 +19,11 @@ namespace trelvane {
 namespace {
 
 constexpr int kMargin = 4;
-constexpr int kGroupHeight = 100;
+constexpr int kGroupHeight = 126;
 constexpr int kFirstRowTop = 16;
 constexpr int kSecondRowTop = 42;
-constexpr int kButtonTop = 68;
+constexpr int kThirdRowTop = 68;
+constexpr int kButtonTop = 94;
 constexpr int kInputHeight = 21;
 constexpr int kStatusTop = kMargin + kGroupHeight + 5;
 constexpr int kStatusX = 250;
@@ -33,13 +37,29 @@ constexpr int kDefaultErrorLimit = 100;
 
 QLineEdit* AddDbEdit(QWidget* group, const char* labelName, const QString& caption,
                      const char* name, const QString& accessibleName, int labelX, int editX,
-                     const QString& text) {
-  MakeLabel(group, labelName, caption, labelX, kFirstRowTop + 4);
+                     const QString& text, int top = kFirstRowTop) {
+  MakeLabel(group, labelName, caption, labelX, top + 4);
   auto* edit = new QLineEdit(text, group);
   edit->setObjectName(QString::fromLatin1(name));
   edit->setAccessibleName(accessibleName);
-  edit->setGeometry(editX, kFirstRowTop, 44, kInputHeight);
+  edit->setGeometry(editX, top, 44, kInputHeight);
   return edit;
+}
+
+QRadioButton* AddRadio(QWidget* group, const char* name, const QString& caption, int x, int top) {
+  auto* radio = new QRadioButton(caption, group);
+  radio->setObjectName(QString::fromLatin1(name));
+  radio->move(x, top);
+  radio->adjustSize();
+  return radio;
+}
+
+// Why averaging gains, for the controls of the Samples/Pulse curve.
+QString GainLawTip() {
+  return FormulaTip(
+      QStringLiteral("the averaged noise has deviation s / sqrt(L): a gain of 10 log10(L) dB"),
+      QStringLiteral("Averaging L samples divides the noise variance s^2 by L, so the SNR "
+                     "A^2 / s^2 of the decision value grows L-fold"));
 }
 
 SpinEdit* AddCountSpin(QWidget* group, const char* name, const QString& accessibleName, QRect place,
@@ -70,6 +90,21 @@ QString RangeMessage(SnrRangeProblem problem) {
       break;
   }
   return {};
+}
+
+// A decibel entry's number; nothing, with the message when told, for an empty text or one that
+// is not a number.
+std::optional<double> ReadDb(const QLineEdit& edit, Refusal refusal) {
+  const QString text = edit.text();
+  std::optional<double> value;
+  if (!text.trimmed().isEmpty()) value = StrToFloat(text);
+  if (!value && refusal == Refusal::Tell) {
+    ShowMessage(text.trimmed().isEmpty()
+                    ? QStringLiteral("\"%1\" is empty: enter a number of decibels")
+                          .arg(edit.accessibleName())
+                    : InvalidFloatMessage(text));
+  }
+  return value;
 }
 
 // A count entry's integer; nothing, with the message when told, for a text that is not one.
@@ -122,6 +157,27 @@ CurvesPage::CurvesPage(const CurvesPageLook& look, int width) {
       AddCountSpin(GroupBoxCurve, "SpinEditErrorStop", QStringLiteral("Errors to stop a point at"),
                    QRect(480, kSecondRowTop - 1, 62, kInputHeight), kDefaultErrorLimit);
   MakeLabel(GroupBoxCurve, "LabelErrors", QStringLiteral("errors"), 546, kSecondRowTop + 3);
+
+  // The x of the curve: a group of its own, apart from the threshold rule's buttons.
+  RadioAgainstSnr =
+      AddRadio(GroupBoxCurve, "RadioAgainstSnr", QStringLiteral("Against SNR"), 8, kThirdRowTop);
+  RadioAgainstSamples =
+      AddRadio(GroupBoxCurve, "RadioAgainstSamples", QStringLiteral("Against Samples/Pulse"),
+               RadioAgainstSnr->geometry().right() + 12, kThirdRowTop);
+  RadioAgainstSamples->setToolTip(GainLawTip());
+  auto* axisGroup = new QButtonGroup(GroupBoxCurve);
+  axisGroup->addButton(RadioAgainstSnr);
+  axisGroup->addButton(RadioAgainstSamples);
+  // Checked once in its group: alone, it would have unchecked the threshold rule's button.
+  RadioAgainstSnr->setChecked(true);
+  EditFixedSnrDb =
+      AddDbEdit(GroupBoxCurve, "LabelFixedSnrDb", QStringLiteral("SNR (dB) :"), "EditFixedSnrDb",
+                QStringLiteral("SNR (dB)"), 362, 452, QStringLiteral("0"), kThirdRowTop);
+  EditFixedSnrDb->setToolTip(
+      QStringLiteral("The SNR of each sample for the curve against Samples/Pulse"));
+  LabelGainLaw = MakeLabel(GroupBoxCurve, "LabelGainLaw", QStringLiteral("Gain 10 log10(L) dB"),
+                           504, kThirdRowTop + 4);
+  LabelGainLaw->setToolTip(GainLawTip());
 
   DrawCurveBtn = MakeButton(GroupBoxCurve, "DrawCurveBtn", QStringLiteral("Draw"),
                             QRect(8, kButtonTop, 75, 25));
@@ -198,23 +254,32 @@ std::optional<CurveOptions> CurvesPage::ReadOptions(Refusal refusal) {
     if (refusal == Refusal::Tell) ShowMessage(message);
     return std::nullopt;
   };
-  SnrRange range;
-  for (const auto& [edit, field] :
-       {std::pair{EditFromDb, &range.FromDb}, std::pair{EditToDb, &range.ToDb},
-        std::pair{EditStepDb, &range.StepDb}}) {
-    const QString text = edit->text();
-    if (text.trimmed().isEmpty()) {
-      return refuse(QStringLiteral("\"%1\" is empty: enter a number of decibels")
-                        .arg(edit->accessibleName()));
-    }
-    const std::optional<double> value = StrToFloat(text);
-    if (!value) return refuse(InvalidFloatMessage(text));
-    *field = *value;
-  }
-  SnrGrid grid = SnrPoints(range);
-  if (grid.Problem != SnrRangeProblem::None) return refuse(RangeMessage(grid.Problem));
   CurveOptions options;
-  options.SnrDb = std::move(grid.SnrDb);
+  if (RadioAgainstSamples->isChecked()) {
+    // The SNR range is not the curve's: only the fixed SNR is read.
+    const std::optional<double> snr = ReadDb(*EditFixedSnrDb, refusal);
+    if (!snr) return std::nullopt;
+    if (!(*snr >= kLowestSnrDb && *snr <= kHighestSnrDb)) {
+      return refuse(QStringLiteral("The SNR must lie within %1 dB to %2 dB")
+                        .arg(kLowestSnrDb)
+                        .arg(kHighestSnrDb));
+    }
+    options.Axis = CurveAxis::SamplesPerPulse;
+    options.FixedSnrDb = *snr;
+    options.SamplesPerPulse = GainCurveSamples();
+  } else {
+    SnrRange range;
+    for (const auto& [edit, field] :
+         {std::pair{EditFromDb, &range.FromDb}, std::pair{EditToDb, &range.ToDb},
+          std::pair{EditStepDb, &range.StepDb}}) {
+      const std::optional<double> value = ReadDb(*edit, refusal);
+      if (!value) return std::nullopt;
+      *field = *value;
+    }
+    SnrGrid grid = SnrPoints(range);
+    if (grid.Problem != SnrRangeProblem::None) return refuse(RangeMessage(grid.Problem));
+    options.SnrDb = std::move(grid.SnrDb);
+  }
   options.Rule = RadioBestG1->isChecked() ? CurveThresholdRule::Best : CurveThresholdRule::Fixed;
   const std::optional<int> pulses = ReadCount(*SpinEditPulses, refusal);
   if (!pulses) return std::nullopt;
@@ -227,30 +292,48 @@ std::optional<CurveOptions> CurvesPage::ReadOptions(Refusal refusal) {
   return options;
 }
 
-void CurvesPage::ShowExactCurve(std::span<const double> snrDb, std::span<const double> error,
+void CurvesPage::ShowAxis(CurveAxis axis, double fixedSnrDb) {
+  if (axis != axis_) {
+    axis_ = axis;
+    ClearSimulated();
+    ClearLastRun();
+    kept_.clear();
+    DrawKeptCurves();
+  }
+  const QString title =
+      axis == CurveAxis::Snr
+          ? QStringLiteral("Pe against SNR")
+          : QStringLiteral("Pe against Samples/Pulse at SNR %1 dB").arg(FloatToStr(fixedSnrDb));
+  CurveChart->SetTitle(title);
+  CurveChart->setAccessibleName(title);
+  CurveChart->SetAxisTitles(QStringLiteral("Pe"), axis == CurveAxis::Snr
+                                                      ? QStringLiteral("SNR (dB)")
+                                                      : QStringLiteral("Samples/Pulse"));
+}
+
+void CurvesPage::ShowExactCurve(std::span<const double> x, std::span<const double> error,
                                 std::span<const double> sendAgain) {
-  // The SNR axis reaches half a step past the first and the last point, so that their markers
-  // are drawn whole instead of being cut by the frame.
-  if (!snrDb.empty()) {
-    const double half = snrDb.size() > 1 ? (snrDb[1] - snrDb[0]) / 2 : 0.5;
+  // The x axis reaches half a step past the first and the last point, so that their markers are
+  // drawn whole instead of being cut by the frame.
+  if (!x.empty()) {
+    const double half = x.size() > 1 ? (x[1] - x[0]) / 2 : 0.5;
     ChartAxis& axis = CurveChart->BottomAxis();
     axis.SetAutomatic(false);
     // In the order that never crosses the range the axis holds now.
-    if (!axis.SetMinimum(snrDb.front() - half)) {
-      axis.SetMaximum(snrDb.back() + half);
-      axis.SetMinimum(snrDb.front() - half);
+    if (!axis.SetMinimum(x.front() - half)) {
+      axis.SetMaximum(x.back() + half);
+      axis.SetMinimum(x.front() - half);
     } else {
-      axis.SetMaximum(snrDb.back() + half);
+      axis.SetMaximum(x.back() + half);
     }
   }
   ExactErrorSeries->Clear();
   if (ExactSendAgainSeries != nullptr) ExactSendAgainSeries->Clear();
   // A logarithmic axis has no place for 0: such points are left out.
-  for (std::size_t i = 0; i < snrDb.size(); ++i) {
-    if (error[i] > 0)
-      ExactErrorSeries->AddPoint(snrDb[i], error[i], ExactErrorSeries->SeriesColor());
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    if (error[i] > 0) ExactErrorSeries->AddPoint(x[i], error[i], ExactErrorSeries->SeriesColor());
     if (ExactSendAgainSeries != nullptr && i < sendAgain.size() && sendAgain[i] > 0) {
-      ExactSendAgainSeries->AddPoint(snrDb[i], sendAgain[i], ExactSendAgainSeries->SeriesColor());
+      ExactSendAgainSeries->AddPoint(x[i], sendAgain[i], ExactSendAgainSeries->SeriesColor());
     }
   }
   KeepCurveBtn->setEnabled(true);
@@ -265,28 +348,27 @@ void CurvesPage::ClearSimulated() {
 void CurvesPage::DrawPoints(ChartSeries& series, const CurvePoints& points, bool sendAgain,
                             QColor colour) {
   series.Clear();
-  for (std::size_t i = 0; i < points.SnrDb.size(); ++i) {
+  for (std::size_t i = 0; i < points.X.size(); ++i) {
     const MonteCarloCounts& counts = points.Counts[i];
     const RatioEstimate estimate =
         EstimateRatio(sendAgain ? counts.SendAgainRequests : counts.Errors, counts.Pulses);
     if (estimate.Ratio > 0) {
-      series.AddPointWithInterval(points.SnrDb[i], estimate.Ratio,
+      series.AddPointWithInterval(points.X[i], estimate.Ratio,
                                   {estimate.Interval.Low, estimate.Interval.High}, colour);
     }
   }
 }
 
-void CurvesPage::AddSimulatedPoint(double snrDb, const MonteCarloCounts& counts) {
-  simulated_.SnrDb.push_back(snrDb);
+void CurvesPage::AddSimulatedPoint(double x, const MonteCarloCounts& counts) {
+  simulated_.X.push_back(x);
   simulated_.Counts.push_back(counts);
   // One point added to what is drawn: a run's refreshes never redraw the points before it.
-  const auto add = [snrDb, &counts](ChartSeries& series, bool sendAgain) {
+  const auto add = [x, &counts](ChartSeries& series, bool sendAgain) {
     const RatioEstimate estimate =
         EstimateRatio(sendAgain ? counts.SendAgainRequests : counts.Errors, counts.Pulses);
     if (estimate.Ratio > 0) {
-      series.AddPointWithInterval(snrDb, estimate.Ratio,
-                                  {estimate.Interval.Low, estimate.Interval.High},
-                                  series.SeriesColor());
+      series.AddPointWithInterval(
+          x, estimate.Ratio, {estimate.Interval.Low, estimate.Interval.High}, series.SeriesColor());
     }
   };
   add(*SimulatedErrorSeries, false);
@@ -296,7 +378,7 @@ void CurvesPage::AddSimulatedPoint(double snrDb, const MonteCarloCounts& counts)
 }
 
 void CurvesPage::SetSimulatedAside() {
-  if (simulated_.SnrDb.empty()) return;
+  if (simulated_.X.empty()) return;
   lastRun_ = std::move(simulated_);
   ClearSimulated();
   DrawLastRun();
@@ -315,7 +397,7 @@ void CurvesPage::DrawLastRun() {
 }
 
 void CurvesPage::KeepCurve(const QString& settings) {
-  if (ExactErrorSeries->Points().empty() && simulated_.SnrDb.empty()) return;
+  if (ExactErrorSeries->Points().empty() && simulated_.X.empty()) return;
   kept_.insert(kept_.begin(), {settings, ExactErrorSeries->Points(), simulated_});
   if (kept_.size() > KeptExactSeries.size()) kept_.pop_back();
   DrawKeptCurves();
@@ -325,14 +407,16 @@ CsvTable CurvesPage::DataTable() const {
   std::vector<const ChartSeries*> lines{ExactErrorSeries};
   if (ExactSendAgainSeries != nullptr) lines.push_back(ExactSendAgainSeries);
   std::vector<NamedCurvePoints> runs{{QStringLiteral("Simulated"), &simulated_}};
-  if (!lastRun_.SnrDb.empty()) {
+  if (!lastRun_.X.empty()) {
     runs.push_back({QStringLiteral("Last run (other settings)"), &lastRun_});
   }
   for (std::size_t i = 0; i < kept_.size(); ++i) {
     lines.push_back(KeptExactSeries.at(i));
     runs.push_back({QStringLiteral("Kept (%1)").arg(kept_[i].Settings), &kept_[i].Points});
   }
-  return CurvesCsvTable(lines, runs, SimulatedSendAgainSeries != nullptr);
+  return CurvesCsvTable(
+      lines, runs, SimulatedSendAgainSeries != nullptr,
+      axis_ == CurveAxis::Snr ? QStringLiteral("SNR (dB)") : QStringLiteral("Samples/Pulse"));
 }
 
 void CurvesPage::DrawKeptCurves() {
@@ -379,8 +463,9 @@ void CurvesPage::ShowStatus(const QString& text) { SetCaption(LabelCurveStatus, 
 
 void CurvesPage::SetRunning(bool running) {
   const std::initializer_list<QWidget*> idle{
-      EditFromDb,        EditToDb,          EditStepDb,   SpinEditPulses, RadioFixedG1, RadioBestG1,
-      CheckBoxErrorStop, SpinEditErrorStop, DrawCurveBtn, RunCurveBtn,    KeepCurveBtn};
+      EditFromDb,        EditToDb,        EditStepDb,          SpinEditPulses, RadioFixedG1,
+      RadioBestG1,       RadioAgainstSnr, RadioAgainstSamples, EditFixedSnrDb, CheckBoxErrorStop,
+      SpinEditErrorStop, DrawCurveBtn,    RunCurveBtn,         KeepCurveBtn};
   // A focused control that is disabled hands the focus to the next enabled widget in the tab
   // chain, which may be the window's "Close": a second Space would then close the window. The
   // button that can be pressed next is enabled first and takes the focus itself.

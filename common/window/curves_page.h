@@ -40,11 +40,11 @@ struct CurvesPageLook {
   bool SendAgain = false;    // the receiver sends again: a second line and its simulated points
 };
 
-// The "Curves" page both exercise windows share: the options of a Pe-against-SNR curve, the
-// exact curve as a line on a logarithmic axis (with the send-again ratio for a receiver that
-// sends again) and the Monte-Carlo points with their Wilson 95 % intervals as error bars, the
-// run's progress, seed and state. The page shows what the window hands it and computes nothing
-// itself; the window runs the curve.
+// The "Curves" page both exercise windows share: the options of a Pe-against-SNR curve (or of
+// Pe against Samples/Pulse at a fixed SNR), the exact curve as a line on a logarithmic axis (with
+// the send-again ratio for a receiver that sends again) and the Monte-Carlo points with their
+// Wilson 95 % intervals as error bars, the run's progress, seed and state. The page shows what the
+// window hands it and computes nothing itself; the window runs the curve.
 class CurvesPage : public QWidget {
   Q_OBJECT
 
@@ -52,19 +52,25 @@ class CurvesPage : public QWidget {
   CurvesPage(const CurvesPageLook& look, int width);
 
   // The options as the controls stand: the SNR range converted in the default locale and
-  // checked (SnrPoints), the rule, the pulses per point and the error stop. Returns nothing, with
-  // the message when told, when an edit is empty or not a number, a count not a whole number, or
-  // the range gives no points.
+  // checked (SnrPoints), or against Samples/Pulse the fixed SNR (within kLowestSnrDb to
+  // kHighestSnrDb) and the L of GainCurveSamples, the rule, the pulses per point and the error
+  // stop. Returns nothing, with the message when told, when an edit read is empty or not a
+  // number, a count not a whole number, the range gives no points or the fixed SNR is out of
+  // bounds.
   std::optional<CurveOptions> ReadOptions(Refusal refusal = Refusal::Tell);
 
+  // What the chart's x is from now on: the SNR ("Pe against SNR", as the page starts), or the
+  // samples per pulse at the SNR fixedSnrDb. Changing it drops the last run and the kept curves,
+  // which were drawn against the other x, and the simulated points as well.
+  void ShowAxis(CurveAxis axis, double fixedSnrDb);
   // Draws the exact curve: error[i] (and sendAgain[i], for a receiver that sends again) at
-  // snrDb[i]; zeros have no place on the logarithmic axis and are left out.
-  void ShowExactCurve(std::span<const double> snrDb, std::span<const double> error,
+  // x[i]; zeros have no place on the logarithmic axis and are left out.
+  void ShowExactCurve(std::span<const double> x, std::span<const double> error,
                       std::span<const double> sendAgain);
   void ClearSimulated();
   // Adds a simulated point: its error ratio with its Wilson interval (and the send-again ratio's,
   // on a page that has it); a ratio of 0 is left out of the logarithmic axis.
-  void AddSimulatedPoint(double snrDb, const MonteCarloCounts& counts);
+  void AddSimulatedPoint(double x, const MonteCarloCounts& counts);
   // The simulated points belong to settings other than the curve's from now on: they become the
   // last run's, drawn faded as "Last run (other settings)" until ClearLastRun. Nothing when
   // there are none, so that the last run stays.
@@ -101,6 +107,10 @@ class CurvesPage : public QWidget {
   QRadioButton* RadioBestG1 = nullptr;
   QCheckBox* CheckBoxErrorStop = nullptr;
   SpinEdit* SpinEditErrorStop = nullptr;
+  QRadioButton* RadioAgainstSnr = nullptr;      // "Against SNR", the page's first curve
+  QRadioButton* RadioAgainstSamples = nullptr;  // "Against Samples/Pulse"
+  QLineEdit* EditFixedSnrDb = nullptr;          // "SNR (dB) :" of the Samples/Pulse curve
+  QLabel* LabelGainLaw = nullptr;               // the square-root law of the averaged noise
   QPushButton* DrawCurveBtn = nullptr;
   QPushButton* RunCurveBtn = nullptr;
   QPushButton* CancelCurveBtn = nullptr;
@@ -133,6 +143,7 @@ class CurvesPage : public QWidget {
   void DrawLastRun();
   void DrawKeptCurves();
 
+  CurveAxis axis_ = CurveAxis::Snr;
   CurvePoints simulated_;
   CurvePoints lastRun_;
   std::vector<KeptCurve> kept_;  // newest first

@@ -80,6 +80,8 @@ void ExerciseWindow::ConnectSharedHandlers() {
   // One signal per change of rule: the second button's.
   connect(TabSheet4->RadioBestG1, &QRadioButton::toggled, this,
           &ExerciseWindow::CurvesDrawBtnClick);
+  connect(TabSheet4->RadioAgainstSamples, &QRadioButton::toggled, this,
+          &ExerciseWindow::CurvesDrawBtnClick);
 }
 
 void ExerciseWindow::RefreshShownPage() {

@@ -1,5 +1,6 @@
 // The "Curves" page both exercise windows share: reading its options, drawing the exact curve a
 // window plans, and starting, cancelling and dropping the curve's Monte-Carlo run (CurveRun).
+#include "common/core/gain_curve.h"
 #include "common/ui/locale_number.h"
 #include "common/ui/message_box.h"
 #include "common/window/exercise_window.h"
@@ -13,16 +14,18 @@ namespace {
 
 // What tells a curve from another of the same window, for a kept curve's legend and data:
 // "G1 1.225, A 2, 1 sample / pulse, 1000000 pulses / point", with the noise mean when it is
-// not 0, P1 for a receiver that weighs the priors and the error stop when it is on.
+// not 0, P1 for a receiver that weighs the priors and the error stop when it is on. Against
+// Samples/Pulse the samples are the x: the fixed SNR takes their place ("SNR 0 dB").
 QString CurveSettingsText(const ReceiverSettings& settings, const CurveOptions& options,
                           bool priors) {
   QString text = options.Rule == CurveThresholdRule::Best
                      ? QStringLiteral("best G1")
                      : QStringLiteral("G1 ") + FloatToStr(settings.G1S);
   if (settings.MeanS != 0) text += QStringLiteral(", mean ") + FloatToStr(settings.MeanS);
-  text += QStringLiteral(", A %1, %2 sample / pulse")
-              .arg(settings.PulseValue)
-              .arg(settings.SamplesPerPulse);
+  text += QStringLiteral(", A %1").arg(settings.PulseValue);
+  text += options.Axis == CurveAxis::Snr
+              ? QStringLiteral(", %1 sample / pulse").arg(settings.SamplesPerPulse)
+              : QStringLiteral(", SNR %1 dB").arg(FloatToStr(options.FixedSnrDb));
   if (priors) text += QStringLiteral(", P1 ") + FloatToStr(settings.P1S);
   text += QStringLiteral(", %1 pulses / point").arg(options.PulsesPerPoint);
   if (options.ErrorLimit > 0) text += QStringLiteral(", stop at %1 errors").arg(options.ErrorLimit);
@@ -70,14 +73,17 @@ std::optional<ExerciseWindow::CurveRequest> ExerciseWindow::ReadCurvePlan(Refusa
   if (!settings) return std::nullopt;
   const std::optional<CurveOptions> options = TabSheet4->ReadOptions(refusal);
   if (!options) return std::nullopt;
-  return CurveRequest{receiver_->PlanCurve(*settings, *options),
+  CurvePlan plan = options->Axis == CurveAxis::Snr ? receiver_->PlanCurve(*settings, *options)
+                                                   : PlanGainCurve(*receiver_, *settings, *options);
+  return CurveRequest{std::move(plan),
                       CurveSettingsText(*settings, *options, receiver_->WeighsPriors())};
 }
 
 void ExerciseWindow::ShowNewCurve(CurveRequest request) {
   CurvePlan& plan = request.Plan;
   curveRun_.reset();
-  TabSheet4->ShowExactCurve(plan.SnrDb, plan.ExactError, plan.ExactSendAgain);
+  TabSheet4->ShowAxis(plan.Axis, plan.FixedSnrDb);
+  TabSheet4->ShowExactCurve(plan.X(), plan.ExactError, plan.ExactSendAgain);
   // The points on the chart no longer belong to the curve: shown apart until the next run.
   TabSheet4->SetSimulatedAside();
   shownCurveSettings_ = std::move(request.Settings);
@@ -85,7 +91,8 @@ void ExerciseWindow::ShowNewCurve(CurveRequest request) {
   plan.Points.clear();
   shownCurve_ = std::move(plan);
   TabSheet4->ShowProgress(0);
-  TabSheet4->ShowStatus(CurveStatusText(CurveRunPhase::NotRun, 0, {}, shownCurve_->LeftOut));
+  TabSheet4->ShowStatus(
+      CurveStatusText(CurveRunPhase::NotRun, 0, {}, shownCurve_->LeftOut, shownCurve_->Axis));
 }
 
 void ExerciseWindow::CurvesDrawBtnClick() { DrawCurve(Refusal::Tell); }
@@ -106,7 +113,7 @@ void ExerciseWindow::CurvesRunBtnClick() {
   if (!runSeed) return;
 
   CurvePlan& plan = request->Plan;
-  CurveRunPlan run{plan.SnrDb, std::move(plan.Points), *runSeed, plan.LeftOut};
+  CurveRunPlan run{plan.X(), std::move(plan.Points), *runSeed, plan.LeftOut, plan.Axis};
   ShowNewCurve(std::move(*request));
   // A new run replaces the points of every run before it.
   TabSheet4->ClearSimulated();

@@ -189,7 +189,7 @@ TEST(CurvesComparison, DataHoldEveryPointWithItsCounts) {
       const RatioEstimate estimate = EstimateRatio(counts.Errors, counts.Pulses);
       const QStringList cells = lines.at(static_cast<qsizetype>(i) + 1).split(',');
       EXPECT_EQ(cells.mid(firstColumn, 6),
-                (QStringList{Number(run.SnrDb[i]), QString::number(counts.Errors),
+                (QStringList{Number(run.X[i]), QString::number(counts.Errors),
                              QString::number(counts.Pulses), Number(estimate.Ratio),
                              Number(estimate.Interval.Low), Number(estimate.Interval.High)}))
           << i;
