@@ -48,6 +48,8 @@ void ExerciseWindow::AddSharedExerciseControls() {
   curves.push_back(NumberEditControl("FromDb", *TabSheet4->EditFromDb));
   curves.push_back(NumberEditControl("ToDb", *TabSheet4->EditToDb));
   curves.push_back(NumberEditControl("StepDb", *TabSheet4->EditStepDb));
+  curves.push_back(NumberEditControl("FixedSnrDb", *TabSheet4->EditFixedSnrDb));
+  curves.push_back(CheckControl("AgainstSamplesPerPulse", *TabSheet4->RadioAgainstSamples));
   curves.push_back(CheckControl("BestG1", *TabSheet4->RadioBestG1));
   curves.push_back(SpinControl("PulsesPerPoint", *TabSheet4->SpinEditPulses));
   curves.push_back(CheckControl("ErrorStop", *TabSheet4->CheckBoxErrorStop));

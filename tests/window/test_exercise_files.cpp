@@ -64,6 +64,8 @@ void MoveEveryPage(ExerciseWindow& form, const QLocale& locale) {
   form.TabSheet4->EditFromDb->setText(Localised("-2.5", locale));
   form.TabSheet4->EditToDb->setText(QStringLiteral("12"));
   form.TabSheet4->RadioBestG1->setChecked(true);
+  form.TabSheet4->EditFixedSnrDb->setText(Localised("3.5", locale));
+  form.TabSheet4->RadioAgainstSamples->setChecked(true);
   form.TabSheet4->SpinEditPulses->SetValue(5000);
   form.TabSheet4->CheckBoxErrorStop->setChecked(false);
   form.PageControl1->setCurrentIndex(2);
