@@ -1,14 +1,23 @@
 #include "shell/start_up.h"
 
 #include "common/ui/guarded_application.h"
+#include "shell/command_line.h"
 #include "shell/display_size.h"
 #include "shell/launcher_window.h"
 
 #include <QApplication>
 
+#include <cstdio>
 #include <memory>
 
 int RunTrelvane(int argc, char** argv) {
+  // Help, the version and a wrong option need no window: answered before any is made.
+  const CommandLine line = ReadCommandLine(argc, argv);
+  if (line.ExitCode) {
+    std::fputs(line.Output.toLocal8Bit().constData(), stdout);
+    std::fputs(line.Error.toLocal8Bit().constData(), stderr);
+    return *line.ExitCode;
+  }
   // An exception escaping a handler is shown and the program goes on (GuardedApplication).
   std::unique_ptr<QApplication> application;
   if (QCoreApplication::instance() == nullptr) {
@@ -25,6 +34,7 @@ int RunTrelvane(int argc, char** argv) {
   {
     TMainForm launcher;
     launcher.show();
+    for (const QString& file : line.ExerciseFiles) launcher.OpenExerciseFile(file);
     exitCode = QApplication::exec();
   }  // frees the launcher and the exercise windows still open
   return exitCode;
