@@ -49,11 +49,8 @@ HistogramPage::HistogramPage(int width, const ChartPalette& palette) : palette_(
   setObjectName(QStringLiteral("TabSheet5"));
   const int inner = width - 2 * kMargin;
 
-  LabelNoRun = MakeLabel(this, "LabelNoRun", kNoHistogramText, kMargin + 4, kMargin + 4);
-
   HistogramChart = MakeExportableChart(this);
   HistogramChart->setObjectName(QStringLiteral("HistogramChart"));
-  HistogramChart->setAccessibleName(QStringLiteral("Histogram"));
   HistogramChart->setGeometry(kMargin, kMargin, inner, kChartHeight);
   HistogramChart->SetTitle(QStringLiteral("Decision values of the last run"));
   HistogramChart->SetAxisTitles(QStringLiteral("Density"), QStringLiteral("v"));
@@ -83,6 +80,9 @@ HistogramPage::HistogramPage(int width, const ChartPalette& palette) : palette_(
       QStringLiteral("The last run's decision values against their exact densities; the areas "
                      "read as shares of all pulses")));
 
+  // Under the chart: the test's result, or before a run the line that says there is none yet.
+  LabelNoRun =
+      MakeLabel(this, "LabelNoRun", kNoHistogramText, kMargin + 4, kMargin + kChartHeight + 8);
   LabelChiSquare = MakeLabel(this, "LabelChiSquare", QStringLiteral("chi-square = - , p = -"),
                              kMargin + 4, kMargin + kChartHeight + 8);
   LabelChiSquare->setToolTip(FormulaTip(
@@ -100,7 +100,6 @@ void HistogramPage::ShowRun(DecisionHistogram histogram, HistogramTheory theory)
   Draw();
   SetCaption(LabelChiSquare, ChiSquareText(*test_));
   LabelNoRun->hide();
-  HistogramChart->show();
   LabelChiSquare->show();
 }
 
@@ -111,7 +110,6 @@ void HistogramPage::ShowNoRun() {
                               LowerDensitySeries, UpperDensitySeries, ThresholdSeries}) {
     series->Clear();
   }
-  HistogramChart->hide();
   LabelChiSquare->hide();
   LabelNoRun->show();
 }

@@ -42,15 +42,15 @@ class HistogramPage : public QWidget {
   const std::optional<DecisionHistogram>& Histogram() const { return histogram_; }
   const std::optional<PearsonTest>& Test() const { return test_; }
 
-  QLabel* LabelNoRun = nullptr;
-  Chart* HistogramChart = nullptr;
+  Chart* HistogramChart = nullptr;              // empty before a run
   ChartSeries* RegionSeries = nullptr;          // error regions under the exact densities
   ChartSeries* LowerHistogramSeries = nullptr;  // the lower level's bins, as steps
   ChartSeries* UpperHistogramSeries = nullptr;  // the upper level's bins, as steps
   ChartSeries* LowerDensitySeries = nullptr;    // the exact weighted densities
   ChartSeries* UpperDensitySeries = nullptr;
   ChartSeries* ThresholdSeries = nullptr;
-  QLabel* LabelChiSquare = nullptr;  // "chi-square = <value> , p = <value>"
+  QLabel* LabelNoRun = nullptr;      // kNoHistogramText, before a run
+  QLabel* LabelChiSquare = nullptr;  // "chi-square = <value> , p = <value>", after one
 
  private:
   void Draw();

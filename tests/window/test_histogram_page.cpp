@@ -78,7 +78,7 @@ TEST_P(HistogramRun, BeforeAnyRunThePageSaysSo) {
     EXPECT_EQ(form->PageControl1->widget(form->PageControl1->count() - 1), &page);
     EXPECT_EQ(page.LabelNoRun->text(), kNoHistogramText);
     EXPECT_FALSE(page.LabelNoRun->isHidden());
-    EXPECT_TRUE(page.HistogramChart->isHidden());
+    EXPECT_TRUE(page.LowerHistogramSeries->Points().empty());
     EXPECT_TRUE(page.LabelChiSquare->isHidden());
     EXPECT_FALSE(page.Histogram().has_value());
   }
