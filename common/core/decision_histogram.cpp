@@ -29,8 +29,8 @@ HistogramEdges HistogramEdgesFor(const ReceiverSettings& settings, double lowerL
 DecisionHistogram::DecisionHistogram(HistogramEdges edges, double lowerLevel, double upperLevel)
     : edges_(edges),
       inverseWidth_(1.0 / edges.Width),
-      bins_(edges.Bins),
-      overSlot_(static_cast<std::size_t>(edges.Bins) + 1),
+      overSlot_(edges.Bins + 1.0),
+      midLevel_(0.5 * (lowerLevel + upperLevel)),
       rowLength_(static_cast<std::size_t>(edges.Bins) + 2),
       lowerLevel_(lowerLevel),
       upperLevel_(upperLevel),

@@ -3,6 +3,7 @@
 #include "common/core/decision_value.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -43,20 +44,24 @@ HistogramEdges HistogramEdgesFor(const ReceiverSettings& settings, double lowerL
 class DecisionHistogram {
  public:
   DecisionHistogram() = default;
-  // The pulses sent at `upperLevel` are counted apart from all others (the lower level's).
+  // lowerLevel < upperLevel.
   DecisionHistogram(HistogramEdges edges, double lowerLevel, double upperLevel);
 
-  // Counts the decision value of a pulse sent at `level` (one of the two levels). A value below
-  // Low counts as below, one at or above High (or NaN) as above.
+  // Counts the decision value of a pulse sent at `level`, under the nearer of the two levels. A
+  // value below Low counts as below, one at or above High (or NaN) as above; a value within
+  // rounding of an edge may fall on either side of it.
   void Add(double level, double value) {
-    const double position = (value - edges_.Low) * inverseWidth_;
-    std::size_t slot = 0;  // below
-    if (position >= 0.0) {
-      slot = position < bins_ ? static_cast<std::size_t>(position) + 1 : overSlot_;
-    } else if (!(position < 0.0)) {
-      slot = overSlot_;  // NaN
-    }
-    ++counts_[(level >= upperLevel_ ? rowLength_ : 0) + slot];
+    // Slot 0 is below, 1..Bins the bins, Bins + 1 above: clamped as a double, so that the
+    // conversion is defined, by comparisons that compile to min and max. The row is the sign bit
+    // of level - midpoint, taken as an integer: in an on-off train the level is as good as
+    // random, and the compiler turns any comparison of it into a branch mispredicted every other
+    // pulse (about 10 ns each).
+    double slot = (value - edges_.Low) * inverseWidth_ + 1.0;
+    slot = slot < overSlot_ ? slot : overSlot_;  // NaN fails the comparison: above
+    slot = slot > 0.0 ? slot : 0.0;
+    const std::uint64_t below = std::bit_cast<std::uint64_t>(level - midLevel_) >> 63;
+    const std::size_t first = static_cast<std::size_t>(below ^ 1U) * rowLength_;
+    ++counts_[first + static_cast<std::size_t>(static_cast<std::int32_t>(slot))];
   }
 
   const HistogramEdges& Edges() const { return edges_; }
@@ -66,7 +71,9 @@ class DecisionHistogram {
   // Level row (0 lower, 1 upper): its count in bin i, below the range and above it.
   std::int64_t Count(int row, int bin) const { return counts_[Index(row, bin + 1)]; }
   std::int64_t Below(int row) const { return counts_[Index(row, 0)]; }
-  std::int64_t Above(int row) const { return counts_[Index(row, overSlot_)]; }
+  std::int64_t Above(int row) const {
+    return counts_[Index(row, static_cast<std::size_t>(edges_.Bins) + 1)];
+  }
   // Every pulse counted, of one level or of both.
   std::int64_t LevelTotal(int row) const;
   std::int64_t Total() const { return LevelTotal(0) + LevelTotal(1); }
@@ -88,8 +95,8 @@ class DecisionHistogram {
 
   HistogramEdges edges_{.Low = 0, .Width = 1, .Bins = 0};
   double inverseWidth_ = 1;
-  double bins_ = 0;  // Bins as a double, for the comparison per value
-  std::size_t overSlot_ = 1;
+  double overSlot_ = 1;    // Bins + 1, as a double for the clamp per value
+  double midLevel_ = 0.5;  // halfway between the levels
   std::size_t rowLength_ = 2;
   double lowerLevel_ = 0;
   double upperLevel_ = 1;
