@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/decision_histogram.h"
 #include "common/core/pulse_train.h"
 #include "common/core/stream_store.h"
 
@@ -174,15 +175,18 @@ DetectionResult DetectionResultOf(int pulseCount, int wrongSamples, int pulseLen
 // constructor sizes decisions to the pulse count and reconstructed to the sample count, keeping
 // their capacity. Blocks of pulses are decided in order, each from its received samples and its
 // signal, which may be a block of the train being built (TrainBlock) or part of a whole train.
+// Given a histogram, the run counts every pulse's decision value in it as the value is built (see
+// BuildValues), which costs no pass over the samples of its own.
 template <typename Sample>
 class DetectionRun {
  public:
   DetectionRun(std::size_t samples, int pulseLength, int samplesPerPulse, DecisionArrays decided,
-               const ProgressCallback& progress)
+               const ProgressCallback& progress, DecisionHistogram* histogram = nullptr)
       : pulseCount_(PulseCountOf(static_cast<int>(samples), pulseLength)),
         pulseLength_(pulseLength),
         values_(std::span<Sample>(), pulseLength, samplesPerPulse),
-        reporter_(pulseCount_, progress) {
+        reporter_(pulseCount_, progress),
+        histogram_(histogram) {
     assert(SampleCountFits(static_cast<int>(samples), pulseLength));
     decided.Decisions.resize(static_cast<std::size_t>(pulseCount_));
     decided.Reconstructed.resize(samples);
@@ -202,6 +206,16 @@ class DetectionRun {
   // received samples, `received` starting at pulse first's first sample; to be decided next.
   void BuildValues(int first, int end, std::span<Sample> received) {
     values_.Build(first, end, received);
+  }
+
+  // The same, and with a histogram each pulse's v(p) counted under its level, its first sample of
+  // `signal` (the block's signal from pulse first's first sample on): the value as built, before
+  // a resend can overwrite it.
+  void BuildValues(int first, int end, std::span<Sample> received, std::span<const double> signal) {
+    values_.Build(first, end, received);
+    if (histogram_ == nullptr) return;
+    const double* level = signal.data();
+    for (int p = first; p < end; ++p, level += pulseLength_) histogram_->Add(*level, values_[p]);
   }
 
   // v(p) of a pulse of the block last built; a resend may overwrite it when Sample is double.
@@ -231,6 +245,7 @@ class DetectionRun {
   std::int32_t* decisions_ = nullptr;
   std::int32_t* reconstructed_ = nullptr;
   int wrongSamples_ = 0;
+  DecisionHistogram* histogram_ = nullptr;
 };
 
 // The detection loop both projects share, over a train already in memory, for a run made for

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "common/core/curve_plan.h"
+#include "common/core/decision_histogram.h"
 #include "common/core/monte_carlo_point.h"
+#include "common/core/pdf_grid.h"
 #include "common/core/pulse_detection.h"
 #include "common/core/receiver_settings.h"
 #include "common/core/threshold_sweep.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -49,6 +52,26 @@ struct RunOutcome {
   DetectionResult Result;
   std::optional<int> SendAgainRequests;  // a receiver that sends again, after a run
   std::optional<PulseCounts> Counts;     // a receiver whose pulses follow a prior
+  // A "Simulate" run's decision values per sent level, taken before any resend; none for a
+  // generation, or when the settings give no finite range of values.
+  std::optional<DecisionHistogram> Histogram;
+};
+
+// A part of one level's values that the receiver decides wrongly, or sends again: the values
+// From < v < To (either end may be infinite) of the level of row Row (0 lower, 1 upper).
+struct HistogramRegion {
+  int Row = 0;
+  double From = 0;
+  double To = 0;
+  RegionKind Kind = RegionKind::SendAgainZone;
+};
+
+// What a run's histogram is set against: the exact law of each level's decision values with the
+// level's share of pulses (lower level first), the thresholds, and the error regions.
+struct HistogramTheory {
+  std::array<LevelLaw, 2> Levels;
+  std::vector<double> Thresholds;
+  std::vector<HistogramRegion> Regions;
 };
 
 // The exact expectation of a run for its own settings.
@@ -92,6 +115,9 @@ class Receiver {
   virtual RunOutcome Simulate(const ReceiverSettings& settings, TrainShape train,
                               TrainArrays arrays, DecisionArrays decisions,
                               const ProgressCallback& progress) const = 0;
+
+  // The exact law of a run's decision values at its settings, for its histogram.
+  virtual HistogramTheory ExactHistogram(const ReceiverSettings& settings) const = 0;
 
   // The exact expectation of a run's outcome for the run's own settings.
   virtual RunExpectation Expect(const ReceiverSettings& settings,

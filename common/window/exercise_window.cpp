@@ -37,6 +37,8 @@ void ExerciseWindow::BuildFrame() {
   seedPolicy_ = std::make_unique<SeedPolicy>(*TabSheet3);
   TabSheet4 = new CurvesPage(look_.Curves, look_.SimulationWidth);
   PageControl1->addTab(TabSheet4, QStringLiteral("Curves"));
+  TabSheet5 = new HistogramPage(look_.SimulationWidth, *shownPalette_);
+  PageControl1->addTab(TabSheet5, QStringLiteral("Histogram"));
   CloseBtn = MakeButton(this, "CloseBtn", QStringLiteral("Close"), QRect(632, 3, 41, 25));
 }
 

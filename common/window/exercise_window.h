@@ -13,6 +13,7 @@
 #include "common/window/curve_run.h"
 #include "common/window/curves_page.h"
 #include "common/window/exercise_controls.h"
+#include "common/window/histogram_page.h"
 #include "common/window/seed_policy.h"
 #include "common/window/simulation_options.h"
 #include "common/window/theory_page.h"
@@ -303,6 +304,8 @@ class ExerciseWindow : public QWidget {
   TheoryPage* TabSheet3 = nullptr;
   // The "Curves" page, after "Theory".
   CurvesPage* TabSheet4 = nullptr;
+  // The "Histogram" page, after "Curves".
+  HistogramPage* TabSheet5 = nullptr;
 
  protected:
   ExerciseWindow(const ExerciseWindowLook& look, std::unique_ptr<const Receiver> receiver,
@@ -371,6 +374,9 @@ class ExerciseWindow : public QWidget {
   void ApplyDetectionResult(const DetectionResult& result);
   // The Theory page's comparison of a run of these settings with its expectation.
   void ShowRunAgainstTheory(const ReceiverSettings& settings, const RunOutcome& outcome);
+  // The Histogram page: the run's decision values against the exact law of its settings, or the
+  // page's state before any run when the run kept no histogram.
+  void ShowHistogram(const ReceiverSettings& settings, const RunOutcome& outcome);
 
   void closeEvent(QCloseEvent* event) override;
 

@@ -27,7 +27,8 @@ void PressOnKey(QPushButton* button, const QKeySequence& key) {
 void ExerciseWindow::ConnectKeys() {
   const QKeySequence pageKeys[] = {
       QKeySequence(Qt::CTRL | Qt::Key_1), QKeySequence(Qt::CTRL | Qt::Key_2),
-      QKeySequence(Qt::CTRL | Qt::Key_3), QKeySequence(Qt::CTRL | Qt::Key_4)};
+      QKeySequence(Qt::CTRL | Qt::Key_3), QKeySequence(Qt::CTRL | Qt::Key_4),
+      QKeySequence(Qt::CTRL | Qt::Key_5)};
   for (int page = 0; page < PageControl1->count() && page < std::ssize(pageKeys); ++page) {
     auto* shortcut = new QShortcut(pageKeys[page], this);
     connect(shortcut, &QShortcut::activated, this,

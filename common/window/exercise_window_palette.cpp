@@ -30,6 +30,7 @@ void ExerciseWindow::ApplyActivePalette() {
 
   TabSheet3->ApplyPalette(palette);
   TabSheet4->ApplyPalette(palette);
+  TabSheet5->ApplyPalette(palette);
   ApplyPaletteToOwnCharts(palette);
   shownPalette_ = &palette;
 }

@@ -198,6 +198,7 @@ void ExerciseWindow::SimulationBtnClick() {
       ApplyDetectionResult(outcome.Result);
       ShowOwnResults(outcome);
       ShowRunAgainstTheory(settings, outcome);
+      ShowHistogram(settings, outcome);
     });
   });
 }

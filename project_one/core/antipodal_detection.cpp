@@ -52,14 +52,15 @@ AntipodalOutcome DecideAntipodal(const ReceiverSettings& settings, int pulseLeng
 
 AntipodalOutcome SimulateAntipodal(const ReceiverSettings& settings, TrainShape train,
                                    TrainArrays arrays, DecisionArrays decided,
-                                   const ProgressCallback& progress) {
+                                   const ProgressCallback& progress, DecisionHistogram* histogram) {
   const int pulseLength = train.PulseLength;
   const auto count = static_cast<std::size_t>(std::max(train.NumberOfSamples, 0));
   const auto length = static_cast<std::size_t>(pulseLength);
-  DetectionRun<double> run(count, pulseLength, settings.SamplesPerPulse, decided, progress);
+  DetectionRun<double> run(count, pulseLength, settings.SamplesPerPulse, decided, progress,
+                           histogram);
   AntipodalOutcome outcome;
   CreateAntipodalSignals(settings, train, arrays, [&](const TrainBlock& block) {
-    run.BuildValues(block.FirstPulse, block.EndPulse, block.Received);
+    run.BuildValues(block.FirstPulse, block.EndPulse, block.Received, block.Signal);
     for (int p = block.FirstPulse; p < block.EndPulse; ++p) {
       const int inBlock = p - block.FirstPulse;
       double& value = run.Value(p);

@@ -42,9 +42,11 @@ AntipodalOutcome DecideAntipodal(const ReceiverSettings& settings, int pulseLeng
 // generator's single deviates, which the noise does not move, so it is the same deviate whether
 // it is drawn right after its block or after the whole train. The noise is not kept.
 // Preconditions: SampleCountFits(train.NumberOfSamples, train.PulseLength) and
-// 1 <= SamplesPerPulse <= train.PulseLength.
+// 1 <= SamplesPerPulse <= train.PulseLength. Given a histogram (whose upper level is +PulseValue),
+// every pulse's decision value is counted in it before any resend replaces it.
 AntipodalOutcome SimulateAntipodal(const ReceiverSettings& settings, TrainShape train,
                                    TrainArrays arrays, DecisionArrays decided,
-                                   const ProgressCallback& progress);
+                                   const ProgressCallback& progress,
+                                   DecisionHistogram* histogram = nullptr);
 
 }  // namespace trelvane

@@ -7,7 +7,10 @@
 #include "project_one/core/antipodal_signals.h"
 #include "project_one/core/antipodal_theory.h"
 
+#include <limits>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace trelvane {
 
@@ -56,11 +59,48 @@ SignalRange AntipodalReceiver::SignalChartRange(const ReceiverSettings& settings
 RunOutcome AntipodalReceiver::Simulate(const ReceiverSettings& settings, TrainShape train,
                                        TrainArrays arrays, DecisionArrays decisions,
                                        const ProgressCallback& progress) const {
-  const AntipodalOutcome outcome = SimulateAntipodal(settings, train, arrays, decisions, progress);
+  const double level = settings.PulseValue;
+  std::optional<DecisionHistogram> histogram;
+  if (const HistogramEdges edges = HistogramEdgesFor(settings, -level, level); edges.Bins > 0) {
+    histogram.emplace(edges, -level, level);
+  }
+  const AntipodalOutcome outcome = SimulateAntipodal(settings, train, arrays, decisions, progress,
+                                                     histogram ? &*histogram : nullptr);
   RunOutcome run;
+  run.Histogram = std::move(histogram);
   run.Result = outcome.Result;
   run.SendAgainRequests = outcome.SendAgainRequests;
   return run;
+}
+
+HistogramTheory AntipodalReceiver::ExactHistogram(const ReceiverSettings& settings) const {
+  const double level = settings.PulseValue;
+  const int samples = settings.SamplesPerPulse;
+  HistogramTheory theory;
+  theory.Levels = {
+      LevelLaw{.Weight = 0.5,
+               .Law = DecisionValueOf(-level, settings.MeanS, settings.StdS, samples)},
+      LevelLaw{.Weight = 0.5,
+               .Law = DecisionValueOf(level, settings.MeanS, settings.StdS, samples)},
+  };
+  const double g1 = settings.G1S;
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  if (g1 > 0) {
+    // As on the "System" page: the send-again zone shaded under +A's density up to 0 and under
+    // -A's above it.
+    theory.Thresholds = {-g1, g1};
+    theory.Regions = {
+        {.Row = 1, .From = -kInfinity, .To = -g1, .Kind = RegionKind::UpperPulseError},
+        {.Row = 1, .From = -g1, .To = 0, .Kind = RegionKind::SendAgainZone},
+        {.Row = 0, .From = 0, .To = g1, .Kind = RegionKind::SendAgainZone},
+        {.Row = 0, .From = g1, .To = kInfinity, .Kind = RegionKind::LowerPulseError}};
+  } else {
+    // No zone: v >= G1 is +A, anything lower -A.
+    theory.Thresholds = {g1};
+    theory.Regions = {{.Row = 1, .From = -kInfinity, .To = g1, .Kind = RegionKind::UpperPulseError},
+                      {.Row = 0, .From = g1, .To = kInfinity, .Kind = RegionKind::LowerPulseError}};
+  }
+  return theory;
 }
 
 RunExpectation AntipodalReceiver::Expect(const ReceiverSettings& settings,

@@ -20,6 +20,9 @@ class AntipodalReceiver final : public Receiver {
   RunOutcome Simulate(const ReceiverSettings& settings, TrainShape train, TrainArrays arrays,
                       DecisionArrays decisions, const ProgressCallback& progress) const override;
   // ExpectedAntipodalRun for the run's pulse count: the error and the send-again ratio.
+  // -A and +A, each half of the pulses (they alternate), wrong beyond +-G1 and sent again
+  // between them as the "System" page shades them.
+  HistogramTheory ExactHistogram(const ReceiverSettings& settings) const override;
   RunExpectation Expect(const ReceiverSettings& settings, const RunOutcome& outcome) const override;
   // AntipodalCurve: the expectation of a run of the options' pulses per point, with the
   // send-again ratio.

@@ -24,14 +24,15 @@ DetectionResult DecideOnOff(const ReceiverSettings& settings, int pulseLength, T
 }
 
 OnOffOutcome SimulateOnOff(const ReceiverSettings& settings, TrainShape train, TrainArrays arrays,
-                           DecisionArrays decided, const ProgressCallback& progress) {
+                           DecisionArrays decided, const ProgressCallback& progress,
+                           DecisionHistogram* histogram) {
   const auto count = static_cast<std::size_t>(std::max(train.NumberOfSamples, 0));
   const auto length = static_cast<std::size_t>(train.PulseLength);
   DetectionRun<const double> run(count, train.PulseLength, settings.SamplesPerPulse, decided,
-                                 progress);
+                                 progress, histogram);
   OnOffOutcome outcome;
   outcome.Counts = CreateOnOffSignals(settings, train, arrays, [&](const TrainBlock& block) {
-    run.BuildValues(block.FirstPulse, block.EndPulse, block.Received);
+    run.BuildValues(block.FirstPulse, block.EndPulse, block.Received, block.Signal);
     for (int p = block.FirstPulse; p < block.EndPulse; ++p) {
       const auto inBlock = static_cast<std::size_t>(p - block.FirstPulse);
       run.Decide(p, OnOffDecision(run.Value(p), settings.G1S, settings.PulseValue),

@@ -28,8 +28,10 @@ struct OnOffOutcome {
 // arrays, decided, progress) - the same draws, arrays, counts, result and progress reports - but
 // each block of pulses is decided while it is still in the cache. The noise is not kept.
 // Preconditions: SampleCountFits(train.NumberOfSamples, train.PulseLength),
-// 1 <= SamplesPerPulse <= train.PulseLength.
+// 1 <= SamplesPerPulse <= train.PulseLength. Given a histogram (whose upper level is PulseValue),
+// every pulse's decision value is counted in it.
 OnOffOutcome SimulateOnOff(const ReceiverSettings& settings, TrainShape train, TrainArrays arrays,
-                           DecisionArrays decided, const ProgressCallback& progress);
+                           DecisionArrays decided, const ProgressCallback& progress,
+                           DecisionHistogram* histogram = nullptr);
 
 }  // namespace trelvane

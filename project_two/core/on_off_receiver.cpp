@@ -7,7 +7,11 @@
 #include "project_two/core/on_off_signals.h"
 #include "project_two/core/on_off_theory.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace trelvane {
 
@@ -51,11 +55,38 @@ SignalRange OnOffReceiver::SignalChartRange(const ReceiverSettings& settings) co
 RunOutcome OnOffReceiver::Simulate(const ReceiverSettings& settings, TrainShape train,
                                    TrainArrays arrays, DecisionArrays decisions,
                                    const ProgressCallback& progress) const {
-  const OnOffOutcome outcome = SimulateOnOff(settings, train, arrays, decisions, progress);
+  const double level = settings.PulseValue;
+  std::optional<DecisionHistogram> histogram;
+  if (const HistogramEdges edges = HistogramEdgesFor(settings, 0, level); edges.Bins > 0) {
+    histogram.emplace(edges, 0, level);
+  }
+  const OnOffOutcome outcome = SimulateOnOff(settings, train, arrays, decisions, progress,
+                                             histogram ? &*histogram : nullptr);
   RunOutcome run;
+  run.Histogram = std::move(histogram);
   run.Result = outcome.Result;
   run.Counts = outcome.Counts;
   return run;
+}
+
+HistogramTheory OnOffReceiver::ExactHistogram(const ReceiverSettings& settings) const {
+  const int samples = settings.SamplesPerPulse;
+  // The share the generation really draws: a pulse is A when RandomInt(DrawRange(P1S)) < 100.
+  const double ones =
+      settings.P1S == 0 ? 0.0 : std::min(1.0, 100.0 / static_cast<double>(DrawRange(settings.P1S)));
+  HistogramTheory theory;
+  theory.Levels = {
+      LevelLaw{.Weight = 1.0 - ones,
+               .Law = DecisionValueOf(0, settings.MeanS, settings.StdS, samples)},
+      LevelLaw{.Weight = ones,
+               .Law = DecisionValueOf(settings.PulseValue, settings.MeanS, settings.StdS, samples)},
+  };
+  const double g1 = settings.G1S;
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  theory.Thresholds = {g1};
+  theory.Regions = {{.Row = 1, .From = -kInfinity, .To = g1, .Kind = RegionKind::UpperPulseError},
+                    {.Row = 0, .From = g1, .To = kInfinity, .Kind = RegionKind::LowerPulseError}};
+  return theory;
 }
 
 RunExpectation OnOffReceiver::Expect(const ReceiverSettings& settings,

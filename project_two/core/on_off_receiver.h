@@ -20,6 +20,9 @@ class OnOffReceiver final : public Receiver {
   RunOutcome Simulate(const ReceiverSettings& settings, TrainShape train, TrainArrays arrays,
                       DecisionArrays decisions, const ProgressCallback& progress) const override;
   // ExpectedOnOffErrorRatio for the run's realised mix of pulses.
+  // 0 and A, A with the probability the generation draws it (100 / DrawRange(P1S), which
+  // rounds P1S), wrong on the other side of G1.
+  HistogramTheory ExactHistogram(const ReceiverSettings& settings) const override;
   RunExpectation Expect(const ReceiverSettings& settings, const RunOutcome& outcome) const override;
   // OnOffCurve: the expected error probability for the prior P1S at each SNR.
   CurvePlan PlanCurve(const ReceiverSettings& page, const CurveOptions& options) const override;

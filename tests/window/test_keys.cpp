@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,7 +44,7 @@ void Press(ExerciseWindow& form, Qt::Key key, Qt::KeyboardModifiers modifiers = 
 // A control of each page that takes the focus: a value bar, an edit, the table, the chart.
 QWidget* FocusOnPage(ExerciseWindow& form, int page) {
   QWidget* controls[] = {form.TrackBarStd, form.EditMeanS, form.TabSheet3->TheoryTable,
-                         form.TabSheet4->CurveChart};
+                         form.TabSheet4->CurveChart, form.TabSheet5->HistogramChart};
   return controls[page];
 }
 
@@ -54,10 +55,12 @@ void ExpectPageKeys() {
     const ScopedLocale scoped(locale);
     const std::unique_ptr<ExerciseWindow> form = ActiveWindow<Form>();
     QTabWidget& pages = *form->PageControl1;
-    const Qt::Key numbers[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
+    const Qt::Key numbers[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5};
+    const int count = static_cast<int>(std::size(numbers));
+    ASSERT_EQ(pages.count(), count);
     // From every page to every page by number, with the focus on a control of the page shown.
-    for (int from = 0; from < 4; ++from) {
-      for (int to = 0; to < 4; ++to) {
+    for (int from = 0; from < count; ++from) {
+      for (int to = 0; to < count; ++to) {
         SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
         pages.setCurrentIndex(from);
         FocusOnPage(*form, from)->setFocus();
@@ -66,17 +69,17 @@ void ExpectPageKeys() {
       }
     }
     // Ctrl+Tab forward and Ctrl+Shift+Tab back, round the ends, from a control of each page.
-    for (int from = 0; from < 4; ++from) {
+    for (int from = 0; from < count; ++from) {
       SCOPED_TRACE("Ctrl+Tab from " + std::to_string(from));
       pages.setCurrentIndex(from);
       FocusOnPage(*form, from)->setFocus();
       ASSERT_EQ(QApplication::focusWidget(), FocusOnPage(*form, from));
       Press(*form, Qt::Key_Tab, Qt::ControlModifier);
-      EXPECT_EQ(pages.currentIndex(), (from + 1) % 4);
+      EXPECT_EQ(pages.currentIndex(), (from + 1) % count);
       pages.setCurrentIndex(from);
       FocusOnPage(*form, from)->setFocus();
       Press(*form, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-      EXPECT_EQ(pages.currentIndex(), (from + 3) % 4);
+      EXPECT_EQ(pages.currentIndex(), (from + count - 1) % count);
     }
   }
 }
@@ -166,10 +169,10 @@ void ExpectHelpOfEachPage() {
     const ScopedLocale scoped(locale);
     const std::unique_ptr<ExerciseWindow> form = ActiveWindow<Form>();
     EXPECT_EQ(form->Help(), nullptr);
-    const char* sections[] = {
-        "The System page: ", "The Simulation page: ", "The Theory page: ", "The Curves page: "};
+    const char* sections[] = {"The System page: ", "The Simulation page: ", "The Theory page: ",
+                              "The Curves page: ", "The Histogram page: "};
     HelpWindow* help = nullptr;
-    for (int page = 0; page < 4; ++page) {
+    for (int page = 0; page < static_cast<int>(std::size(sections)); ++page) {
       SCOPED_TRACE(sections[page]);
       QApplication::setActiveWindow(form.get());
       ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
