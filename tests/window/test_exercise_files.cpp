@@ -13,11 +13,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QTabBar>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -164,7 +164,7 @@ TEST(ExerciseOpening, TheLauncherRefusesAWrongFileNamingItAndOpensNothing) {
            Case{write("page.trelvane", head + "\"project\": 2,\n\"page\": 4}"),
                 cannot.arg("page.trelvane",
                            "Line 5: \"page\" must be one of \"System\", "
-                           "\"Simulation\", \"Theory\", \"Curves\"")},
+                           "\"Simulation\", \"Theory\", \"Curves\", \"Histogram\"")},
            Case{write("big.trelvane", QByteArray(kMaxExerciseFileBytes + 1, ' ')),
                 cannot.arg("big.trelvane",
                            "it is larger than 1 MiB, far more than an exercise holds")},
