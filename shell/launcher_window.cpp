@@ -4,6 +4,7 @@
 #include "common/ui/file_dialog.h"
 #include "common/ui/keyboard_menu.h"
 #include "common/ui/message_box.h"
+#include "common/ui/recent_exercises.h"
 #include "common/ui/widgets.h"
 #include "project_one/antipodal_window.h"
 #include "project_two/on_off_window.h"
@@ -13,6 +14,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMenu>
 #include <QShortcut>
 
@@ -81,6 +83,9 @@ void TMainForm::CreateOptionsMenu() {
   connect(OpenExerciseAction, &QAction::triggered, this, &TMainForm::OpenExerciseClick);
   auto* openKey = new QShortcut(QKeySequence::Open, this);
   connect(openKey, &QShortcut::activated, this, &TMainForm::OpenExerciseClick);
+  RecentExercisesMenu = OptionsMenu->addMenu(QStringLiteral("Recent exercises"));
+  FillRecentExercisesMenu();
+  connect(OptionsMenu, &QMenu::aboutToShow, this, &TMainForm::FillRecentExercisesMenu);
   OptionsMenu->addSeparator();
   ColourBlindSafeAction = OptionsMenu->addAction(QStringLiteral("Colour-blind safe colours"));
   ColourBlindSafeAction->setCheckable(true);
@@ -156,7 +161,25 @@ bool TMainForm::OpenExerciseFile(const QString& fileName) {
     return false;
   }
   Open(window.release());
+  // A store that cannot be written only loses the menu entry: the exercise is open.
+  trelvane::RememberRecentExercise(fileName);
   return true;
+}
+
+void TMainForm::FillRecentExercisesMenu() {
+  RecentExercisesMenu->clear();
+  const QStringList recent = trelvane::LoadRecentExercises();
+  for (int i = 0; i < recent.size(); ++i) {
+    const QString& path = recent[i];
+    // "&1 name.trelvane": a key for each entry; the full path shows as the entry's tip.
+    QAction* entry = RecentExercisesMenu->addAction(
+        QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+    entry->setToolTip(path);
+    entry->setStatusTip(path);
+    connect(entry, &QAction::triggered, this, [this, path] { OpenExerciseFile(path); });
+  }
+  RecentExercisesMenu->setToolTipsVisible(true);
+  RecentExercisesMenu->setEnabled(!recent.isEmpty());
 }
 
 void TMainForm::Open(QWidget* window) {

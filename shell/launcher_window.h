@@ -52,6 +52,9 @@ class TMainForm : public QWidget {
   QToolButton* SpeedBtnProject2 = nullptr;
   QMenu* OptionsMenu = nullptr;
   QAction* OpenExerciseAction = nullptr;
+  // The exercises opened or saved last, newest first (recent_exercises.h), filled as the menu
+  // opens; disabled while there are none.
+  QMenu* RecentExercisesMenu = nullptr;
   QAction* ColourBlindSafeAction = nullptr;
   std::vector<QAction*> DisplaySizeActions;  // one per size of kDisplaySizes, in that order
 
@@ -61,6 +64,8 @@ class TMainForm : public QWidget {
 
  private:
   void CreateOptionsMenu();
+  // Lists the kept recent exercises in RecentExercisesMenu.
+  void FillRecentExercisesMenu();
   // Every chart of every exercise window, open or opened later, in that palette.
   void UseColourBlindSafePalette(bool safe);
   // False, after saying so, when the store could not be written.

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace trelvane {
@@ -24,9 +25,26 @@ OpenAnswer& TestingOpenAnswer() {
   return answer;
 }
 
-QString& LastFolder() {
-  static QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return folder;
+// Each dialog (by its caption: "Save image", "Open exercise"...) starts in the folder of its last
+// answer, kept in the user's settings store between runs; the documents folder before any.
+QSettings Store() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Trelvane"),
+                   QStringLiteral("Trelvane"));
+}
+
+QString FolderKey(const QString& caption) {
+  return QStringLiteral("Folders/") + QString(caption).remove(QLatin1Char('/'));
+}
+
+QString LastFolder(const QString& caption) {
+  QString kept = Store().value(FolderKey(caption)).toString();
+  if (!kept.isEmpty() && QFileInfo(kept).isDir()) return kept;
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void KeepFolderOf(const QString& caption, const QString& fileName) {
+  QSettings store = Store();
+  store.setValue(FolderKey(caption), QFileInfo(fileName).absolutePath());
 }
 
 // The first extension a filter names: "png" for "PNG image (*.png *.PNG)".
@@ -41,7 +59,7 @@ QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& 
                         const QString& suggestedName) {
   if (TestingAnswer()) return TestingAnswer()(caption, filter, suggestedName);
 
-  QFileDialog dialog(parent, caption, QDir(LastFolder()).filePath(suggestedName), filter);
+  QFileDialog dialog(parent, caption, QDir(LastFolder(caption)).filePath(suggestedName), filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   // The default suffix follows the chosen kind; the dialog's own overwrite question then asks
@@ -52,7 +70,7 @@ QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& 
       [&dialog](const QString& chosen) { dialog.setDefaultSuffix(FirstSuffix(chosen)); });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   QString fileName = dialog.selectedFiles().constFirst();
-  LastFolder() = QFileInfo(fileName).absolutePath();
+  KeepFolderOf(caption, fileName);
   return fileName;
 }
 
@@ -60,13 +78,11 @@ void SetSaveFileNameAnswerForTesting(Answer answer) { TestingAnswer() = std::mov
 
 QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& filter) {
   if (TestingOpenAnswer()) return TestingOpenAnswer()(caption, filter);
-  QString fileName = QFileDialog::getOpenFileName(parent, caption, LastFolder(), filter);
-  if (!fileName.isEmpty()) LastFolder() = QFileInfo(fileName).absolutePath();
+  QString fileName = QFileDialog::getOpenFileName(parent, caption, LastFolder(caption), filter);
+  if (!fileName.isEmpty()) KeepFolderOf(caption, fileName);
   return fileName;
 }
 
-void SetOpenFileNameAnswerForTesting(OpenAnswer answer) {
-  TestingOpenAnswer() = std::move(answer);
-}
+void SetOpenFileNameAnswerForTesting(OpenAnswer answer) { TestingOpenAnswer() = std::move(answer); }
 
 }  // namespace trelvane

@@ -8,8 +8,9 @@ class QWidget;
 
 namespace trelvane {
 
-// Asks for the name of a file to save, starting in the folder of the previous answer with
-// `suggestedName` filled in. `filter` lists the file kinds as Qt writes them
+// Asks for the name of a file to save, starting in the folder of the previous answer to the same
+// dialog (kept between runs) with `suggestedName` filled in. `filter` lists the file kinds as Qt
+// writes them
 // ("PNG image (*.png);;PDF document (*.pdf)"); a name typed without an extension gets the one of
 // the chosen kind. Answers an empty string when the user cancels. Every save of the program asks
 // through here, so tests can answer instead of blocking on a dialog.
@@ -23,7 +24,8 @@ void SetSaveFileNameAnswerForTesting(
                           const QString& suggestedName)>
         answer);
 
-// Asks for the name of an existing file to open, starting in the folder of the previous answer;
+// Asks for the name of an existing file to open, starting in the folder of the previous answer to
+// the same dialog;
 // an empty string when the user cancels.
 QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& filter);
 

@@ -3,6 +3,7 @@
 #include "common/core/safe_file_writer.h"
 #include "common/ui/file_dialog.h"
 #include "common/ui/message_box.h"
+#include "common/ui/recent_exercises.h"
 #include "common/ui/save_file.h"
 #include "common/window/exercise_window.h"
 
@@ -114,7 +115,9 @@ void ExerciseWindow::SaveExerciseClick() {
       look_.Caption.toLower().remove(QLatin1Char('#')).replace(' ', '_') +
           QStringLiteral(".trelvane"));
   if (fileName.isEmpty()) return;
-  ReportWrite(WriteFileSafely(ToFilePath(fileName), WriteExercise(*exercise)));
+  if (ReportWrite(WriteFileSafely(ToFilePath(fileName), WriteExercise(*exercise)))) {
+    RememberRecentExercise(fileName);
+  }
 }
 
 void ExerciseWindow::ConnectExerciseSaving() {

@@ -2,6 +2,7 @@
 // every label and field of every page and simulates the same with its seed, in a point and a
 // comma locale; the launcher refuses a wrong file with its name and the field, opening nothing.
 #include "common/ui/file_dialog.h"
+#include "common/ui/recent_exercises.h"
 #include "project_one/antipodal_window.h"
 #include "project_two/on_off_window.h"
 #include "shell/exercise_opening.h"
@@ -13,9 +14,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -185,6 +190,53 @@ TEST(ExerciseOpening, TheLauncherRefusesAWrongFileNamingItAndOpensNothing) {
       write("sound.trelvane", head + "\"project\": 2,\n\"settings\": {\"Std\": 2.5}}");
   EXPECT_TRUE(launcher.OpenExerciseFile(sound));
   EXPECT_EQ(launcher.TrackedWindowCount(), 1U);
+}
+
+TEST(RecentExercises, NewestFirstEachFileOnceAtMostFive) {
+  const QString a = QDir::root().absoluteFilePath("a.trelvane");
+  const QString b = QDir::root().absoluteFilePath("b.trelvane");
+  EXPECT_EQ(WithRecentExercise({}, a), QStringList{a});
+  EXPECT_EQ(WithRecentExercise({a, b}, b), (QStringList{b, a}));
+  QStringList full;
+  for (int i = 0; i < kMaxRecentExercises; ++i) {
+    full.append(QDir::root().absoluteFilePath(QString::number(i)));
+  }
+  const QStringList added = WithRecentExercise(full, a);
+  ASSERT_EQ(added.size(), kMaxRecentExercises);
+  EXPECT_EQ(added.first(), a);
+  EXPECT_FALSE(added.contains(full.last()));
+}
+
+// The launcher lists what it opened, newest first, and opens it again from the menu; entries of
+// another kind in the store are ignored, never a crash.
+TEST(RecentExercises, TheLauncherListsAndReopensWhatItOpened) {
+  const ScopedLocale locale(PointLocale());
+  QSettings(QSettings::NativeFormat, QSettings::UserScope, "Trelvane", "Trelvane")
+      .setValue("Exercises/Recent", QVariantList{42, QString(), QVariantList{}});
+  const MessageRecorder messages;
+  const QTemporaryDir folder;
+  const QString first = folder.filePath("first.trelvane");
+  const QString second = folder.filePath("second.trelvane");
+  for (const QString& path : {first, second}) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(WriteExercise({.Project = 1, .Page = "Theory"}).c_str());
+  }
+  TMainForm launcher;
+  launcher.OptionsMenu->aboutToShow();
+  EXPECT_FALSE(launcher.RecentExercisesMenu->isEnabled());
+  ASSERT_TRUE(launcher.OpenExerciseFile(first));
+  ASSERT_TRUE(launcher.OpenExerciseFile(second));
+  launcher.OptionsMenu->aboutToShow();
+  EXPECT_TRUE(launcher.RecentExercisesMenu->isEnabled());
+  const QList<QAction*> entries = launcher.RecentExercisesMenu->actions();
+  ASSERT_EQ(entries.size(), 2);
+  EXPECT_EQ(entries[0]->text(), "&1 second.trelvane");
+  EXPECT_EQ(entries[1]->text(), "&2 first.trelvane");
+  entries[1]->trigger();
+  EXPECT_EQ(launcher.TrackedWindowCount(), 3U);
+  EXPECT_EQ(LoadRecentExercises().first(), QFileInfo(first).absoluteFilePath());
+  EXPECT_TRUE(messages.Messages().isEmpty());
 }
 
 }  // namespace

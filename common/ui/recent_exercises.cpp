@@ -1,0 +1,48 @@
+#include "common/ui/recent_exercises.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QVariant>
+
+namespace trelvane {
+
+namespace {
+
+const QString kRecentKey = QStringLiteral("Exercises/Recent");
+
+QSettings Store() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Trelvane"),
+                   QStringLiteral("Trelvane"));
+}
+
+}  // namespace
+
+QStringList WithRecentExercise(QStringList recent, const QString& path) {
+  // The same file reached by another path is the same entry.
+  const QString canonical = QFileInfo(path).absoluteFilePath();
+  recent.removeAll(canonical);
+  recent.prepend(canonical);
+  while (recent.size() > kMaxRecentExercises) recent.removeLast();
+  return recent;
+}
+
+QStringList LoadRecentExercises() {
+  const QVariant stored = Store().value(kRecentKey);
+  QStringList recent;
+  for (const QVariant& entry : stored.toList()) {
+    if (entry.typeId() == QMetaType::QString && !entry.toString().isEmpty()) {
+      recent.append(entry.toString());
+    }
+  }
+  while (recent.size() > kMaxRecentExercises) recent.removeLast();
+  return recent;
+}
+
+bool RememberRecentExercise(const QString& path) {
+  QSettings store = Store();
+  store.setValue(kRecentKey, WithRecentExercise(LoadRecentExercises(), path));
+  store.sync();
+  return store.status() == QSettings::NoError;
+}
+
+}  // namespace trelvane
