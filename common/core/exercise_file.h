@@ -60,7 +60,7 @@ struct ExerciseSchema {
 
 struct Exercise {
   int Project = 1;
-  std::string Page;               // one of the schema's pages
+  std::string Page;                    // one of the schema's pages
   std::vector<Setting> Settings = {};  // in the order of the file, each name once
   bool operator==(const Exercise&) const = default;
 };
