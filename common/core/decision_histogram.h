@@ -64,6 +64,13 @@ class DecisionHistogram {
     ++counts_[first + static_cast<std::size_t>(static_cast<std::int32_t>(slot))];
   }
 
+  // Counts `count` pulses, the i-th of value values[i * valueStride] sent at levels[i *
+  // levelStride], exactly as `count` calls of Add would. Where the processor has AVX2 the slots
+  // of four values at a time are computed with vector instructions before the counts are stored,
+  // which halves the cost per value when every sample is a pulse.
+  void AddBlock(const double* levels, std::ptrdiff_t levelStride, const double* values,
+                std::ptrdiff_t valueStride, int count);
+
   const HistogramEdges& Edges() const { return edges_; }
   // The sent levels, lower first; row 0 counts the lower one.
   std::array<double, 2> Levels() const { return {lowerLevel_, upperLevel_}; }
@@ -89,6 +96,15 @@ class DecisionHistogram {
   double Density(int row, int bin) const;
 
  private:
+  // Counts values first..count-1 of a block one Add at a time.
+  void AddEach(const double* levels, std::ptrdiff_t levelStride, const double* values,
+               std::ptrdiff_t valueStride, int first, int count) {
+    for (int i = first; i < count; ++i) Add(levels[i * levelStride], values[i * valueStride]);
+  }
+  // The AVX2 form of AddBlock for the first count - count % 4 values; returns how many it counted.
+  int AddBlockAvx2(const double* levels, std::ptrdiff_t levelStride, const double* values,
+                   std::ptrdiff_t valueStride, int count);
+
   std::size_t Index(int row, std::size_t slot) const {
     return static_cast<std::size_t>(row) * rowLength_ + slot;
   }

@@ -132,6 +132,9 @@ class PulseDecisionValues {
     return first_[static_cast<std::ptrdiff_t>(p - base_) * stride_];
   }
 
+  // How far apart the values of the block last built lie, in values.
+  std::ptrdiff_t Stride() const { return stride_; }
+
   // `PulseMeans` of the block last built, from its first pulse on; empty when one sample decides.
   std::span<const double> PulseMeans() const {
     return std::span<const double>(pulseMeans_).first(static_cast<std::size_t>(built_));
@@ -214,8 +217,8 @@ class DetectionRun {
   void BuildValues(int first, int end, std::span<Sample> received, std::span<const double> signal) {
     values_.Build(first, end, received);
     if (histogram_ == nullptr) return;
-    const double* level = signal.data();
-    for (int p = first; p < end; ++p, level += pulseLength_) histogram_->Add(*level, values_[p]);
+    histogram_->AddBlock(signal.data(), pulseLength_, &values_[first], values_.Stride(),
+                         end - first);
   }
 
   // v(p) of a pulse of the block last built; a resend may overwrite it when Sample is double.

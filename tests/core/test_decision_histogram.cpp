@@ -69,6 +69,46 @@ TEST(DecisionHistogram, AreaOfBothLevelsIsTheShareOfPulsesInsideTheRange) {
   EXPECT_EQ(DecisionHistogram().Density(0, 0), 0.0);
 }
 
+// A block counts exactly as one Add per value, whichever path the processor takes: values on and
+// within rounding of the edges, beyond both ends, NaN, infinities, both levels, strided levels and
+// values as a run lays them out, and counts that are not a multiple of the vector width.
+TEST(DecisionHistogram, BlocksCountAsOneAddPerValue) {
+  const HistogramEdges edges{.Low = -7.5, .Width = 0.15, .Bins = 100};
+  std::vector<double> special{-7.5,
+                              std::nextafter(-7.5, 0.0),
+                              std::nextafter(-7.5, -8.0),
+                              7.5,
+                              std::nextafter(7.5, 0.0),
+                              std::nextafter(7.5, 8.0),
+                              0.0,
+                              -0.0,
+                              kNaN,
+                              1e300,
+                              -1e300,
+                              std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity()};
+  for (int i = -60; i <= 60; ++i) special.push_back(edges.Edge(50 + i) + (i % 3) * 1e-16);
+  for (const int stride : {1, 2, 5}) {
+    for (const int count : {0, 1, 3, 4, 7, 131, 300}) {
+      std::vector<double> values(static_cast<std::size_t>(count * stride), 123.0);
+      std::vector<double> levels(values.size(), 0.0);
+      for (int i = 0; i < count; ++i) {
+        const auto at = static_cast<std::size_t>(i * stride);
+        values[at] = special[static_cast<std::size_t>(i) % special.size()] + (i / 250) * 0.01;
+        levels[at] = (i * 7 % 3 == 0) ? -2.0 : 2.0;
+      }
+      DecisionHistogram byValue(edges, -2.0, 2.0);
+      DecisionHistogram byBlock(edges, -2.0, 2.0);
+      for (int i = 0; i < count; ++i) {
+        byValue.Add(levels[static_cast<std::size_t>(i * stride)],
+                    values[static_cast<std::size_t>(i * stride)]);
+      }
+      byBlock.AddBlock(levels.data(), stride, values.data(), stride, count);
+      EXPECT_EQ(byBlock.Cells(), byValue.Cells()) << "stride " << stride << ", count " << count;
+    }
+  }
+}
+
 struct EdgesCase {
   const char* Name;
   ReceiverSettings Settings;
