@@ -1,5 +1,6 @@
 #include "shell/exercise_opening.h"
 
+#include "common/ui/lesson_progress.h"
 #include "project_one/antipodal_window.h"
 #include "project_two/on_off_window.h"
 
@@ -48,6 +49,7 @@ std::unique_ptr<ExerciseWindow> OpenExerciseWindow(const QString& fileName, QStr
                    });
   if (!read.Ok) return refuse(QString::fromStdString(ExerciseErrorText(read.Error)));
   window->ApplyExercise(read.Value);
+  if (read.Value.Lesson) window->StartLesson(read.Value, LessonProgressKey(bytes));
   return window;
 }
 

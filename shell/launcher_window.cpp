@@ -8,6 +8,8 @@
 #include "common/ui/widgets.h"
 #include "project_one/antipodal_window.h"
 #include "project_two/on_off_window.h"
+#include "shell/bundled_lessons.h"
+#include "shell/bundled_lessons.h"
 #include "shell/exercise_opening.h"
 
 #include <QActionGroup>
@@ -86,6 +88,8 @@ void TMainForm::CreateOptionsMenu() {
   RecentExercisesMenu = OptionsMenu->addMenu(QStringLiteral("Recent exercises"));
   FillRecentExercisesMenu();
   connect(OptionsMenu, &QMenu::aboutToShow, this, &TMainForm::FillRecentExercisesMenu);
+  LessonsMenu = OptionsMenu->addMenu(QStringLiteral("Lessons"));
+  FillLessonsMenu();
   OptionsMenu->addSeparator();
   ColourBlindSafeAction = OptionsMenu->addAction(QStringLiteral("Colour-blind safe colours"));
   ColourBlindSafeAction->setCheckable(true);
@@ -180,6 +184,17 @@ void TMainForm::FillRecentExercisesMenu() {
   }
   RecentExercisesMenu->setToolTipsVisible(true);
   RecentExercisesMenu->setEnabled(!recent.isEmpty());
+}
+
+void TMainForm::FillLessonsMenu() {
+  LessonsMenu->clear();
+  const std::vector<trelvane::BundledLesson> lessons = trelvane::FindBundledLessons();
+  for (const trelvane::BundledLesson& lesson : lessons) {
+    QAction* entry = LessonsMenu->addAction(lesson.Title);
+    const QString path = lesson.Path;
+    connect(entry, &QAction::triggered, this, [this, path] { OpenExerciseFile(path); });
+  }
+  LessonsMenu->setEnabled(!lessons.empty());
 }
 
 void TMainForm::Open(QWidget* window) {

@@ -55,6 +55,8 @@ class TMainForm : public QWidget {
   // The exercises opened or saved last, newest first (recent_exercises.h), filled as the menu
   // opens; disabled while there are none.
   QMenu* RecentExercisesMenu = nullptr;
+  // The lessons that come with the program (bundled_lessons.h), by title; disabled without any.
+  QMenu* LessonsMenu = nullptr;
   QAction* ColourBlindSafeAction = nullptr;
   std::vector<QAction*> DisplaySizeActions;  // one per size of kDisplaySizes, in that order
 
@@ -66,6 +68,8 @@ class TMainForm : public QWidget {
   void CreateOptionsMenu();
   // Lists the kept recent exercises in RecentExercisesMenu.
   void FillRecentExercisesMenu();
+  // Lists the bundled lessons in LessonsMenu.
+  void FillLessonsMenu();
   // Every chart of every exercise window, open or opened later, in that palette.
   void UseColourBlindSafePalette(bool safe);
   // False, after saying so, when the store could not be written.

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "common/core/exercise_settings.h"
 #include "common/core/json_document.h"
+#include "common/core/lesson.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,46 +25,18 @@
 //     "settings": { "Mean": 1, "Std": 1.41, "UseSeed": true, "Seed": "20261215" }
 //   }
 //
-// Settings a file leaves out keep the values a new window starts with.
+// Settings a file leaves out keep the values a new window starts with. A file may also carry a
+// lesson (member "lesson", see lesson.h): steps a student is led through beside the window.
 namespace trelvane {
 
 inline constexpr std::string_view kExerciseFormat = "trelvane-exercise";
 inline constexpr int kExerciseVersion = 1;
 
-enum class SettingKind {
-  Number,   // a double within [Minimum, Maximum], on the grid Minimum + k Step when Step > 0
-  Integer,  // a whole number within [Minimum, Maximum]
-  Bool,
-  Seed,  // a whole number from 0 to 2^64 - 1, written as a string of digits
-};
-
-// What one setting may hold: the rule of the control it sets.
-struct SettingRule {
-  std::string Name;
-  SettingKind Kind = SettingKind::Number;
-  double Minimum = 0;
-  double Maximum = 0;
-  double Step = 0;
-};
-
-using SettingValue = std::variant<double, bool, std::uint64_t>;
-
-struct Setting {
-  std::string Name;
-  SettingValue Value;
-  bool operator==(const Setting&) const = default;
-};
-
-// What a project's window can be given: its pages by name and its settings' rules.
-struct ExerciseSchema {
-  std::vector<std::string> Pages;
-  std::vector<SettingRule> Settings;
-};
-
 struct Exercise {
   int Project = 1;
-  std::string Page;                    // one of the schema's pages
-  std::vector<Setting> Settings = {};  // in the order of the file, each name once
+  std::string Page;                             // one of the schema's pages
+  std::vector<Setting> Settings = {};           // in the order of the file, each name once
+  std::optional<trelvane::Lesson> Lesson = {};  // for a file that leads through steps
   bool operator==(const Exercise&) const = default;
 };
 

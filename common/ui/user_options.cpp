@@ -10,20 +10,20 @@ namespace trelvane {
 namespace {
 
 // The user's own store, whatever the application's names are.
-QSettings Store() {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Trelvane"),
-                   QStringLiteral("Trelvane"));
-}
-
 const QString kColourBlindSafeKey = QStringLiteral("Options/ColourBlindSafe");
 const QString kDisplaySizeKey = QStringLiteral("Options/DisplaySizePercent");
 
 }  // namespace
 
+QSettings UserStore() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Trelvane"),
+                   QStringLiteral("Trelvane"));
+}
+
 UserOptions LoadUserOptions() {
   // QSettings reads a broken file as far as it can and never throws; what it cannot give is
   // left at its default here.
-  const QSettings store = Store();
+  const QSettings store = UserStore();
   UserOptions options;
   const QString colourBlindSafe = store.value(kColourBlindSafeKey).toString();
   if (colourBlindSafe == QStringLiteral("true")) options.ColourBlindSafe = true;
@@ -36,7 +36,7 @@ UserOptions LoadUserOptions() {
 }
 
 bool SaveUserOptions(const UserOptions& options) {
-  QSettings store = Store();
+  QSettings store = UserStore();
   store.setValue(kColourBlindSafeKey, options.ColourBlindSafe);
   store.setValue(kDisplaySizeKey, options.DisplaySizePercent);
   store.sync();

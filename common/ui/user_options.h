@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSettings>
+
 #include <array>
 
 // The options a user sets once for the whole program, kept between runs in the user's settings
@@ -19,5 +21,8 @@ UserOptions LoadUserOptions();
 
 // Keeps `options` in the store; false if the store could not be written.
 bool SaveUserOptions(const UserOptions& options);
+
+// The user's settings store, where the program keeps whatever it remembers between runs.
+QSettings UserStore();
 
 }  // namespace trelvane

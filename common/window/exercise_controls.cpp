@@ -47,7 +47,8 @@ ExerciseControl BarControl(std::string name, TrackBar& bar, double scale) {
           .Apply =
               [&bar, scale](const SettingValue& value) {
                 bar.SetPosition(static_cast<int>(std::lround(std::get<double>(value) * scale)));
-              }};
+              },
+          .Widget = &bar};
 }
 
 ExerciseControl SpinControl(std::string name, SpinEdit& spin) {
@@ -62,7 +63,8 @@ ExerciseControl SpinControl(std::string name, SpinEdit& spin) {
           .Apply =
               [&spin](const SettingValue& value) {
                 spin.SetValue(static_cast<int>(std::get<double>(value)));
-              }};
+              },
+          .Widget = &spin};
 }
 
 ExerciseControl NumberEditControl(std::string name, QLineEdit& edit) {
@@ -81,7 +83,8 @@ ExerciseControl NumberEditControl(std::string name, QLineEdit& edit) {
           .Apply =
               [&edit](const SettingValue& value) {
                 edit.setText(ShortestNumberText(std::get<double>(value)));
-              }};
+              },
+          .Widget = &edit};
 }
 
 ExerciseControl CheckControl(std::string name, QAbstractButton& button) {
@@ -91,7 +94,8 @@ ExerciseControl CheckControl(std::string name, QAbstractButton& button) {
           [&button] {
             return ControlReading{button.isChecked(), {}};
           },
-      .Apply = [&button](const SettingValue& value) { button.setChecked(std::get<bool>(value)); }};
+      .Apply = [&button](const SettingValue& value) { button.setChecked(std::get<bool>(value)); },
+      .Widget = &button};
 }
 
 ExerciseControl SeedEditControl(std::string name, QLineEdit& edit) {
@@ -107,7 +111,8 @@ ExerciseControl SeedEditControl(std::string name, QLineEdit& edit) {
           .Apply =
               [&edit](const SettingValue& value) {
                 edit.setText(QString::number(std::get<std::uint64_t>(value)));
-              }};
+              },
+          .Widget = &edit};
 }
 
 }  // namespace trelvane

@@ -10,6 +10,7 @@
 
 class QAbstractButton;
 class QLineEdit;
+class QWidget;
 
 namespace trelvane {
 
@@ -31,6 +32,7 @@ struct ExerciseControl {
   SettingRule Rule;
   std::function<ControlReading()> Read;
   std::function<void(const SettingValue&)> Apply;
+  QWidget* Widget = nullptr;  // the control itself, which a lesson's step may lock
 };
 
 // A value bar whose value is position / scale (Std = position / 100).

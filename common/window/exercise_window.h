@@ -43,6 +43,7 @@
 namespace trelvane {
 
 class HelpWindow;
+class LessonWindow;
 
 // Where the two exercise windows differ in look and in their fixed numbers; everything else
 // stands at the same place in both.
@@ -214,6 +215,25 @@ class ExerciseWindow : public QWidget {
   // exercise through the safe writer; a field that is not a value is said and nothing is written.
   void SaveExerciseClick();
 
+  // ---- Lessons ----
+  // Sets the named settings through their controls as a user's moves would, in the schema's
+  // order; names of no control are passed over (a lesson is checked against Schema() first).
+  void ApplySettings(const std::vector<Setting>& settings);
+  // Locks (greys) the controls of the named settings and unlocks every other one.
+  void LockSettings(const std::vector<std::string>& names);
+  // Whether the control of a setting is locked by a lesson.
+  bool IsSettingLocked(const std::string& name) const;
+  // The number a setting's control holds now; nothing for a control that holds none.
+  std::optional<double> SettingNow(const std::string& name) const;
+  // The exact best threshold at the System page's settings; nothing where there is none.
+  std::optional<double> ExactBestThreshold() const;
+  // Leads through the lesson of an exercise (applied already) beside this window: a lesson
+  // window, shown with this window and closed with it; `progressKey` names where its progress is
+  // kept between openings.
+  void StartLesson(const Exercise& exercise, const QString& progressKey);
+  // The lesson window, or null for a window without a lesson.
+  LessonWindow* LessonShown() const { return lesson_; }
+
   // The receiver's settings of the Simulation fields, with noise of the given mean and deviation.
   ReceiverSettings SimulationSettingsOf(double mean, double deviation) const;
 
@@ -379,8 +399,11 @@ class ExerciseWindow : public QWidget {
   void ShowHistogram(const ReceiverSettings& settings, const RunOutcome& outcome);
 
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  // Every exercise control, page by page.
+  const ExerciseControl* ControlOf(const std::string& name) const;
   void BuildFrame();
   void BuildSystemPage();
   void BuildSimulationPage();
@@ -428,7 +451,8 @@ class ExerciseWindow : public QWidget {
   std::unique_ptr<CurveRun> curveRun_;
   // The Theory page's seed box, which generations and curve runs ask.
   std::unique_ptr<SeedPolicy> seedPolicy_;
-  HelpWindow* help_ = nullptr;  // a child window, made at the first F1
+  HelpWindow* help_ = nullptr;      // a child window, made at the first F1
+  LessonWindow* lesson_ = nullptr;  // a child window, for a window opened with a lesson
   // The controls exercises set, one list per page in the pages' order.
   std::array<std::vector<ExerciseControl>, 4> exerciseControls_;
   // What the signal charts show: the last drawing, through three views of it.

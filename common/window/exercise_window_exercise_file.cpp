@@ -89,13 +89,7 @@ std::optional<Exercise> ExerciseWindow::CurrentExercise(QString& problem) const 
 }
 
 void ExerciseWindow::ApplyExercise(const Exercise& exercise) {
-  for (const auto& page : exerciseControls_) {
-    for (const ExerciseControl& control : page) {
-      for (const Setting& setting : exercise.Settings) {
-        if (setting.Name == control.Rule.Name) control.Apply(setting.Value);
-      }
-    }
-  }
+  ApplySettings(exercise.Settings);
   for (int page = 0; page < PageControl1->count(); ++page) {
     if (PageControl1->tabText(page).toStdString() == exercise.Page) {
       PageControl1->setCurrentIndex(page);

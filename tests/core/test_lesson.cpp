@@ -1,0 +1,218 @@
+// Lessons inside exercise files: a lesson of every kind of question reads back whole, a table of
+// wrong lessons is refused naming the line and the field, and tolerances judge as stated.
+#include "common/core/exercise_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <string_view>
+
+namespace trelvane {
+namespace {
+
+const ExerciseSchema kSchema{
+    .Pages = {"System", "Theory"},
+    .Settings = {{.Name = "Std", .Minimum = 0.5, .Maximum = 15, .Step = 0.01},
+                 {.Name = "G1", .Minimum = 0, .Maximum = 30, .Step = 0.1},
+                 {.Name = "UseSeed", .Kind = SettingKind::Bool}},
+};
+
+ExerciseReadResult Read(std::string_view lesson) {
+  const std::string text =
+      std::string(
+          "{\n\"format\": \"trelvane-exercise\",\n\"version\": 1,\n\"project\": 1,\n"
+          "\"lesson\": ") +
+      std::string(lesson) + "\n}\n";
+  return ReadExercise(text, [](int project) { return project == 1 ? &kSchema : nullptr; });
+}
+
+TEST(LessonTest, EveryKindOfStepReadsBackWhole) {
+  const ExerciseReadResult read = Read(R"json({
+    "title": "Thresholds",
+    "steps": [
+      { "text": "Look.", "settings": { "Std": 2 }, "locks": ["Std", "UseSeed"] },
+      { "text": "Pe?", "question": { "kind": "number", "text": "Pe = ?", "answer": 0.0228,
+                                     "relativeTolerance": 0.01, "hint": "Q(2)",
+                                     "solution": "Q(2) = 0.0228" } },
+      { "text": "Which?", "question": { "kind": "choice", "choices": ["up", "down"],
+                                        "answer": "down" } },
+      { "text": "Move.", "question": { "kind": "window", "read": "G1", "answer": "ExactBestG1",
+                                       "tolerance": 0.05 } },
+      { "text": "Move to 2.", "question": { "kind": "window", "read": "Std", "answer": 2,
+                                            "tolerance": 0 } }
+    ]
+  })json");
+  ASSERT_TRUE(read.Ok) << ExerciseErrorText(read.Error);
+  ASSERT_TRUE(read.Value.Lesson);
+  const Lesson& lesson = *read.Value.Lesson;
+  EXPECT_EQ(lesson.Title, "Thresholds");
+  ASSERT_EQ(lesson.Steps.size(), 5U);
+  EXPECT_EQ(lesson.Steps[0].Settings, (std::vector<Setting>{{"Std", 2.0}}));
+  EXPECT_EQ(lesson.Steps[0].Locks, (std::vector<std::string>{"Std", "UseSeed"}));
+  EXPECT_FALSE(lesson.Steps[0].Question);
+  const LessonQuestion number{.Kind = QuestionKind::Number,
+                              .Text = "Pe = ?",
+                              .Answer = 0.0228,
+                              .Within = {.Amount = 0.01, .Relative = true},
+                              .Hint = "Q(2)",
+                              .Solution = "Q(2) = 0.0228"};
+  EXPECT_EQ(lesson.Steps[1].Question, number);
+  EXPECT_EQ(
+      lesson.Steps[2].Question,
+      (LessonQuestion{.Kind = QuestionKind::Choice, .Choices = {"up", "down"}, .RightChoice = 1}));
+  EXPECT_EQ(lesson.Steps[3].Question, (LessonQuestion{.Kind = QuestionKind::Window,
+                                                      .AnswerIsBestThreshold = true,
+                                                      .Within = {.Amount = 0.05},
+                                                      .Read = "G1"}));
+  EXPECT_EQ(lesson.Steps[4].Question,
+            (LessonQuestion{.Kind = QuestionKind::Window, .Answer = 2, .Read = "Std"}));
+}
+
+TEST(LessonTest, WrongLessonsAreRefusedNamingLineAndField) {
+  const auto step = [](std::string_view question) {
+    return "{\"title\": \"T\", \"steps\": [\n{\"text\": \"S\", \"question\": " +
+           std::string(question) + "}\n]}";
+  };
+  struct Case {
+    std::string Lesson;
+    std::string Message;
+  };
+  for (const Case& each : {
+           Case{"[]", "Line 5: \"lesson\" must be an object"},
+           Case{"{\"steps\": [{\"text\": \"S\"}]}", "Line 5: \"title\" is missing"},
+           Case{"{\"title\": \"T\", \"steps\": []}",
+                "Line 5: \"steps\" must be a list of 1 to 100 steps"},
+           Case{"{\"title\": \"T\", \"run\": \"x\", \"steps\": [{\"text\": \"S\"}]}",
+                "Line 5: \"run\" is not part of a lesson"},
+           Case{"{\"title\": \"T\", \"steps\": [\n{\"text\": 3}]}",
+                "Line 6: \"text\" must be a text in quotes"},
+           Case{"{\"title\": \"T\", \"steps\": [\n{\"text\": \"S\", \"settings\": {\"Std\": 99}}]}",
+                "Line 6: \"Std\" must be a number from 0.5 to 15 in steps of 0.01"},
+           Case{"{\"title\": \"T\", \"steps\": [\n{\"text\": \"S\", \"locks\": [\"Mean\"]}]}",
+                "Line 6: \"locks\" must name settings of Project #1"},
+           Case{step("{\"kind\": \"essay\"}"),
+                "Line 6: \"kind\" must be \"number\", \"choice\" or \"window\""},
+           Case{step("{\"kind\": \"number\", \"answer\": 1}"),
+                "Line 6: a question with a numeric answer needs either \"tolerance\" or "
+                "\"relativeTolerance\""},
+           Case{step("{\"kind\": \"number\", \"answer\": 1, \"tolerance\": 0.1, "
+                     "\"relativeTolerance\": 0.1}"),
+                "Line 6: a question with a numeric answer needs either \"tolerance\" or "
+                "\"relativeTolerance\""},
+           Case{step("{\"kind\": \"number\", \"answer\": 1, \"tolerance\": -1}"),
+                "Line 6: \"tolerance\" must be a number of at least 0"},
+           Case{step("{\"kind\": \"number\", \"answer\": 1, \"relativeTolerance\": 1}"),
+                "Line 6: \"relativeTolerance\" must be at least 0 and below 1"},
+           Case{step("{\"kind\": \"number\", \"answer\": \"1\", \"tolerance\": 0}"),
+                "Line 6: \"answer\" must be a number"},
+           Case{step("{\"kind\": \"number\", \"answer\": 1, \"tolerance\": 0, \"eval\": \"x\"}"),
+                "Line 6: \"eval\" is not part of a number question"},
+           Case{step("{\"kind\": \"choice\", \"choices\": [\"a\"], \"answer\": \"a\"}"),
+                "Line 6: \"choices\" must be a list of 2 to 8 texts"},
+           Case{step("{\"kind\": \"choice\", \"choices\": [\"a\", \"a\"], \"answer\": \"a\"}"),
+                "Line 6: \"a\" is among the choices twice"},
+           Case{step("{\"kind\": \"choice\", \"choices\": [\"a\", \"b\"], \"answer\": \"c\"}"),
+                "Line 6: \"answer\" must be one of the choices"},
+           Case{step("{\"kind\": \"window\", \"read\": \"UseSeed\", \"answer\": 1, "
+                     "\"tolerance\": 0}"),
+                "Line 6: \"read\" must name a numeric setting of Project #1"},
+           Case{step("{\"kind\": \"window\", \"read\": \"G1\", \"answer\": \"Best\", "
+                     "\"tolerance\": 0}"),
+                "Line 6: \"answer\" must be a number or \"ExactBestG1\""},
+       }) {
+    const ExerciseReadResult read = Read(each.Lesson);
+    EXPECT_FALSE(read.Ok) << each.Lesson;
+    EXPECT_EQ(ExerciseErrorText(read.Error), each.Message) << each.Lesson;
+  }
+}
+
+TEST(LessonTest, TolerancesJudgeAsStated) {
+  struct Case {
+    double Given;
+    double Right;
+    Tolerance Within;
+    bool Expected;
+  };
+  for (const Case& each : {
+           Case{1.04, 1.0, {.Amount = 0.05}, true},
+           Case{1.0501, 1.0, {.Amount = 0.05}, false},
+           Case{0.96, 1.0, {.Amount = 0.05}, true},
+           Case{2.0, 2.0, {.Amount = 0}, true},
+           Case{-0.01009, -0.01, {.Amount = 0.01, .Relative = true}, true},
+           Case{-0.0102, -0.01, {.Amount = 0.01, .Relative = true}, false},
+           Case{1e-7, 0.0, {.Amount = 0.5, .Relative = true}, false},
+       }) {
+    EXPECT_EQ(IsWithin(each.Given, each.Right, each.Within), each.Expected)
+        << each.Given << " against " << each.Right;
+  }
+}
+
+// Whether a lesson read as sound is one a lesson window can show without a second look.
+bool IsShowable(const Lesson& lesson) {
+  const auto known = [](const std::string& name) { return RuleOf(kSchema, name) != nullptr; };
+  if (lesson.Steps.empty()) return false;
+  for (const LessonStep& step : lesson.Steps) {
+    if (!std::all_of(step.Locks.begin(), step.Locks.end(), known)) return false;
+    if (!step.Question) continue;
+    const LessonQuestion& question = *step.Question;
+    if (question.Kind == QuestionKind::Choice &&
+        (question.Choices.size() < 2 || question.RightChoice < 0 ||
+         question.RightChoice >= static_cast<int>(question.Choices.size()))) {
+      return false;
+    }
+    if (question.Kind == QuestionKind::Window && !known(question.Read)) return false;
+    if (question.Kind != QuestionKind::Choice && !(question.Within.Amount >= 0)) return false;
+  }
+  return true;
+}
+
+TEST(LessonTest, MutatedLessonsAreReadShowableOrRefused) {
+  const std::string valid = R"({
+"format": "trelvane-exercise", "version": 1, "project": 1,
+"lesson": { "title": "T", "steps": [
+  { "text": "a", "settings": { "Std": 2, "G1": 1.5 }, "locks": ["Std"] },
+  { "text": "b", "question": { "kind": "number", "answer": 0.5, "tolerance": 0.1, "hint": "h" } },
+  { "text": "c", "question": { "kind": "choice", "choices": ["x", "y", "z"], "answer": "z" } },
+  { "text": "d", "question": { "kind": "window", "read": "G1", "answer": "ExactBestG1",
+                               "relativeTolerance": 0.1 } } ] } })";
+  const auto readAsProjectOne = [](const std::string& text) {
+    return ReadExercise(text, [](int project) { return project == 1 ? &kSchema : nullptr; });
+  };
+  ASSERT_TRUE(readAsProjectOne(valid).Ok);
+  std::mt19937_64 random(20261218);
+  int read = 0;
+  for (int round = 0; round < 20000; ++round) {
+    std::string text = valid;
+    const int mutations = 1 + static_cast<int>(random() % 3);
+    for (int m = 0; m < mutations && !text.empty(); ++m) {
+      const std::size_t at = random() % text.size();
+      const auto byte = static_cast<char>(random() % 2 == 0 ? random() % 256 : 'a' + random() % 26);
+      switch (random() % 3) {
+        case 0:
+          text[at] = byte;
+          break;
+        case 1:
+          text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), byte);
+          break;
+        default:
+          text.erase(at, 1 + random() % 4);
+      }
+    }
+    const ExerciseReadResult result = readAsProjectOne(text);
+    if (result.Ok) {
+      ++read;
+      if (result.Value.Lesson) {
+        ASSERT_TRUE(IsShowable(*result.Value.Lesson)) << text;
+      }
+    } else {
+      ASSERT_GE(result.Error.Line, 1) << text;
+      ASSERT_FALSE(result.Error.Reason.empty()) << text;
+    }
+  }
+  EXPECT_GT(read, 0);
+}
+
+}  // namespace
+}  // namespace trelvane
