@@ -1,6 +1,5 @@
 #include "common/ui/user_options.h"
 
-#include <QSettings>
 #include <QString>
 
 #include <algorithm>
@@ -9,24 +8,27 @@ namespace trelvane {
 
 namespace {
 
-// The user's own store, whatever the application's names are.
-QSettings Store() {
+const QString kColourBlindSafeKey = QStringLiteral("Options/ColourBlindSafe");
+const QString kDisplaySizeKey = QStringLiteral("Options/DisplaySizePercent");
+
+// Only the text "true" is true: anything else a broken store holds reads as off.
+bool StoredFlag(const QSettings& store, const QString& key) {
+  return store.value(key).toString() == QStringLiteral("true");
+}
+
+}  // namespace
+
+QSettings OpenUserStore() {
   return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Trelvane"),
                    QStringLiteral("Trelvane"));
 }
 
-const QString kColourBlindSafeKey = QStringLiteral("Options/ColourBlindSafe");
-const QString kDisplaySizeKey = QStringLiteral("Options/DisplaySizePercent");
-
-}  // namespace
-
 UserOptions LoadUserOptions() {
   // QSettings reads a broken file as far as it can and never throws; what it cannot give is
   // left at its default here.
-  const QSettings store = Store();
+  const QSettings store = OpenUserStore();
   UserOptions options;
-  const QString colourBlindSafe = store.value(kColourBlindSafeKey).toString();
-  if (colourBlindSafe == QStringLiteral("true")) options.ColourBlindSafe = true;
+  options.ColourBlindSafe = StoredFlag(store, kColourBlindSafeKey);
   bool isNumber = false;
   const int size = store.value(kDisplaySizeKey).toInt(&isNumber);
   if (isNumber && std::ranges::find(kDisplaySizes, size) != kDisplaySizes.end()) {
@@ -36,7 +38,7 @@ UserOptions LoadUserOptions() {
 }
 
 bool SaveUserOptions(const UserOptions& options) {
-  QSettings store = Store();
+  QSettings store = OpenUserStore();
   store.setValue(kColourBlindSafeKey, options.ColourBlindSafe);
   store.setValue(kDisplaySizeKey, options.DisplaySizePercent);
   store.sync();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSettings>
+
 #include <array>
 
 // The options a user sets once for the whole program, kept between runs in the user's settings
@@ -13,6 +15,10 @@ struct UserOptions {
   bool ColourBlindSafe = false;  // charts in colours that stay apart for colour-blind eyes
   int DisplaySizePercent = 100;  // one of kDisplaySizes
 };
+
+// The user's own settings store, whatever the application's names are: every setting the program
+// keeps between runs is kept here.
+QSettings OpenUserStore();
 
 // The options kept in the store; a missing, unreadable or odd entry reads as its default.
 UserOptions LoadUserOptions();
