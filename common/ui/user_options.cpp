@@ -10,6 +10,7 @@ namespace {
 
 const QString kColourBlindSafeKey = QStringLiteral("Options/ColourBlindSafe");
 const QString kDisplaySizeKey = QStringLiteral("Options/DisplaySizePercent");
+const QString kRememberLauncherPositionKey = QStringLiteral("Options/RememberLauncherPosition");
 
 // Only the text "true" is true: anything else a broken store holds reads as off.
 bool StoredFlag(const QSettings& store, const QString& key) {
@@ -29,6 +30,7 @@ UserOptions LoadUserOptions() {
   const QSettings store = OpenUserStore();
   UserOptions options;
   options.ColourBlindSafe = StoredFlag(store, kColourBlindSafeKey);
+  options.RememberLauncherPosition = StoredFlag(store, kRememberLauncherPositionKey);
   bool isNumber = false;
   const int size = store.value(kDisplaySizeKey).toInt(&isNumber);
   if (isNumber && std::ranges::find(kDisplaySizes, size) != kDisplaySizes.end()) {
@@ -41,6 +43,7 @@ bool SaveUserOptions(const UserOptions& options) {
   QSettings store = OpenUserStore();
   store.setValue(kColourBlindSafeKey, options.ColourBlindSafe);
   store.setValue(kDisplaySizeKey, options.DisplaySizePercent);
+  store.setValue(kRememberLauncherPositionKey, options.RememberLauncherPosition);
   store.sync();
   return store.status() == QSettings::NoError;
 }

@@ -14,6 +14,8 @@ inline constexpr std::array<int, 4> kDisplaySizes{100, 125, 150, 200};
 struct UserOptions {
   bool ColourBlindSafe = false;  // charts in colours that stay apart for colour-blind eyes
   int DisplaySizePercent = 100;  // one of kDisplaySizes
+  // The launcher opens where it was last, rather than at the screen's top-left corner.
+  bool RememberLauncherPosition = false;
 };
 
 // The user's own settings store, whatever the application's names are: every setting the program
