@@ -1,8 +1,9 @@
 # Installs a build into a scratch prefix and checks the result as a desktop would read it, and
 # that a fresh machine gets every tool the Debian package is made with.
 # Run with: cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DVERSION=... -DICON_SIZES=...
-#   -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -DINSTALL_DEPS=... -DPACKAGE_TOOLS=...
-#   -P check_install.cmake
+#   -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -DUPDATE_MIME_DATABASE=... -DMIME_DATABASE=...
+#   -DINSTALL_DEPS=... -DLESSONS_DIR=... -DPACKAGE_TOOLS=... -P check_install.cmake
+# MIME_DATABASE is a scratch folder, outside PREFIX, for a MIME database built from what installed.
 # Every fault is reported, then the script fails once at the end.
 cmake_minimum_required(VERSION 3.25)
 
@@ -11,7 +12,7 @@ macro(Fault text)
   string(APPEND faults "${text}\n")
 endmacro()
 
-foreach(tool DESKTOP_FILE_VALIDATE APPSTREAMCLI)
+foreach(tool DESKTOP_FILE_VALIDATE APPSTREAMCLI UPDATE_MIME_DATABASE)
   if(NOT ${tool} OR ${tool} MATCHES "NOTFOUND$")
     message(FATAL_ERROR "${tool} is missing: run scripts/install-deps.sh, then configure again")
   endif()
@@ -24,14 +25,27 @@ if(NOT installResult EQUAL 0)
   message(FATAL_ERROR "cmake --install failed:\n${installOutput}")
 endif()
 
-# Exactly these files, at the paths the freedesktop.org menu, icon theme and AppStream
-# standards name: anything more would also end up in the package.
+# The type of the exercise files, which the MIME package defines and the entry and metadata name.
+set(exerciseType application/x-trelvane-exercise)
+
+# Exactly these files, at the paths the freedesktop.org menu, icon theme, AppStream and
+# shared MIME standards name: anything more would also end up in the package.
 set(expected
   bin/trelvane
   share/applications/${APP_ID}.desktop
   share/icons/hicolor/scalable/apps/${APP_ID}.svg
   share/metainfo/${APP_ID}.metainfo.xml
+  share/mime/packages/${APP_ID}.xml
   share/doc/trelvane/copyright)
+# Every bundled lesson, at the path the program finds it beside itself.
+file(GLOB bundledLessons RELATIVE ${LESSONS_DIR} ${LESSONS_DIR}/*.trelvane)
+list(LENGTH bundledLessons lessonCount)
+if(lessonCount LESS 6)
+  Fault("only ${lessonCount} bundled lessons in ${LESSONS_DIR}")
+endif()
+foreach(lesson IN LISTS bundledLessons)
+  list(APPEND expected share/trelvane/lessons/${lesson})
+endforeach()
 foreach(size IN LISTS ICON_SIZES)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -95,6 +109,16 @@ if(EXISTS ${desktop})
   if(NOT iconLine STREQUAL "Icon=${APP_ID}")
     Fault("the desktop entry's '${iconLine}' is not the installed icon ${APP_ID}")
   endif()
+  # A double-click on an exercise file, or several dropped on the entry, hands their paths to
+  # the program, whose command line opens each.
+  if(NOT execLine MATCHES " %F$")
+    Fault("the desktop entry's '${execLine}' does not pass the files it opens (%F)")
+  endif()
+  # Read whole: file(STRINGS) would escape the list's semicolons.
+  file(READ ${desktop} desktopText)
+  if(NOT desktopText MATCHES "\nMimeType=([^\n]*;)?${exerciseType};")
+    Fault("the desktop entry does not declare that it opens ${exerciseType}")
+  endif()
 endif()
 
 # The AppStream metadata: valid, about this desktop entry and this version.
@@ -112,6 +136,9 @@ if(EXISTS ${metainfo})
   if(NOT text MATCHES "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>")
     Fault("the metadata does not launch ${APP_ID}.desktop")
   endif()
+  if(NOT text MATCHES "<mediatype>${exerciseType}</mediatype>")
+    Fault("the metadata does not say the program opens ${exerciseType}")
+  endif()
   if(NOT text MATCHES "<release version=\"([^\"]+)\"" OR NOT CMAKE_MATCH_1 STREQUAL VERSION)
     Fault("the metadata's newest release is '${CMAKE_MATCH_1}', the project's version ${VERSION}")
   endif()
@@ -120,6 +147,56 @@ if(EXISTS ${metainfo})
       Fault("the metadata's description does not present the ${page} page")
     endif()
   endforeach()
+endif()
+
+# The MIME type, as a desktop reads it: a MIME database built from the installed package alone.
+# update-mime-database reports a malformed file but still succeeds, so its output is checked too.
+# The database must know *.trelvane as a Trelvane exercise, a kind of JSON, and recognise a file
+# by its first member as the program writes it.
+set(mimePackage ${PREFIX}/share/mime/packages/${APP_ID}.xml)
+if(EXISTS ${mimePackage})
+  set(database ${MIME_DATABASE}/mime)
+  file(REMOVE_RECURSE ${MIME_DATABASE})
+  file(COPY ${mimePackage} DESTINATION ${database}/packages)
+  # With the scratch folder as the only data folder, the tool does not warn that desktops
+  # would not look there.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_HOME=${MIME_DATABASE}
+      XDG_DATA_DIRS=${MIME_DATABASE} ${UPDATE_MIME_DATABASE} ${database}
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0 OR output MATCHES "[Ee]rror|[Ff]ail|[Ww]arning")
+    Fault("update-mime-database rejects the MIME package:\n${output}")
+  endif()
+  set(globs "")
+  if(EXISTS ${database}/globs2)
+    file(STRINGS ${database}/globs2 globs REGEX "^[0-9]+:${exerciseType}:")
+  endif()
+  if(NOT globs MATCHES "^[0-9]+:${exerciseType}:\\*\\.trelvane$")
+    Fault("the MIME database does not name x.trelvane a ${exerciseType} (globs2: '${globs}')")
+  endif()
+  set(parents "")
+  if(EXISTS ${database}/subclasses)
+    file(STRINGS ${database}/subclasses parents REGEX "^${exerciseType} ")
+  endif()
+  if(NOT parents STREQUAL "${exerciseType} application/json")
+    Fault("the MIME database does not take ${exerciseType} for JSON (subclasses: '${parents}')")
+  endif()
+  set(typeFile ${database}/${exerciseType}.xml)
+  set(typeText "")
+  if(EXISTS ${typeFile})
+    file(READ ${typeFile} typeText)
+  endif()
+  if(NOT typeText MATCHES "<comment>Trelvane exercise</comment>")
+    Fault("the MIME database does not call ${exerciseType} 'Trelvane exercise'")
+  endif()
+  # The magic file holds NUL bytes, which a CMake string cannot: compared in hexadecimal.
+  set(magicHex "")
+  if(EXISTS ${database}/magic)
+    file(READ ${database}/magic magicHex HEX)
+  endif()
+  string(HEX "\"format\": \"trelvane-exercise\"" writtenHeaderHex)
+  if(NOT magicHex MATCHES "${writtenHeaderHex}")
+    Fault("the MIME database does not recognise an exercise by its first member")
+  endif()
 endif()
 
 # The copyright file, where Debian looks for it, in the machine-readable format.
@@ -171,4 +248,5 @@ if(faults)
   message(FATAL_ERROR "${faults}")
 endif()
 list(LENGTH installed count)
-message(STATUS "${count} files installed where a desktop finds them; entry and metadata valid")
+message(STATUS
+  "${count} files installed where a desktop finds them; entry, metadata and MIME type valid")

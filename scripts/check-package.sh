@@ -4,7 +4,8 @@
 # README's commands alone (scripts/install-deps.sh, the build, cpack), so a tool that packaging
 # needs and only this machine happens to have cannot hide; then installs the package with apt into
 # a second fresh root (so what it declares is all that gets pulled in), checks that every library
-# the program and Qt's platform plugins link is found, and starts the installed program offscreen:
+# the program and Qt's platform plugins link is found and that the system's MIME database took in
+# the exercise file type, and starts the installed program offscreen:
 # it must still be running its event loop after 5 seconds. Slow and network-bound, so not part of
 # scripts/test.sh. Run as root.
 set -euo pipefail
@@ -107,6 +108,15 @@ for plugin in $plugins; do
     exit 1
   fi
 done
+
+step "Checking that the system's MIME database knows exercise files"
+# No script of ours runs update-mime-database: shared-mime-info, which Qt's core library brings,
+# rebuilds the database by a dpkg trigger when a package puts a file in /usr/share/mime/packages.
+exerciseGlob='[0-9]*:application/x-trelvane-exercise:\*\.trelvane'
+if ! grep -qx "$exerciseGlob" "$root/usr/share/mime/globs2"; then
+  echo "after the install, /usr/share/mime/globs2 does not name *.trelvane an exercise" >&2
+  exit 1
+fi
 
 step "Starting the installed program offscreen for 5 s"
 status=0

@@ -9,16 +9,20 @@
 #include "project_one/antipodal_window.h"
 #include "project_two/on_off_window.h"
 #include "shell/bundled_lessons.h"
-#include "shell/bundled_lessons.h"
 #include "shell/exercise_opening.h"
+#include "shell/launcher_position.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QMoveEvent>
+#include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 namespace {
 
@@ -105,6 +109,15 @@ void TMainForm::CreateOptionsMenu() {
     connect(size, &QAction::triggered, this, [this, percent] { DisplaySizeClick(percent); });
     DisplaySizeActions.push_back(size);
   }
+  RememberPositionAction =
+      OptionsMenu->addAction(QStringLiteral("Remember the launcher's position"));
+  RememberPositionAction->setCheckable(true);
+  RememberPositionAction->setChecked(options_.RememberLauncherPosition);
+  connect(RememberPositionAction, &QAction::toggled, this, &TMainForm::RememberPositionClick);
+  keepPositionTimer_ = new QTimer(this);
+  keepPositionTimer_->setSingleShot(true);
+  keepPositionTimer_->setInterval(300);
+  connect(keepPositionTimer_, &QTimer::timeout, this, &TMainForm::KeepPosition);
   setContextMenuPolicy(Qt::CustomContextMenu);
   connect(this, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { OptionsMenu->popup(mapToGlobal(at)); });
@@ -126,6 +139,15 @@ void TMainForm::DisplaySizeClick(int percent) {
   }
 }
 
+void TMainForm::RememberPositionClick(bool remember) {
+  options_.RememberLauncherPosition = remember;
+  if (SaveOptions()) KeepPosition();
+}
+
+void TMainForm::KeepPosition() {
+  if (options_.RememberLauncherPosition) trelvane::SaveLauncherPosition(pos());
+}
+
 void TMainForm::UseColourBlindSafePalette(bool safe) {
   trelvane::UseChartPalette(safe ? trelvane::PaletteChoice::ColourBlindSafe
                                  : trelvane::PaletteChoice::Default);
@@ -141,7 +163,15 @@ TMainForm::~TMainForm() {
   for (const QPointer<QWidget>& window : exerciseWindows_) delete window.data();
 }
 
-void TMainForm::FormCreate() { move(0, 0); }
+void TMainForm::FormCreate() {
+  std::optional<QPoint> kept;
+  if (options_.RememberLauncherPosition) kept = trelvane::LoadLauncherPosition();
+  QList<QRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    screens.append(screen->availableGeometry());
+  }
+  move(trelvane::LauncherStartPosition(kept, size(), screens));
+}
 
 void TMainForm::SpeedBtnCloseClick() { close(); }
 
@@ -204,7 +234,14 @@ void TMainForm::Open(QWidget* window) {
   window->show();
 }
 
+void TMainForm::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (options_.RememberLauncherPosition) keepPositionTimer_->start();
+}
+
 void TMainForm::closeEvent(QCloseEvent* event) {
+  keepPositionTimer_->stop();
+  KeepPosition();
   event->accept();
   // The exercise windows do not keep the program alive: the message loop ends here and the
   // launcher's owner frees it, and with it the exercise windows still open.

@@ -7,14 +7,16 @@
 
 class QAction;
 class QMenu;
+class QTimer;
 #include <QWidget>
 
 #include <cstddef>
 #include <vector>
 
-// The launcher: a small, always-on-top button panel at the screen's top-left corner, the
-// program's main window. Each project button opens a new, independent exercise window; closing
-// the launcher ends the program and frees every exercise window still open.
+// The launcher: a small, always-on-top button panel at the screen's top-left corner, or where it
+// was last if the user keeps its position (launcher_position.h), the program's main window. Each
+// project button opens a new, independent exercise window; closing the launcher ends the program
+// and frees every exercise window still open.
 class TMainForm : public QWidget {
   Q_OBJECT
 
@@ -38,6 +40,9 @@ class TMainForm : public QWidget {
   // Keeps the size for the next start, when it applies (display_size.h); a size other than the
   // one this run started with says so.
   void DisplaySizeClick(int percent);
+  // Switched on, the launcher's position is kept from now on, each time it moves and when it
+  // closes, and the next start opens it there; switched off, it opens at the top-left corner.
+  void RememberPositionClick(bool remember);
   const trelvane::UserOptions& Options() const { return options_; }
 
   // "Open exercise..." (first on the context menu, and Ctrl+O): asks for an exercise file and
@@ -59,10 +64,12 @@ class TMainForm : public QWidget {
   QMenu* LessonsMenu = nullptr;
   QAction* ColourBlindSafeAction = nullptr;
   std::vector<QAction*> DisplaySizeActions;  // one per size of kDisplaySizes, in that order
+  QAction* RememberPositionAction = nullptr;
 
  protected:
   // Closing the launcher, by its button or by the title bar, ends the message loop.
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void CreateOptionsMenu();
@@ -74,6 +81,9 @@ class TMainForm : public QWidget {
   void UseColourBlindSafePalette(bool safe);
   // False, after saying so, when the store could not be written.
   bool SaveOptions();
+  // Keeps the launcher's position when the user asked for it. A store that cannot be written
+  // only loses the place: no message interrupts a move.
+  void KeepPosition();
 
   // Shows a new exercise window and keeps track of it until it is freed.
   void Open(QWidget* window);
@@ -83,4 +93,6 @@ class TMainForm : public QWidget {
   trelvane::UserOptions options_;
   // The display size kept when the launcher opened, which start-up applied to this run.
   int displaySizeInEffect_ = 100;
+  // A drag moves the window many times a second: the position is kept once it rests.
+  QTimer* keepPositionTimer_ = nullptr;
 };

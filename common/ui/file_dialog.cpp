@@ -1,5 +1,7 @@
 #include "common/ui/file_dialog.h"
 
+#include "common/ui/user_options.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,23 +29,18 @@ OpenAnswer& TestingOpenAnswer() {
 
 // Each dialog (by its caption: "Save image", "Open exercise"...) starts in the folder of its last
 // answer, kept in the user's settings store between runs; the documents folder before any.
-QSettings Store() {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Trelvane"),
-                   QStringLiteral("Trelvane"));
-}
-
 QString FolderKey(const QString& caption) {
   return QStringLiteral("Folders/") + QString(caption).remove(QLatin1Char('/'));
 }
 
 QString LastFolder(const QString& caption) {
-  QString kept = Store().value(FolderKey(caption)).toString();
+  QString kept = OpenUserStore().value(FolderKey(caption)).toString();
   if (!kept.isEmpty() && QFileInfo(kept).isDir()) return kept;
   return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 void KeepFolderOf(const QString& caption, const QString& fileName) {
-  QSettings store = Store();
+  QSettings store = OpenUserStore();
   store.setValue(FolderKey(caption), QFileInfo(fileName).absolutePath());
 }
 

@@ -20,7 +20,7 @@ QString LessonProgressKey(const QByteArray& lessonFile) {
 }
 
 LessonProgress ReadLessonProgress(const QString& key, int steps) {
-  QSettings store = UserStore();
+  QSettings store = OpenUserStore();
   store.beginGroup(GroupOf(key));
   LessonProgress progress;
   bool isNumber = false;
@@ -43,7 +43,7 @@ LessonProgress ReadLessonProgress(const QString& key, int steps) {
 }
 
 bool KeepLessonProgress(const QString& key, const LessonProgress& progress) {
-  QSettings store = UserStore();
+  QSettings store = OpenUserStore();
   store.remove(GroupOf(key));
   store.beginGroup(GroupOf(key));
   store.setValue(QStringLiteral("Step"), progress.Step);

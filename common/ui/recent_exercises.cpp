@@ -1,5 +1,7 @@
 #include "common/ui/recent_exercises.h"
 
+#include "common/ui/user_options.h"
+
 #include <QFileInfo>
 #include <QSettings>
 #include <QVariant>
@@ -9,11 +11,6 @@ namespace trelvane {
 namespace {
 
 const QString kRecentKey = QStringLiteral("Exercises/Recent");
-
-QSettings Store() {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Trelvane"),
-                   QStringLiteral("Trelvane"));
-}
 
 }  // namespace
 
@@ -27,7 +24,7 @@ QStringList WithRecentExercise(QStringList recent, const QString& path) {
 }
 
 QStringList LoadRecentExercises() {
-  const QVariant stored = Store().value(kRecentKey);
+  const QVariant stored = OpenUserStore().value(kRecentKey);
   QStringList recent;
   for (const QVariant& entry : stored.toList()) {
     if (entry.typeId() == QMetaType::QString && !entry.toString().isEmpty()) {
@@ -39,7 +36,7 @@ QStringList LoadRecentExercises() {
 }
 
 bool RememberRecentExercise(const QString& path) {
-  QSettings store = Store();
+  QSettings store = OpenUserStore();
   store.setValue(kRecentKey, WithRecentExercise(LoadRecentExercises(), path));
   store.sync();
   return store.status() == QSettings::NoError;

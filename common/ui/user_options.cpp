@@ -1,6 +1,5 @@
 #include "common/ui/user_options.h"
 
-#include <QSettings>
 #include <QString>
 
 #include <algorithm>
@@ -9,13 +8,18 @@ namespace trelvane {
 
 namespace {
 
-// The user's own store, whatever the application's names are.
 const QString kColourBlindSafeKey = QStringLiteral("Options/ColourBlindSafe");
 const QString kDisplaySizeKey = QStringLiteral("Options/DisplaySizePercent");
+const QString kRememberLauncherPositionKey = QStringLiteral("Options/RememberLauncherPosition");
+
+// Only the text "true" is true: anything else a broken store holds reads as off.
+bool StoredFlag(const QSettings& store, const QString& key) {
+  return store.value(key).toString() == QStringLiteral("true");
+}
 
 }  // namespace
 
-QSettings UserStore() {
+QSettings OpenUserStore() {
   return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Trelvane"),
                    QStringLiteral("Trelvane"));
 }
@@ -23,10 +27,10 @@ QSettings UserStore() {
 UserOptions LoadUserOptions() {
   // QSettings reads a broken file as far as it can and never throws; what it cannot give is
   // left at its default here.
-  const QSettings store = UserStore();
+  const QSettings store = OpenUserStore();
   UserOptions options;
-  const QString colourBlindSafe = store.value(kColourBlindSafeKey).toString();
-  if (colourBlindSafe == QStringLiteral("true")) options.ColourBlindSafe = true;
+  options.ColourBlindSafe = StoredFlag(store, kColourBlindSafeKey);
+  options.RememberLauncherPosition = StoredFlag(store, kRememberLauncherPositionKey);
   bool isNumber = false;
   const int size = store.value(kDisplaySizeKey).toInt(&isNumber);
   if (isNumber && std::ranges::find(kDisplaySizes, size) != kDisplaySizes.end()) {
@@ -36,9 +40,10 @@ UserOptions LoadUserOptions() {
 }
 
 bool SaveUserOptions(const UserOptions& options) {
-  QSettings store = UserStore();
+  QSettings store = OpenUserStore();
   store.setValue(kColourBlindSafeKey, options.ColourBlindSafe);
   store.setValue(kDisplaySizeKey, options.DisplaySizePercent);
+  store.setValue(kRememberLauncherPositionKey, options.RememberLauncherPosition);
   store.sync();
   return store.status() == QSettings::NoError;
 }

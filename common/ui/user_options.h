@@ -14,15 +14,18 @@ inline constexpr std::array<int, 4> kDisplaySizes{100, 125, 150, 200};
 struct UserOptions {
   bool ColourBlindSafe = false;  // charts in colours that stay apart for colour-blind eyes
   int DisplaySizePercent = 100;  // one of kDisplaySizes
+  // The launcher opens where it was last, rather than at the screen's top-left corner.
+  bool RememberLauncherPosition = false;
 };
+
+// The user's own settings store, whatever the application's names are: every setting the program
+// keeps between runs is kept here.
+QSettings OpenUserStore();
 
 // The options kept in the store; a missing, unreadable or odd entry reads as its default.
 UserOptions LoadUserOptions();
 
 // Keeps `options` in the store; false if the store could not be written.
 bool SaveUserOptions(const UserOptions& options);
-
-// The user's settings store, where the program keeps whatever it remembers between runs.
-QSettings UserStore();
 
 }  // namespace trelvane

@@ -3,6 +3,7 @@
 #include "project_one/antipodal_window.h"
 #include "project_two/on_off_window.h"
 #include "queued_input.h"
+#include "shell/launcher_position.h"
 #include "shell/launcher_window.h"
 #include "shell/start_up.h"
 #include "window_test_support.h"
@@ -25,6 +26,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -358,6 +360,122 @@ TEST(Launcher, OpensItsOptionsMenuWithShiftF10) {
   QTest::keyClick(launcher.SpeedBtnProject1, Qt::Key_F10, Qt::ShiftModifier);
   EXPECT_TRUE(launcher.OptionsMenu->isVisible());
   launcher.OptionsMenu->close();
+}
+
+// The launcher opens at the top-left corner unless the user asked it to remember its place and
+// the kept place is still wholly on the screens; a broken store reads as nothing kept.
+TEST(Launcher, OpensWhereItWasOnlyWhenAskedAndOnlyOnAScreen) {
+  const QString store = trelvane::OpenUserStore().fileName();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const QPoint inside = screen.topLeft() + QPoint(120, 80);
+  const QPoint pastTheCorner = screen.bottomRight() + QPoint(10, 10);
+  const QPoint overTheRightEdge(screen.right() - 50, screen.top() + 80);
+  const QPoint aboveTheScreen(screen.left() + 120, screen.top() - 200);
+  struct Case {
+    const char* What;
+    bool Remember;
+    std::optional<QPoint> Kept;
+    QPoint Expected;
+  };
+  const Case cases[] = {
+      {"off, a place kept", false, inside, QPoint(0, 0)},
+      {"on, a place on the screen", true, inside, inside},
+      {"on, a place past the screen's corner", true, pastTheCorner, QPoint(0, 0)},
+      {"on, a place half over the right edge", true, overTheRightEdge, QPoint(0, 0)},
+      {"on, a place above the screen", true, aboveTheScreen, QPoint(0, 0)},
+      {"on, nothing kept", true, std::nullopt, QPoint(0, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    QFile::remove(store);
+    trelvane::UserOptions options;
+    options.RememberLauncherPosition = c.Remember;
+    ASSERT_TRUE(trelvane::SaveUserOptions(options));
+    if (c.Kept) {
+      ASSERT_TRUE(trelvane::SaveLauncherPosition(*c.Kept));
+    }
+    QPoint seen(-1, -1);
+    bool checked = !c.Remember;
+    const auto look = [&](TMainForm& launcher) {
+      seen = launcher.pos();
+      checked = launcher.RememberPositionAction->isChecked();
+      launcher.close();
+    };
+    EXPECT_EQ(RunWithScript(look), 0);
+    EXPECT_EQ(seen, c.Expected);
+    EXPECT_EQ(checked, c.Remember);
+  }
+
+  const std::pair<const char*, QByteArray> broken[] = {
+      {"odd values", "[Options]\nRememberLauncherPosition=yes\n[Launcher]\nX=120\nY=80\n"},
+      {"a place that is no number",
+       "[Options]\nRememberLauncherPosition=true\n"
+       "[Launcher]\nX=left\nY=80\n"},
+      {"not a settings file", QByteArray("\x00\xff[[[=\n\xfe", 8)},
+  };
+  for (const auto& [what, content] : broken) {
+    SCOPED_TRACE(what);
+    QFile file(store);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+    const TMainForm launcher;
+    EXPECT_EQ(launcher.pos(), QPoint(0, 0));
+  }
+  QFile::remove(store);
+}
+
+// Switched on from the menu, the place is kept when the launcher rests after a move and when it
+// closes; switched off, the next start is at the top-left corner again.
+TEST(Launcher, RemembersItsPositionFromTheMenuUntilSwitchedOff) {
+  const QString store = trelvane::OpenUserStore().fileName();
+  QFile::remove(store);
+  const QPoint topLeft = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+  const QPoint first = topLeft + QPoint(150, 90);
+  const QPoint second = topLeft + QPoint(40, 200);
+
+  const auto switchOnAndMove = [&](TMainForm& launcher) {
+    EXPECT_FALSE(launcher.RememberPositionAction->isChecked());  // off by default
+    launcher.RememberPositionAction->trigger();
+    launcher.move(first);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return launcher.pos() == first; }));
+    QTest::mouseClick(launcher.SpeedBtnClose, Qt::LeftButton);  // kept as it closes
+  };
+  const auto moveAgainAndSwitchOff = [&](TMainForm& launcher) {
+    EXPECT_EQ(launcher.pos(), first);
+    EXPECT_TRUE(launcher.RememberPositionAction->isChecked());
+    launcher.move(second);
+    // Kept once the launcher rests, before any close.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return trelvane::LoadLauncherPosition() == second; }));
+    launcher.RememberPositionAction->trigger();
+    launcher.close();
+  };
+  const auto startAtTheCorner = [](TMainForm& launcher) {
+    EXPECT_EQ(launcher.pos(), QPoint(0, 0));
+    EXPECT_FALSE(launcher.RememberPositionAction->isChecked());
+    launcher.close();
+  };
+  EXPECT_EQ(RunWithScript(switchOnAndMove), 0);
+  EXPECT_EQ(RunWithScript(moveAgainAndSwitchOff), 0);
+  EXPECT_EQ(RunWithScript(startAtTheCorner), 0);
+  QFile::remove(store);
+}
+
+// Screens side by side make one area: a launcher across their border is on them, one hanging
+// off the lower, narrower screen is not.
+TEST(Launcher, StartPositionTakesTheScreensTogether) {
+  const QList<QRect> screens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 720)};
+  const QSize launcher(115, 110);
+  const std::pair<QPoint, QPoint> keptAndExpected[] = {
+      {QPoint(2500, 300), QPoint(2500, 300)},  // on the second screen
+      {QPoint(1870, 100), QPoint(1870, 100)},  // across the border
+      {QPoint(2500, 650), QPoint(0, 0)},       // below the second screen's bottom
+      {QPoint(3200, 100), QPoint(0, 0)},       // past the second screen's right edge
+      {QPoint(-20, 100), QPoint(0, 0)},        // left of the first screen
+  };
+  for (const auto& [kept, expected] : keptAndExpected) {
+    EXPECT_EQ(trelvane::LauncherStartPosition(kept, launcher, screens), expected) << kept.x();
+  }
 }
 
 }  // namespace
