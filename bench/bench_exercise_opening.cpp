@@ -64,6 +64,25 @@ void BM_OpenCurveLesson(benchmark::State& state) {
   BM_OpenExerciseAgainstEmptyWindow<TForm2>(state, "07-error-rate-curve.trelvane");
 }
 BENCHMARK(BM_OpenSnrLesson)->Unit(benchmark::kMillisecond);
+
+// The same cold: one opening, the first window of a fresh process, the empty window and the file
+// each in processes of their own (bench/cold_runs.sh runs each alone, several times).
+void BM_OpenEmptyWindowCold(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(OpenedMilliseconds([] { return std::make_unique<TForm1>(); }));
+  }
+}
+void BM_OpenSnrLessonCold(benchmark::State& state) {
+  const QString file = Lesson("01-snr-and-densities.trelvane");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(OpenedMilliseconds([&] {
+      QString message;
+      return std::unique_ptr<QWidget>(trelvane::OpenExerciseWindow(file, message));
+    }));
+  }
+}
+BENCHMARK(BM_OpenEmptyWindowCold)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSnrLessonCold)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenSimulationLesson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCurveLesson)->Unit(benchmark::kMillisecond);
 

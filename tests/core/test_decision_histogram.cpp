@@ -94,7 +94,8 @@ TEST(DecisionHistogram, BlocksCountAsOneAddPerValue) {
       std::vector<double> levels(values.size(), 0.0);
       for (int i = 0; i < count; ++i) {
         const auto at = static_cast<std::size_t>(i * stride);
-        values[at] = special[static_cast<std::size_t>(i) % special.size()] + (i / 250) * 0.01;
+        const int round = i / static_cast<int>(special.size());  // later rounds are shifted
+        values[at] = special[static_cast<std::size_t>(i) % special.size()] + 0.01 * round;
         levels[at] = (i * 7 % 3 == 0) ? -2.0 : 2.0;
       }
       DecisionHistogram byValue(edges, -2.0, 2.0);

@@ -12,6 +12,7 @@
 #include "shell/bundled_lessons.h"
 #include "shell/exercise_opening.h"
 #include "shell/launcher_window.h"
+#include "shell/start_up.h"
 #include "simulation_test_support.h"
 #include "window_test_support.h"
 
@@ -26,6 +27,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <QtTest/QTest>
 #include <cmath>
@@ -368,6 +370,26 @@ TEST(LessonProgressTest, ALessonOpenedAgainResumesWhereItWasLeft) {
   lesson.ButtonBack->click();
   EXPECT_TRUE(lesson.RadioChoices[1]->isChecked());
   EXPECT_EQ(Verdict(lesson), "Not yet");
+}
+
+// `trelvane lesson.trelvane` opens the lesson: its exercise window with the lesson window beside.
+TEST(LessonsMenuTest, ALessonNamedOnTheCommandLineOpensWithItsLessonWindow) {
+  QStringList titles;
+  QTimer::singleShot(0, [&titles] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (widget->objectName() == "LessonWindow" && widget->isVisible()) {
+        titles.append(widget->windowTitle());
+      }
+    }
+    QCoreApplication::exit(0);
+  });
+  QByteArray program("trelvane");
+  QByteArray lesson = LessonFile("02-threshold-and-two-errors.trelvane").toLocal8Bit();
+  char* argv[] = {program.data(), lesson.data(), nullptr};
+  const bool quitOnLastWindowClosed = QApplication::quitOnLastWindowClosed();
+  EXPECT_EQ(RunTrelvane(2, argv), 0);
+  QApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed);
+  EXPECT_EQ(titles, QStringList{"Lesson: The threshold and the two kinds of error"});
 }
 
 // The launcher lists the lessons the build placed beside the program, by title, and opens one
