@@ -30,6 +30,18 @@ QLabel* WrappedLabel(QWidget* parent, const QString& name) {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
+void Embolden(QLabel& label) {
+  QFont font = label.font();
+  font.setBold(true);
+  label.setFont(font);
+}
+
+QPushButton* Button(QWidget* parent, const QString& caption, const QString& name) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  return button;
+}
+
 }  // namespace
 
 LessonWindow::LessonWindow(ExerciseWindow& window, Lesson lesson, std::vector<Setting> start,
@@ -51,9 +63,7 @@ void LessonWindow::Build() {
   auto* layout = new QVBoxLayout(this);
   LabelTitle = WrappedLabel(this, QStringLiteral("LabelTitle"));
   LabelTitle->setText(Text(lesson_.Title));
-  QFont titleFont = LabelTitle->font();
-  titleFont.setBold(true);
-  LabelTitle->setFont(titleFont);
+  Embolden(*LabelTitle);
   LabelStep = new QLabel(this);
   LabelStep->setObjectName(QStringLiteral("LabelStep"));
   LabelText = WrappedLabel(this, QStringLiteral("LabelText"));
@@ -75,18 +85,14 @@ void LessonWindow::Build() {
     layout->addWidget(choice);
   }
   auto* checkRow = new QHBoxLayout;
-  ButtonCheck = new QPushButton(QStringLiteral("Check"), this);
-  ButtonCheck->setObjectName(QStringLiteral("ButtonCheck"));
-  ButtonSolution = new QPushButton(QStringLiteral("Show solution"), this);
-  ButtonSolution->setObjectName(QStringLiteral("ButtonSolution"));
+  ButtonCheck = Button(this, QStringLiteral("Check"), QStringLiteral("ButtonCheck"));
+  ButtonSolution = Button(this, QStringLiteral("Show solution"), QStringLiteral("ButtonSolution"));
   checkRow->addWidget(ButtonCheck);
   checkRow->addWidget(ButtonSolution);
   checkRow->addStretch();
   layout->addLayout(checkRow);
   LabelVerdict = WrappedLabel(this, QStringLiteral("LabelVerdict"));
-  QFont verdictFont = LabelVerdict->font();
-  verdictFont.setBold(true);
-  LabelVerdict->setFont(verdictFont);
+  Embolden(*LabelVerdict);
   LabelHint = WrappedLabel(this, QStringLiteral("LabelHint"));
   LabelSolution = WrappedLabel(this, QStringLiteral("LabelSolution"));
   layout->addWidget(LabelVerdict);
@@ -94,10 +100,8 @@ void LessonWindow::Build() {
   layout->addWidget(LabelSolution);
   layout->addStretch();
   auto* stepRow = new QHBoxLayout;
-  ButtonBack = new QPushButton(QStringLiteral("Back"), this);
-  ButtonBack->setObjectName(QStringLiteral("ButtonBack"));
-  ButtonNext = new QPushButton(QStringLiteral("Next"), this);
-  ButtonNext->setObjectName(QStringLiteral("ButtonNext"));
+  ButtonBack = Button(this, QStringLiteral("Back"), QStringLiteral("ButtonBack"));
+  ButtonNext = Button(this, QStringLiteral("Next"), QStringLiteral("ButtonNext"));
   stepRow->addWidget(ButtonBack);
   stepRow->addStretch();
   stepRow->addWidget(ButtonNext);

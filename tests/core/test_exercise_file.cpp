@@ -3,6 +3,7 @@
 // files that are read within their rules or refused, never anything between.
 #include "common/core/exercise_file.h"
 #include "scoped_c_locale.h"
+#include "text_mutation.h"
 
 #include <gtest/gtest.h>
 
@@ -146,36 +147,13 @@ TEST(ExerciseFileTest, MutatedFilesAreReadWithinTheRulesOrRefused) {
                                                         {"Samples", 10000.0},
                                                         {"UseSeed", false},
                                                         {"Seed", std::uint64_t{42}}}});
-  std::mt19937_64 random(20261217);
-  int read = 0;
-  for (int round = 0; round < 20000; ++round) {
-    std::string text = valid;
-    const int mutations = 1 + static_cast<int>(random() % 3);
-    for (int m = 0; m < mutations && !text.empty(); ++m) {
-      const std::size_t at = random() % text.size();
-      const auto byte = static_cast<char>(random() % 2 == 0 ? random() % 256 : '0' + random() % 10);
-      switch (random() % 3) {
-        case 0:
-          text[at] = byte;
-          break;
-        case 1:
-          text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), byte);
-          break;
-        default:
-          text.erase(at, 1 + random() % 4);
-      }
-    }
-    const ExerciseReadResult result = Read(text);
-    if (result.Ok) {
-      ++read;
-      for (const Setting& setting : result.Value.Settings) {
-        ASSERT_TRUE(WithinItsRule(setting)) << text;
-      }
-    } else {
-      ASSERT_GE(result.Error.Line, 1) << text;
-      ASSERT_FALSE(result.Error.Reason.empty()) << text;
-    }
-  }
+  const int read =
+      testing::ReadMutants(valid, "0123456789", 20261217, Read,
+                           [](const ExerciseReadResult& result, const std::string& text) {
+                             for (const Setting& setting : result.Value.Settings) {
+                               EXPECT_TRUE(WithinItsRule(setting)) << text;
+                             }
+                           });
   EXPECT_GT(read, 0);
 }
 

@@ -1,6 +1,7 @@
 // Lessons inside exercise files: a lesson of every kind of question reads back whole, a table of
 // wrong lessons is refused naming the line and the field, and tolerances judge as stated.
 #include "common/core/exercise_file.h"
+#include "text_mutation.h"
 
 #include <gtest/gtest.h>
 
@@ -181,36 +182,13 @@ TEST(LessonTest, MutatedLessonsAreReadShowableOrRefused) {
     return ReadExercise(text, [](int project) { return project == 1 ? &kSchema : nullptr; });
   };
   ASSERT_TRUE(readAsProjectOne(valid).Ok);
-  std::mt19937_64 random(20261218);
-  int read = 0;
-  for (int round = 0; round < 20000; ++round) {
-    std::string text = valid;
-    const int mutations = 1 + static_cast<int>(random() % 3);
-    for (int m = 0; m < mutations && !text.empty(); ++m) {
-      const std::size_t at = random() % text.size();
-      const auto byte = static_cast<char>(random() % 2 == 0 ? random() % 256 : 'a' + random() % 26);
-      switch (random() % 3) {
-        case 0:
-          text[at] = byte;
-          break;
-        case 1:
-          text.insert(text.begin() + static_cast<std::ptrdiff_t>(at), byte);
-          break;
-        default:
-          text.erase(at, 1 + random() % 4);
-      }
-    }
-    const ExerciseReadResult result = readAsProjectOne(text);
-    if (result.Ok) {
-      ++read;
-      if (result.Value.Lesson) {
-        ASSERT_TRUE(IsShowable(*result.Value.Lesson)) << text;
-      }
-    } else {
-      ASSERT_GE(result.Error.Line, 1) << text;
-      ASSERT_FALSE(result.Error.Reason.empty()) << text;
-    }
-  }
+  const int read =
+      testing::ReadMutants(valid, "abcdefghijklmnopqrstuvwxyz", 20261218, readAsProjectOne,
+                           [](const ExerciseReadResult& result, const std::string& text) {
+                             if (result.Value.Lesson) {
+                               EXPECT_TRUE(IsShowable(*result.Value.Lesson)) << text;
+                             }
+                           });
   EXPECT_GT(read, 0);
 }
 
