@@ -3,26 +3,34 @@
 // finished Pe-against-SNR run), from fixed seeds, so that the pictures only change when the
 // program does. A seeded curve run gives the same points on any number of threads. The pages are
 // drawn in the default palette, whatever the options kept on this machine say, and Project #1's
-// "System" page once more in the colour-blind safe one.
+// "System" page once more in the colour-blind safe one. A bundled lesson's window is rendered at
+// its window question, answered; the lesson's progress is kept in a store of the run's own.
 //
 //   make_screenshots <folder>
 #include "common/core/random_generator.h"
 #include "common/ui/active_palette.h"
 #include "common/ui/guarded_application.h"
+#include "common/window/lesson_window.h"
 #include "project_one/antipodal_window.h"
 #include "project_two/on_off_window.h"
+#include "shell/exercise_opening.h"
 #include "shell/launcher_window.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QLocale>
 #include <QPixmap>
+#include <QPushButton>
+#include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -106,6 +114,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  const QTemporaryDir settingsFolder;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
   bool saved = true;
   {
     TMainForm launcher;
@@ -144,5 +154,23 @@ int main(int argc, char** argv) {
     saved = Save(form, folder, QStringLiteral("project1_system_colour_blind_safe")) && saved;
   }
   trelvane::UseChartPalette(trelvane::PaletteChoice::Default);
+  {
+    QString message;
+    const std::unique_ptr<trelvane::ExerciseWindow> form = trelvane::OpenExerciseWindow(
+        QDir(QStringLiteral(TRELVANE_LESSONS_DIR))
+            .filePath(QStringLiteral("02-threshold-and-two-errors.trelvane")),
+        message);
+    trelvane::LessonWindow* lesson = form ? form->LessonShown() : nullptr;
+    if (!lesson) {
+      std::fprintf(stderr, "cannot open the lesson: %s\n", qPrintable(message));
+      return 1;
+    }
+    // Step 4 of 5: G1 moved to the best threshold and checked.
+    for (int step = 0; step < 3; ++step) lesson->NextClick();
+    form->TrackBarG1->SetPosition(10);
+    lesson->CheckClick();
+    lesson->show();
+    saved = Save(*lesson, folder, QStringLiteral("lesson")) && saved;
+  }
   return saved ? 0 : 1;
 }
