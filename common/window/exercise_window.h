@@ -402,7 +402,7 @@ class ExerciseWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // Every exercise control, page by page.
+  // The exercise control of a setting, or null.
   const ExerciseControl* ControlOf(const std::string& name) const;
   void BuildFrame();
   void BuildSystemPage();

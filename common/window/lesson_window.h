@@ -31,6 +31,7 @@ class LessonWindow : public QWidget {
   LessonWindow(ExerciseWindow& window, Lesson lesson, std::vector<Setting> start,
                QString progressKey);
 
+  // The step shown, counted from 0.
   int StepShown() const { return progress_.Step; }
 
   // Back and Next.
