@@ -1,6 +1,7 @@
 #include "shell/bundled_lessons.h"
 
 #include "common/core/json_document.h"
+#include "shell/exercise_opening.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,7 +15,7 @@ namespace {
 // here: opening a lesson checks the whole file against its window.
 QString LessonTitle(const QString& path) {
   QFile file(path);
-  if (file.size() > (1 << 20) || !file.open(QIODevice::ReadOnly)) return {};
+  if (file.size() > kMaxExerciseFileBytes || !file.open(QIODevice::ReadOnly)) return {};
   const QByteArray bytes = file.readAll();
   const JsonReadResult json =
       ReadJson(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
