@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace trelvane {
 namespace {
@@ -62,6 +63,33 @@ void Cases(benchmark::internal::Benchmark* bench) {
   bench->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 }
 
+// Counting alone: a block-sized run of values around the two levels of the on-off default, drawn
+// once, counted per iteration; per value.
+void BM_AddBlock(benchmark::State& state) {
+  const ReceiverSettings settings{.PulseValue = 5, .StdS = 1.414, .G1S = 2.5};
+  constexpr int kValues = 4096;
+  std::vector<double> levels(kValues);
+  std::vector<double> values(kValues);
+  std::uint64_t bits = 12345;
+  for (int i = 0; i < kValues; ++i) {
+    bits = bits * 6364136223846793005ULL + 1442695040888963407ULL;
+    const auto at = static_cast<std::size_t>(i);
+    levels[at] = (bits >> 63) != 0 ? 5.0 : 0.0;
+    // A sum of uniforms: near enough a normal for where the values land.
+    double sum = 0;
+    for (int k = 0; k < 4; ++k) sum += static_cast<double>((bits >> (12 * k)) & 0xfff) / 4096.0;
+    values[at] = levels[at] + 1.414 * (sum - 2.0) * 1.7;
+  }
+  DecisionHistogram histogram(HistogramEdgesFor(settings, 0.0, 5.0), 0.0, 5.0);
+  for (auto _ : state) {
+    histogram.AddBlock(levels.data(), 1, values.data(), 1, kValues);
+    benchmark::ClobberMemory();
+  }
+  state.counters["ns_per_value"] = benchmark::Counter(
+      kValues, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_AddBlock)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SimulateBinning<false>)->Name("BM_SimulateAntipodalBinning")->Apply(Cases);
 BENCHMARK(BM_SimulateBinning<true>)->Name("BM_SimulateOnOffBinning")->Apply(Cases);
 
