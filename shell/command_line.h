@@ -3,12 +3,31 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
+
+// `trelvane --curve FILE --csv OUT`: the curve of an exercise file's Curves page run without a
+// window, written as the Curves chart's data; each option given replaces the file's value.
+struct CurveCommand {
+  struct SnrRange {
+    double FromDb = 0;
+    double ToDb = 0;
+    double StepDb = 0;
+  };
+  QString ExerciseFile = {};
+  QString CsvFile = {};
+  std::optional<QString> Method = {};  // "plain" or "importance"
+  std::optional<SnrRange> Snr = {};
+  std::optional<int> Pulses = {};
+  std::optional<std::uint64_t> Seed = {};
+  std::optional<int> Threads = {};  // >= 1
+};
 
 // The program's command line: `trelvane [FILE...]` opens each exercise file in a window of its
 // own; --help and --version print and end the program, as a command-line program is expected to.
 struct CommandLine {
   QStringList ExerciseFiles;
+  std::optional<CurveCommand> Curve;  // runs a curve instead of opening windows
   // Set when the program ends at once: its exit code, with Output for standard output (help,
   // version) or Error for standard error (an unknown option).
   std::optional<int> ExitCode;

@@ -2,6 +2,7 @@
 
 #include "common/ui/guarded_application.h"
 #include "shell/command_line.h"
+#include "shell/curve_command.h"
 #include "shell/display_size.h"
 #include "shell/launcher_window.h"
 
@@ -18,6 +19,10 @@ int RunTrelvane(int argc, char** argv) {
     std::fputs(line.Error.toLocal8Bit().constData(), stderr);
     return *line.ExitCode;
   }
+  // A curve run from the command line opens no window, so it needs no display either.
+  if (line.Curve && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   // An exception escaping a handler is shown and the program goes on (GuardedApplication).
   std::unique_ptr<QApplication> application;
   if (QCoreApplication::instance() == nullptr) {
@@ -29,6 +34,8 @@ int RunTrelvane(int argc, char** argv) {
   QApplication::setApplicationDisplayName(QStringLiteral("Trelvane"));
   // The launcher alone decides when the program ends, open exercise windows or not.
   QApplication::setQuitOnLastWindowClosed(false);
+
+  if (line.Curve) return trelvane::RunCurveCommand(*line.Curve, stderr);
 
   int exitCode = 0;
   {

@@ -63,6 +63,13 @@ std::optional<std::uint64_t> SeedOf(const std::string& text) {
   return seed;
 }
 
+// Whether a Number or Integer rule takes x.
+bool FitsNumber(const SettingRule& rule, double x) {
+  if (!(x >= rule.Minimum && x <= rule.Maximum)) return false;
+  if (rule.Kind == SettingKind::Integer) return x == std::trunc(x);
+  return OnGrid(x, rule);
+}
+
 std::optional<SettingValue> ValueOf(const JsonValue& value, const SettingRule& rule) {
   using Kind = JsonValue::Kind;
   switch (rule.Kind) {
@@ -70,9 +77,7 @@ std::optional<SettingValue> ValueOf(const JsonValue& value, const SettingRule& r
     case SettingKind::Integer: {
       if (value.GetKind() != Kind::Number) return std::nullopt;
       const double x = value.AsNumber();
-      if (!(x >= rule.Minimum && x <= rule.Maximum)) return std::nullopt;
-      if (rule.Kind == SettingKind::Integer && x != std::trunc(x)) return std::nullopt;
-      if (rule.Kind == SettingKind::Number && !OnGrid(x, rule)) return std::nullopt;
+      if (!FitsNumber(rule, x)) return std::nullopt;
       return x;
     }
     case SettingKind::Bool:
@@ -87,6 +92,24 @@ std::optional<SettingValue> ValueOf(const JsonValue& value, const SettingRule& r
 }
 
 }  // namespace
+
+std::optional<std::string> SettingProblem(const SettingRule& rule, const SettingValue& value) {
+  bool fits = false;
+  switch (rule.Kind) {
+    case SettingKind::Number:
+    case SettingKind::Integer:
+      fits = std::holds_alternative<double>(value) && FitsNumber(rule, std::get<double>(value));
+      break;
+    case SettingKind::Bool:
+      fits = std::holds_alternative<bool>(value);
+      break;
+    case SettingKind::Seed:
+      fits = std::holds_alternative<std::uint64_t>(value);
+      break;
+  }
+  if (fits) return std::nullopt;
+  return Quoted(rule.Name) + " must be " + Expected(rule);
+}
 
 const SettingRule* RuleOf(const ExerciseSchema& schema, std::string_view name) {
   for (const SettingRule& rule : schema.Settings) {

@@ -3,6 +3,7 @@
 #include "common/core/json_document.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -47,6 +48,10 @@ struct ExerciseSchema {
 // rule in `schema`; false with `error` naming the first unknown or wrong one.
 bool ReadSettings(const JsonValue& object, const ExerciseSchema& schema, int project,
                   std::vector<Setting>& settings, JsonReadError& error);
+
+// Nothing when a setting of `rule` may hold `value`; otherwise why not, as a file's wrong setting
+// is told: "\"PulsesPerPoint\" must be a whole number from 1 to 100000000".
+std::optional<std::string> SettingProblem(const SettingRule& rule, const SettingValue& value);
 
 // The rule of a setting by name, or null.
 const SettingRule* RuleOf(const ExerciseSchema& schema, std::string_view name);

@@ -7,8 +7,8 @@ namespace trelvane {
 
 namespace {
 std::function<void(const QString&)>& Recorder() {
-  static std::function<void(const QString&)> recorder;
-  return recorder;
+  static std::function<void(const QString&)> handler;
+  return handler;
 }
 }  // namespace
 
@@ -21,8 +21,8 @@ void ShowMessage(const QString& text) {
                            text);
 }
 
-void SetMessageRecorderForTesting(std::function<void(const QString&)> recorder) {
-  Recorder() = std::move(recorder);
+void SetMessageHandler(std::function<void(const QString&)> handler) {
+  Recorder() = std::move(handler);
 }
 
 }  // namespace trelvane

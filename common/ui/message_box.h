@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 namespace trelvane {
 
@@ -10,7 +11,13 @@ namespace trelvane {
 // the program goes through here, so tests can record messages instead of blocking on a dialog.
 void ShowMessage(const QString& text);
 
-// Replaces the dialog by a recorder; an empty function restores the dialog. Tests only.
-void SetMessageRecorderForTesting(std::function<void(const QString&)> recorder);
+// Replaces the dialog by a handler, for a run without windows that writes its messages where its
+// user reads them; an empty function restores the dialog.
+void SetMessageHandler(std::function<void(const QString&)> handler);
+
+// The same, for tests that record the messages.
+inline void SetMessageRecorderForTesting(std::function<void(const QString&)> recorder) {
+  SetMessageHandler(std::move(recorder));
+}
 
 }  // namespace trelvane

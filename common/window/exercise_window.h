@@ -182,7 +182,12 @@ class ExerciseWindow : public QWidget {
   // point shows within kCurveRefreshMs of being finished, with its Wilson 95 % interval, the gauge
   // follows the pulses decided, and the end shows at once. While it runs only "Cancel" can be
   // pressed on the page.
-  void CurvesRunBtnClick();
+  void CurvesRunBtnClick() { StartCurveRun(0); }
+  // The run of "Run" on `threads` threads (<= 0: one per hardware thread); false when nothing
+  // started (an option or the seed refused, or no point to simulate).
+  bool StartCurveRun(int threads);
+  // The Curves page's run, going on or ended; none before the first "Run" of the curve drawn.
+  const CurveRun* CurvesRun() const { return curveRun_.get(); }
   // "Cancel": stops the run (each worker finishes at most the block in hand), keeps and shows
   // the points finished before it, and ends the run.
   void CurvesCancelBtnClick();

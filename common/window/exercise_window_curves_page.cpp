@@ -105,12 +105,12 @@ void ExerciseWindow::DrawCurve(Refusal refusal) {
   ShowNewCurve(std::move(*request));
 }
 
-void ExerciseWindow::CurvesRunBtnClick() {
-  if (CurveRunning()) return;
+bool ExerciseWindow::StartCurveRun(int threads) {
+  if (CurveRunning()) return false;
   std::optional<CurveRequest> request = ReadCurvePlan(Refusal::Tell);
-  if (!request) return;
+  if (!request) return false;
   const std::optional<std::uint64_t> runSeed = seedPolicy_->SeedForRun();
-  if (!runSeed) return;
+  if (!runSeed) return false;
 
   CurvePlan& plan = request->Plan;
   CurveRunPlan run{plan.X(), std::move(plan.Points), *runSeed, plan.LeftOut, plan.Axis};
@@ -119,10 +119,12 @@ void ExerciseWindow::CurvesRunBtnClick() {
   TabSheet4->ClearSimulated();
   TabSheet4->ClearLastRun();
   // A run with nothing to simulate used no seed.
-  if (run.Points.empty()) return;
+  if (run.Points.empty()) return false;
   TabSheet4->ShowRunSeed(*runSeed);
   curveRun_ = std::make_unique<CurveRun>(
-      *TabSheet4, std::move(run), [this] { return PageControl1->currentWidget() == TabSheet4; });
+      *TabSheet4, std::move(run), [this] { return PageControl1->currentWidget() == TabSheet4; },
+      threads);
+  return true;
 }
 
 void ExerciseWindow::CurvesKeepBtnClick() {
