@@ -1,6 +1,7 @@
 #include "common/core/gaussian_tail_sampling.h"
 
 #include "common/core/gaussian_tail.h"
+#include "common/core/rare_event_intervals.h"
 #include "common/core/ziggurat_normal.h"
 
 #include <algorithm>
@@ -131,6 +132,14 @@ double NormalEventSampler::EstimateVariance() const {
     const Part& part = parts_[static_cast<std::size_t>(p)];
     if (part.Pulses < 2) return kInfinity;
     const auto n = static_cast<double>(part.Pulses);
+    if (part.Hits == 0) {
+      // exp(c^2 / 2 - c z) is largest at the event's end nearest the unshifted centre.
+      const double nearest = part.Shift > 0.0 ? part.Low : part.High;
+      const double logLargestWeight =
+          part.Shift == 0.0 ? 0.0 : 0.5 * part.Shift * part.Shift - part.Shift * nearest;
+      variance += std::exp(2.0 * logLargestWeight) * ZeroErrorUpperBound95(part.Pulses) / n;
+      continue;
+    }
     const double mean = part.WeightSum / n;
     // The misses are weights of 0: they add nothing to either sum but count in n.
     variance += std::max(0.0, (part.SquaredWeightSum - n * mean * mean) / (n - 1.0)) / n;
@@ -142,14 +151,6 @@ long long NormalEventSampler::Pulses() const {
   long long pulses = 0;
   for (int p = 0; p < partCount_; ++p) pulses += parts_[static_cast<std::size_t>(p)].Pulses;
   return pulses;
-}
-
-long long NormalEventSampler::Hits() const {
-  long long fewest = std::numeric_limits<long long>::max();
-  for (int p = 0; p < partCount_; ++p) {
-    fewest = std::min(fewest, parts_[static_cast<std::size_t>(p)].Hits);
-  }
-  return fewest;
 }
 
 SampledProbability EstimateNormalEvent(const NormalEvent& event, const SamplingTarget& target,
@@ -164,14 +165,16 @@ SampledProbability EstimateNormalEvent(const NormalEvent& event, const SamplingT
   while (sampler.Pulses() + kSamplingBlock <= target.MaxPulses) {
     sampler.Draw(kSamplingBlock, engine);
     const double estimate = sampler.Estimate();
-    if (sampler.Pulses() >= kLeastSampledPulses && estimate > 0.0 &&
-        std::sqrt(sampler.EstimateVariance()) <= target.RelativeError * estimate) {
+    const double variance = sampler.EstimateVariance();
+    // A variance of 0 is one that underflowed (weights below 1e-154), not a known value.
+    if (sampler.Pulses() >= kLeastSampledPulses && estimate > 0.0 && variance > 0.0 &&
+        std::sqrt(variance) <= target.RelativeError * estimate) {
       result.TargetMet = true;
       break;
     }
   }
   result.Estimate = sampler.Estimate();
-  result.StandardError = sampler.Pulses() >= 2 ? std::sqrt(sampler.EstimateVariance()) : 0.0;
+  result.StandardError = std::sqrt(sampler.EstimateVariance());
   result.Pulses = sampler.Pulses();
   return result;
 }

@@ -47,11 +47,12 @@ class NormalEventSampler {
   bool Deterministic() const { return partCount_ == 0; }
   double Estimate() const;
   // The estimated variance of Estimate(): each part's weights' sample variance over its pulse
-  // count, summed; 0 for a deterministic event, +inf before each part has two pulses.
+  // count, summed; 0 for a deterministic event, +inf before each part has two pulses. A part not
+  // hit yet has no sample variance to go by; it counts with a bound instead, its largest possible
+  // weight squared times ZeroErrorUpperBound95 of its pulses (the most its hit probability is
+  // likely to be), over its pulses, so that an event that has not shown up is not taken as known.
   double EstimateVariance() const;
   long long Pulses() const;
-  // The fewest hits of any sampled part: 0 while some part has not yet been hit.
-  long long Hits() const;
 
  private:
   // Weighted draws of one standardised event [Low, High] shifted by Shift deviations.
@@ -92,7 +93,8 @@ struct SampledProbability {
 
 // The probability of `event` by a NormalEventSampler drawing from `engine` in blocks until the
 // relative standard error reaches the target (after at least kLeastSampledPulses pulses) or the
-// next block would pass MaxPulses. A deterministic event is exact at once, with no pulses.
+// next block would pass MaxPulses. A deterministic event is exact at once, with no pulses; a
+// limit below two pulses leaves the standard error +inf.
 SampledProbability EstimateNormalEvent(const NormalEvent& event, const SamplingTarget& target,
                                        Xoshiro256PlusPlus& engine);
 

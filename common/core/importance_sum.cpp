@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace trelvane {
 
@@ -40,13 +41,25 @@ double VarianceSharePerPulse(double weight, std::span<const NormalEventSampler> 
          static_cast<double>(factor.Pulses());
 }
 
-bool Active(const ProductTerm& term) {
-  if (term.Weight == 0.0) return false;
-  return std::ranges::none_of(term.Factors, [](const NormalEvent& event) {
-    const NormalEventSampler probe(event);
-    return probe.Deterministic() && probe.Estimate() == 0.0;
-  });
+// The sum over the active terms of their estimates and variances.
+TermMoments SumOf(std::span<const ProductTerm> terms,
+                  const std::vector<std::vector<NormalEventSampler>>& samplers,
+                  const std::vector<bool>& active) {
+  TermMoments sum;
+  for (std::size_t t = 0; t < terms.size(); ++t) {
+    if (!active[t]) continue;
+    const TermMoments moments = MomentsOf(terms[t].Weight, samplers[t]);
+    sum.Estimate += moments.Estimate;
+    sum.Variance += moments.Variance;
+  }
+  return sum;
 }
+
+// Where a factor sits: term and factor index.
+struct FactorIndex {
+  std::size_t Term = 0;
+  std::size_t Factor = 0;
+};
 
 }  // namespace
 
@@ -60,80 +73,67 @@ ProductSumEstimate EstimateProductSum(std::span<const ProductTerm> terms,
   Xoshiro256PlusPlus engine(Xoshiro256PlusPlus::StateFromSeed(seed));
   std::vector<std::vector<NormalEventSampler>> samplers(terms.size());
   std::vector<bool> active(terms.size());
+  std::vector<FactorIndex> sampled;  // the random factors of the active terms
   for (std::size_t t = 0; t < terms.size(); ++t) {
-    active[t] = Active(terms[t]);
-    for (const NormalEvent& event : terms[t].Factors) {
-      samplers[t].emplace_back(event);
+    for (const NormalEvent& event : terms[t].Factors) samplers[t].emplace_back(event);
+    active[t] = terms[t].Weight != 0.0 &&
+                std::ranges::none_of(samplers[t], [](const NormalEventSampler& factor) {
+                  return factor.Deterministic() && factor.Estimate() == 0.0;
+                });
+    for (std::size_t f = 0; active[t] && f < samplers[t].size(); ++f) {
+      if (!samplers[t][f].Deterministic()) sampled.push_back({t, f});
     }
   }
 
+  // Every random factor first gets its least pulses, in turn.
   long long pulses = 0;
-  double estimate = 0;
-  double variance = 0;
-  bool met = false;
-  for (;;) {
-    estimate = 0;
-    variance = 0;
-    // The factor that must be sampled first (too few pulses or no hit), else the best one.
-    NormalEventSampler* next = nullptr;
-    NormalEventSampler* best = nullptr;
-    double bestShare = -1.0;
-    for (std::size_t t = 0; t < terms.size(); ++t) {
-      if (!active[t]) continue;
-      std::vector<NormalEventSampler>& factors = samplers[t];
-      for (std::size_t f = 0; f < factors.size(); ++f) {
-        NormalEventSampler& factor = factors[f];
-        if (factor.Deterministic()) continue;
-        if (factor.Pulses() < kLeastSampledPulses || factor.Hits() == 0) {
-          if (next == nullptr) next = &factor;
-          continue;
-        }
-        const double share = VarianceSharePerPulse(terms[t].Weight, factors, f);
-        if (share > bestShare) {
-          bestShare = share;
-          best = &factor;
-        }
-      }
-      if (next != nullptr) continue;
-      const TermMoments moments = MomentsOf(terms[t].Weight, factors);
-      estimate += moments.Estimate;
-      variance += moments.Variance;
+  bool started = true;
+  for (const FactorIndex& index : sampled) {
+    NormalEventSampler& factor = samplers[index.Term][index.Factor];
+    while (factor.Pulses() < kLeastSampledPulses && pulses + kSamplingBlock <= target.MaxPulses) {
+      factor.Draw(kSamplingBlock, engine);
+      pulses += kSamplingBlock;
     }
-    if (next == nullptr) {
-      if (best == nullptr) {  // nothing to sample: the sum is exact
-        met = true;
-        break;
-      }
-      if (estimate > 0.0 && std::sqrt(variance) <= target.RelativeError * estimate) {
-        met = true;
-        break;
-      }
-      next = best;
+    started = started && factor.Pulses() >= kLeastSampledPulses;
+  }
+
+  bool met = sampled.empty();  // nothing random: the sum is exact
+  while (started && !met) {
+    const TermMoments sum = SumOf(terms, samplers, active);
+    // A variance of 0 is one that underflowed (weights below 1e-154), not a known value.
+    if (sum.Estimate > 0.0 && sum.Variance > 0.0 &&
+        std::sqrt(sum.Variance) <= target.RelativeError * sum.Estimate) {
+      met = true;
+      break;
     }
     if (pulses + kSamplingBlock > target.MaxPulses) break;
-    next->Draw(kSamplingBlock, engine);
+    const FactorIndex* best = &sampled.front();
+    double bestShare = -1.0;
+    for (const FactorIndex& index : sampled) {
+      const double share =
+          VarianceSharePerPulse(terms[index.Term].Weight, samplers[index.Term], index.Factor);
+      if (share > bestShare) {
+        bestShare = share;
+        best = &index;
+      }
+    }
+    samplers[best->Term][best->Factor].Draw(kSamplingBlock, engine);
     pulses += kSamplingBlock;
   }
 
-  // The final sum over every active term, whether or not each factor reached its least pulses.
   ProductSumEstimate result;
-  estimate = 0;
-  variance = 0;
   result.Factors.resize(terms.size());
   for (std::size_t t = 0; t < terms.size(); ++t) {
     for (const NormalEventSampler& factor : samplers[t]) {
-      const double factorVariance =
-          factor.Pulses() >= 2 || factor.Deterministic() ? factor.EstimateVariance() : 0.0;
-      result.Factors[t].push_back({factor.Estimate(), factorVariance, factor.Pulses()});
+      result.Factors[t].push_back({factor.Estimate(), factor.EstimateVariance(), factor.Pulses()});
     }
-    if (!active[t]) continue;
-    const TermMoments moments = MomentsOf(terms[t].Weight, samplers[t]);
-    estimate += moments.Estimate;
-    variance += std::isfinite(moments.Variance) ? moments.Variance : 0.0;
   }
-  result.Point.Estimate = estimate;
-  result.Point.StandardError = std::sqrt(variance);
-  result.Point.Interval = NormalInterval95(estimate, result.Point.StandardError);
+  const TermMoments sum = SumOf(terms, samplers, active);
+  result.Point.Estimate = sum.Estimate;
+  // A factor that the pulse limit left without its least pulses has no known variance.
+  result.Point.StandardError =
+      started ? std::sqrt(sum.Variance) : std::numeric_limits<double>::infinity();
+  result.Point.Interval = NormalInterval95(result.Point.Estimate, result.Point.StandardError);
   result.Point.Pulses = pulses;
   result.Point.TargetMet = met;
   return result;

@@ -39,16 +39,17 @@ struct ProductSumEstimate {
   std::vector<std::vector<FactorEstimate>> Factors;  // per term, per factor
 };
 
-// sum_t Weight_t prod_f P(event_tf), each event sampled on its own with its minimum-variance
-// shift, so that all estimates are independent: a product of independent unbiased estimates is
-// unbiased, and its variance is exactly prod (mu^2 + sigma^2) - prod mu^2, estimated by putting in
-// each factor's estimate and variance. Every sampled event first gets kLeastSampledPulses pulses;
-// then each block of kSamplingBlock pulses goes to the event whose next pulse lowers the sum's
-// variance most (that event's variance share over its pulse count, as in Neyman allocation),
-// until the sum's relative standard error reaches the target or the next block would pass
-// MaxPulses. A term of weight 0, or with an impossible deterministic factor, is 0 and not
-// sampled; an event without a hit yet is sampled before the others, since its variance is not
-// known. The same seed gives the same draws and result, bit for bit.
+// sum_t Weight_t prod_f P(event_tf), each event sampled on its own (NormalEventSampler), so that
+// all estimates are independent: a product of independent unbiased estimates is unbiased, and its
+// variance is exactly prod (mu^2 + sigma^2) - prod mu^2, estimated by putting in each factor's
+// estimate and variance. Every sampled event first gets kLeastSampledPulses pulses; then each
+// block of kSamplingBlock pulses goes to the event whose next pulse lowers the sum's variance most
+// (its variance share over its pulse count, as in Neyman allocation), until the sum's relative
+// standard error reaches the target or the next block would pass MaxPulses. A term of weight 0,
+// or with an impossible deterministic factor, is 0 and not sampled; with nothing left to sample
+// the sum is exact. A limit too low for every event's least pulses leaves the standard error
+// +inf (the interval [0, 1]). Below some 1e-150 the variance underflows and the target counts as
+// not met. The same seed gives the same draws and result, bit for bit.
 ProductSumEstimate EstimateProductSum(std::span<const ProductTerm> terms,
                                       const SamplingTarget& target, std::uint64_t seed);
 

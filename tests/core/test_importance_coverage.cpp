@@ -119,14 +119,15 @@ TEST(ImportanceCoverageTest, OnOffPointsHoldTheExactPeAbout95PercentOfRuns) {
 }
 
 // Settings far from rare: the estimate within 4 standard errors of the exact value, the
-// send-again ratio too, and never a NaN.
+// send-again ratio too, and never a NaN. The last zone is too narrow to be hit at all: it must
+// neither hold up the point nor hide the errors of the other paths.
 TEST(ImportanceSamplingTest, CommonErrorsAndNoZoneAgreeWithTheExactValues) {
   struct Case {
     ReceiverSettings Settings;
   };
   for (const Case c :
        {Case{{1, 0.0, 2.0, 0.5, 1}}, Case{{1, 0.3, 0.5, 0.0, 3}}, Case{{1, -0.2, 0.4, -0.3, 2}},
-        Case{{-2, 0.1, 0.8, 0.5, 1}}, Case{{3, 0.0, 0.5, 10.0, 1}}}) {
+        Case{{-2, 0.1, 0.8, 0.5, 1}}, Case{{3, 0.0, 0.5, 10.0, 1}}, Case{{1, 0.0, 1.0, 1e-9, 1}}}) {
     const AntipodalImportancePoint point = AntipodalImportanceSampling(c.Settings, 0.02);
     const AntipodalRunExpectation exact = ExpectedAntipodalRun(c.Settings, 2);
     EXPECT_NEAR(point.Error.Estimate, exact.ErrorRatio, 4 * point.Error.StandardError)
@@ -188,11 +189,24 @@ TEST(ImportanceSamplingTest, DegenerateSettingsGiveExactResults) {
     EXPECT_NEAR(point.Estimate, exact, 4 * point.StandardError) << prior;
   }
 
-  // So rare that the weights underflow: no NaN, no endless loop, the limit respected.
-  const AntipodalImportancePoint underflow = AntipodalImportanceSampling({1, 0.0, 0.01, 0.5, 1});
-  EXPECT_FALSE(std::isnan(underflow.Error.Estimate));
-  EXPECT_FALSE(std::isnan(underflow.Error.StandardError));
-  EXPECT_LE(underflow.Error.Pulses, kMaxPulses);
+  // So rare that the weights (0.01) or their squares (0.03) underflow: no NaN, no endless loop,
+  // the limit respected, and no claim of a target met without a variance.
+  for (const double deviation : {0.01, 0.03}) {
+    const AntipodalImportancePoint underflow =
+        AntipodalImportanceSampling({1, 0.0, deviation, 0.5, 1});
+    EXPECT_FALSE(std::isnan(underflow.Error.Estimate)) << deviation;
+    EXPECT_FALSE(std::isnan(underflow.Error.StandardError)) << deviation;
+    EXPECT_FALSE(underflow.Error.TargetMet) << deviation;
+    EXPECT_LE(underflow.Error.Pulses, kMaxPulses);
+  }
+
+  // A limit below the least pulses of every path: nothing known, and said so.
+  const AntipodalImportancePoint starved =
+      AntipodalImportanceSampling({1, 0.0, 0.5, 0.5, 1}, 0.1, 50);
+  EXPECT_FALSE(starved.Error.TargetMet);
+  EXPECT_EQ(starved.Error.Pulses, 0);
+  EXPECT_EQ(starved.Error.Interval.Low, 0.0);
+  EXPECT_EQ(starved.Error.Interval.High, 1.0);
 }
 
 TEST(ImportanceSamplingTest, SameSeedSameBits) {
