@@ -1,9 +1,10 @@
 // Importance-sampled error probabilities of both receivers against their exact values: over 400
 // seeded points per receiver and threshold rule, with exact error probabilities from 1e-3 down to
 // 1e-12, the 95 % interval should hold the exact value in 363..397 (380 +- 4 sigma of a binomial
-// count), and every point should reach 10 % relative error well within 100,000 pulses. A sampler
-// that misses a path to an error (the resend, the noise mean, the averaging, a prior) or
-// understates its standard error falls out of the band. Then the degenerate settings.
+// count), the send-again ratio's interval too, and every point should reach 10 % relative error
+// well within 100,000 pulses. A sampler that misses a path to an error (the resend, the noise
+// mean, the averaging, a prior) or understates its standard error falls out of the band. Then the
+// degenerate settings.
 #include "common/core/snr_curve.h"
 #include "project_one/core/antipodal_curves.h"
 #include "project_one/core/antipodal_importance.h"
@@ -30,10 +31,11 @@ constexpr int kSeedsPerSetting = 10;
 constexpr double kRarest = 1e-12;
 constexpr double kCommonest = 1e-3;
 
-// One setting of a curve and its exact error probability.
+// One setting of a curve, its exact error probability and (Project #1) send-again ratio.
 struct ExactPoint {
   ReceiverSettings Settings;
   double Pe = 0;
+  double SendAgain = 0;
 };
 
 // `count` of the points whose Pe lies in [kRarest, kCommonest], evenly spread over them.
@@ -65,7 +67,7 @@ int Covered(const std::vector<ExactPoint>& points, Sample sample) {
   std::size_t index = 0;
   for (const ExactPoint& point : points) {
     for (int s = 0; s < kSeedsPerSetting; ++s) {
-      const ImportancePoint result = sample(point.Settings, CurvePointSeed(2031, index++));
+      const ImportancePoint result = sample(point, CurvePointSeed(2031, index++));
       EXPECT_TRUE(result.TargetMet) << point.Pe;
       EXPECT_LE(result.Pulses, kMaxPulses);
       covered += Holds(result.Interval, point.Pe);
@@ -82,16 +84,24 @@ TEST(ImportanceCoverageTest, AntipodalPointsHoldTheExactPeAbout95PercentOfRuns) 
       const ReceiverSettings page{2, 0.15, 1.0, 0.6, samples};
       std::vector<ExactPoint> all;
       for (const AntipodalCurvePoint& point : AntipodalCurve(page, rule, snrDb, 2)) {
-        all.push_back({point.Settings, point.Expected.ErrorRatio});
+        all.push_back({point.Settings, point.Expected.ErrorRatio, point.Expected.SendAgainRatio});
       }
       for (const ExactPoint& point : Spread(all, 20)) points.push_back(point);
     }
     ASSERT_EQ(points.size(), 40U);
-    const int covered = Covered(points, [](const ReceiverSettings& settings, std::uint64_t seed) {
-      return AntipodalImportanceSampling(settings, kTarget, kMaxPulses, seed).Error;
+    // The send-again ratio is not what the target steers, but its interval must be as honest.
+    int sendAgainCovered = 0;
+    const int covered = Covered(points, [&](const ExactPoint& point, std::uint64_t seed) {
+      const AntipodalImportancePoint result =
+          AntipodalImportanceSampling(point.Settings, kTarget, kMaxPulses, seed);
+      sendAgainCovered += Holds(
+          NormalInterval95(result.SendAgainRatio, result.SendAgainStandardError), point.SendAgain);
+      return result.Error;
     });
     EXPECT_GE(covered, kLeastCovered);
     EXPECT_LE(covered, kMostCovered);
+    EXPECT_GE(sendAgainCovered, kLeastCovered);
+    EXPECT_LE(sendAgainCovered, kMostCovered);
   }
 }
 
@@ -110,8 +120,8 @@ TEST(ImportanceCoverageTest, OnOffPointsHoldTheExactPeAbout95PercentOfRuns) {
       }
     }
     ASSERT_EQ(points.size(), 40U);
-    const int covered = Covered(points, [](const ReceiverSettings& settings, std::uint64_t seed) {
-      return OnOffImportanceSampling(settings, kTarget, kMaxPulses, seed);
+    const int covered = Covered(points, [](const ExactPoint& point, std::uint64_t seed) {
+      return OnOffImportanceSampling(point.Settings, kTarget, kMaxPulses, seed);
     });
     EXPECT_GE(covered, kLeastCovered);
     EXPECT_LE(covered, kMostCovered);
