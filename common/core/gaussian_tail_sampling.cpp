@@ -38,8 +38,9 @@ double MinimumVarianceShift(const NormalEvent& event) {
   const double low = (event.Low - event.Law.Centre) / deviation;
   const double high = (event.High - event.Law.Centre) / deviation;
   if (low == -kInfinity && high == kInfinity) return 0.0;
-  // The minimum lies within 2 deviations beyond the event's nearer finite end: there
-  // d ln M / dc = 2c - phi(a + c) / Q(a + c) > 0 already for the tail z >= a.
+  // The minimum lies within [-reach, reach]: for a tail z >= a, d ln M / dc =
+  // 2c - phi(a + c) / Q(a + c) is positive from c = |a| + 2 on (phi(x) / Q(x) < x + 1 / x), and
+  // a finite interval, whose far part no longer draws the shift out, needs no more.
   const double reach = std::max(std::isfinite(low) ? std::abs(low) : 0.0,
                                 std::isfinite(high) ? std::abs(high) : 0.0) +
                        2.0;

@@ -3,6 +3,7 @@
 #include "common/core/decision_value.h"
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <vector>
 
@@ -71,20 +72,20 @@ AntipodalImportancePoint AntipodalImportanceSampling(const ReceiverSettings& set
   if (settings.StdS == 0.0) return Deterministic(settings);
   const double amplitude = settings.PulseValue;
   const bool zone = settings.G1S > 0.0;
+  const PulseEvents plus = EventsOf(settings, amplitude, true);
+  const PulseEvents minus = EventsOf(settings, -amplitude, false);
+  const double zoneWeight = zone ? 0.5 : 0.0;
   // Terms 0 and 1 hold the zone of +A and -A, so that the send-again ratio can be read off them.
   std::vector<ProductTerm> terms;
-  for (const bool plus : {true, false}) {
-    const PulseEvents events = EventsOf(settings, plus ? amplitude : -amplitude, plus);
-    if (amplitude == 0.0) {
-      // +A and -A are the same value: no errors, but the zone still asks for resends.
-      terms.push_back({zone ? 0.5 : 0.0, {events.Zone}});
-    } else {
-      terms.push_back({zone ? 0.5 : 0.0, {events.Zone, events.ResentWrong}});
-    }
-  }
-  if (amplitude != 0.0) {
-    terms.push_back({0.5, {EventsOf(settings, amplitude, true).FirstWrong}});
-    terms.push_back({0.5, {EventsOf(settings, -amplitude, false).FirstWrong}});
+  if (amplitude == 0.0) {
+    // +A and -A are the same value: no errors, but the zone still asks for resends.
+    terms.push_back({zoneWeight, {plus.Zone}});
+    terms.push_back({zoneWeight, {minus.Zone}});
+  } else {
+    terms.push_back({zoneWeight, {plus.Zone, plus.ResentWrong}});
+    terms.push_back({zoneWeight, {minus.Zone, minus.ResentWrong}});
+    terms.push_back({0.5, {plus.FirstWrong}});
+    terms.push_back({0.5, {minus.FirstWrong}});
   }
   const SamplingTarget target{targetRelativeError, maxPulses};
   const ProductSumEstimate sum = EstimateProductSum(terms, target, seed);
@@ -100,8 +101,8 @@ AntipodalImportancePoint AntipodalImportanceSampling(const ReceiverSettings& set
   if (zone) {
     double requests = 0;
     double variance = 0;
-    for (int t = 0; t < 2; ++t) {
-      const FactorEstimate& zoneEstimate = sum.Factors.at(static_cast<std::size_t>(t)).at(0);
+    for (std::size_t t = 0; t < 2; ++t) {
+      const FactorEstimate& zoneEstimate = sum.Factors.at(t).at(0);
       requests += 0.5 * zoneEstimate.Estimate;
       variance += 0.25 * zoneEstimate.Variance;
     }
