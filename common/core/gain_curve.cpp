@@ -26,7 +26,7 @@ CurvePlan PlanGainCurve(const Receiver& receiver, const ReceiverSettings& page,
       continue;
     }
     plan.Add(point.SnrDb.front(), point.Thresholds.front(), point.ExactError.front(),
-             std::move(point.Points.front()));
+             {std::move(point.Points.front()), std::move(point.Estimators.front())});
     // Only a receiver that sends again has this value, at every point it keeps.
     if (!point.ExactSendAgain.empty()) plan.ExactSendAgain.push_back(point.ExactSendAgain.front());
     plan.SamplesPerPulse.push_back(samples);

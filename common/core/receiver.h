@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/core/curve_plan.h"
+#include "common/core/curve_point_estimate.h"
+#include "common/core/gaussian_tail_sampling.h"
 #include "common/core/decision_histogram.h"
 #include "common/core/monte_carlo_point.h"
 #include "common/core/pdf_grid.h"
@@ -10,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -86,6 +89,9 @@ struct SignalRange {
   double Top = 1;
 };
 
+// An importance-sampled point of a curve from its seed.
+using ImportanceSampler = std::function<CurvePointEstimate(std::uint64_t seed)>;
+
 // What differs between the exercises: how pulses are sent and decided. A receiver is a set of
 // pure operations over the settings it is handed; it keeps no state, so one object serves any
 // number of windows and threads.
@@ -128,10 +134,29 @@ class Receiver {
   // Monte-Carlo point (seed 0) of the options' pulses and error stop.
   virtual CurvePlan PlanCurve(const ReceiverSettings& page, const CurveOptions& options) const = 0;
 
+  // Whether a pulse may be sent again, so that a simulated point has a send-again ratio.
+  virtual bool SendsAgain() const = 0;
+
+  // What estimates the error ratio (and send-again ratio) at the settings by importance sampling,
+  // to the target's relative error within its pulses, from a seed: the same seed gives the same
+  // point. It holds copies of what it needs, so it outlives the receiver.
+  virtual ImportanceSampler ImportanceSamplerAt(const ReceiverSettings& settings,
+                                                const SamplingTarget& target) const = 0;
+
   // One Monte-Carlo point deciding `pulses` pulses at the settings; errorLimit and seed as in
   // MonteCarloPoint.
   virtual MonteCarloPoint MonteCarloPointAt(const ReceiverSettings& settings, std::int64_t pulses,
                                             std::int64_t errorLimit, std::uint64_t seed) const = 0;
 };
+
+// The simulated point of a curve at `settings` by the options' method:
+// - plain: MonteCarloPointAt of the options' pulses, stopped at the options' error stop or at the
+//   errors that give the relative error stop (ErrorLimitForRelativeError), whichever comes first;
+//   read by PlainPointEstimate;
+// - importance sampling: one block that computes ImportancePointAt from a seed drawn from the
+//   point's own stream (ImportanceSamplerAt), to the relative error stop (or none) within the
+//   options' pulses.
+PlannedPoint PlanCurvePoint(const Receiver& receiver, const ReceiverSettings& settings,
+                            const CurveOptions& options);
 
 }  // namespace trelvane

@@ -91,9 +91,16 @@ QCPGraph* ChartPlot::GraphFor(PointGraphs& series, QRgb colour) {
     graph->setScatterStyle(
         QCPScatterStyle(QCPScatterStyle::ssDiamond, pen, QBrush(QColor::fromRgb(colour)), 9));
   }
-  if (series.Kind == SeriesKind::Marker) {
+  if (series.Kind == SeriesKind::UpperBound) {
     graph->setLineStyle(QCPGraph::lsNone);
-    graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, pen, QBrush(Qt::white), 7));
+    graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssTriangleInverted, pen,
+                                           QBrush(QColor::fromRgb(colour)), 9));
+  }
+  if (series.Kind == SeriesKind::Marker || series.Kind == SeriesKind::Square) {
+    graph->setLineStyle(QCPGraph::lsNone);
+    const auto shape = series.Kind == SeriesKind::Marker ? QCPScatterStyle::ssCircle
+                                                         : QCPScatterStyle::ssSquare;
+    graph->setScatterStyle(QCPScatterStyle(shape, pen, QBrush(Qt::white), 7));
     auto* bars = new QCPErrorBars(Widget->xAxis, Widget->yAxis);
     bars->setLayer(series.Layer);
     bars->setDataPlottable(graph);

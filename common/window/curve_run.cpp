@@ -4,14 +4,17 @@
 
 #include <QMetaObject>
 
+#include <QLocale>
+
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
 namespace trelvane {
 
 QString CurveStatusText(CurveRunPhase phase, std::size_t pointCount,
-                        std::span<const MonteCarloPointResult> finished, std::size_t leftOut,
+                        std::span<const CurvePointEstimate> finished, std::size_t leftOut,
                         CurveAxis axis) {
   const std::size_t done = finished.size();
   QString status;
@@ -34,17 +37,36 @@ QString CurveStatusText(CurveRunPhase phase, std::size_t pointCount,
   }
   const auto stopped =
       std::count_if(finished.begin(), finished.end(),
-                    [](const MonteCarloPointResult& result) { return result.StoppedAtErrorLimit; });
+                    [](const CurvePointEstimate& point) { return point.StoppedAtErrorLimit; });
   if (stopped > 0) status += QStringLiteral(", %1 stopped early").arg(stopped);
   const auto errorFree =
       std::count_if(finished.begin(), finished.end(),
-                    [](const MonteCarloPointResult& result) { return result.Counts.Errors == 0; });
-  if (errorFree > 0) status += QStringLiteral(", %1 without errors (not drawn)").arg(errorFree);
+                    [](const CurvePointEstimate& point) { return point.Error.UpperBound; });
+  if (errorFree > 0) status += QStringLiteral(", %1 without errors (upper bounds)").arg(errorFree);
+  const auto missed =
+      std::count_if(finished.begin(), finished.end(),
+                    [](const CurvePointEstimate& point) { return !point.TargetMet; });
+  if (missed > 0) status += QStringLiteral(", %1 short of their precision").arg(missed);
   if (leftOut > 0) {
     status +=
         QStringLiteral(", no threshold at %1 %2")
             .arg(leftOut)
             .arg(axis == CurveAxis::Snr ? QStringLiteral("SNRs") : QStringLiteral("values of L"));
+  }
+  if (std::ranges::any_of(finished, [](const CurvePointEstimate& point) {
+        return point.Method == PointMethod::Importance;
+      })) {
+    std::int64_t pulses = 0;
+    double plainPulses = 0;
+    for (const CurvePointEstimate& point : finished) {
+      pulses += point.Pulses;
+      plainPulses += PlainPulsesForPoint(point.Error);
+    }
+    status += QStringLiteral("; %1 pulses").arg(QLocale().toString(pulses));
+    if (std::isfinite(plainPulses)) {
+      status += QStringLiteral(" (plain Monte-Carlo: %1)")
+                    .arg(QLocale().toString(plainPulses, 'g', 2));
+    }
   }
   return status;
 }
@@ -56,7 +78,8 @@ CurveRun::CurveRun(CurvesPage& page, CurveRunPlan plan, std::function<bool()> pa
       x_(std::move(plan.X)),
       pointCount_(plan.Points.size()),
       leftOut_(plan.LeftOut),
-      axis_(plan.Axis) {
+      axis_(plan.Axis),
+      estimators_(std::move(plan.Estimators)) {
   for (std::size_t i = 0; i < plan.Points.size(); ++i) {
     plan.Points[i].Seed = CurvePointSeed(plan.Seed, i);
   }
@@ -112,7 +135,13 @@ void CurveRun::Stop() {
 
 void CurveRun::Collect() {
   const std::size_t finished = run_->FinishedPointCount();
-  for (std::size_t i = results_.size(); i < finished; ++i) results_.push_back(run_->Result(i));
+  for (std::size_t i = results_.size(); i < finished; ++i) {
+    results_.push_back(run_->Result(i));
+    estimates_.push_back(i < estimators_.size()
+                             ? estimators_[i](results_.back())
+                             : PlainPointEstimate(results_.back(),
+                                                  page_.SimulatedSendAgainSeries != nullptr));
+  }
 }
 
 void CurveRun::End(bool cancelled) {
@@ -133,7 +162,7 @@ void CurveRun::ShowPoints() {
   // A hidden page is brought up to date when it is shown.
   if (!pageShown_()) return;
   for (; pointsShown_ < results_.size(); ++pointsShown_) {
-    page_.AddSimulatedPoint(x_[pointsShown_], results_[pointsShown_].Counts);
+    page_.AddSimulatedPoint(x_[pointsShown_], estimates_[pointsShown_]);
   }
   page_.ShowProgress(progress_);
   page_.ShowStatus(Status());
@@ -146,7 +175,7 @@ QString CurveRun::Status() const {
   } else if (cancelled_) {
     phase = CurveRunPhase::Cancelled;
   }
-  return CurveStatusText(phase, pointCount_, results_, leftOut_, axis_);
+  return CurveStatusText(phase, pointCount_, estimates_, leftOut_, axis_);
 }
 
 }  // namespace trelvane

@@ -32,11 +32,15 @@ enum class CurveRunPhase {
 };
 
 // The status line of the Curves page: the phase with the points finished of `pointCount`, then
-// how many of the finished points stopped at the error limit, how many had no error (and so no
-// place on the logarithmic axis), and how many SNRs of the range (values of L, against
-// Samples/Pulse) have no threshold; each of the last three only when there are any.
+// how many of the finished points stopped at the error limit, how many had no error (drawn as
+// upper bounds), how many importance-sampled points missed their relative error, and how many SNRs
+// of the range (values of L, against Samples/Pulse) have no threshold; each only when there are
+// any. Then, for a run with importance-sampled points, the pulses the finished points took and the
+// pulses plain Monte-Carlo would have needed for the relative errors they reached
+// (PlainPulsesForPoint), where that is known for every point: "; 12,345 pulses (plain
+// Monte-Carlo: 4.1e+12)".
 QString CurveStatusText(CurveRunPhase phase, std::size_t pointCount,
-                        std::span<const MonteCarloPointResult> finished, std::size_t leftOut,
+                        std::span<const CurvePointEstimate> finished, std::size_t leftOut,
                         CurveAxis axis = CurveAxis::Snr);
 
 // What a curve run decides: one point per x of the curve, and what its status line counts besides.
@@ -46,6 +50,9 @@ struct CurveRunPlan {
   std::uint64_t Seed = 0;               // point i takes CurvePointSeed(Seed, i)
   std::size_t LeftOut = 0;              // SNRs of the range (or values of L) without a threshold
   CurveAxis Axis = CurveAxis::Snr;
+  // What each finished point shows (PlanCurvePoint); none: plain points, with a send-again ratio
+  // on a page that shows one.
+  std::vector<PointEstimator> Estimators = {};
 };
 
 // One Monte-Carlo run of the Curves page: it starts the points on the shared worker threads
@@ -89,8 +96,9 @@ class CurveRun : public QObject {
   // page is left as it is.
   void ShowPoints();
 
-  // The results of the points finished so far, in point order.
+  // The results of the points finished so far, in point order, and what they show.
   std::span<const MonteCarloPointResult> Results() const { return results_; }
+  std::span<const CurvePointEstimate> Estimates() const { return estimates_; }
   int Progress() const { return progress_; }  // percent of the run's pulses decided
   QString Status() const;
 
@@ -111,7 +119,9 @@ class CurveRun : public QObject {
   std::size_t leftOut_ = 0;
   CurveAxis axis_ = CurveAxis::Snr;
   QTimer refresh_;  // runs while the run goes on
+  std::vector<PointEstimator> estimators_;
   std::vector<MonteCarloPointResult> results_;
+  std::vector<CurvePointEstimate> estimates_;
   std::size_t pointsShown_ = 0;
   int progress_ = 0;
   bool cancelled_ = false;

@@ -12,29 +12,33 @@ namespace {
 
 struct Column {
   std::vector<double> Values;
-  bool Whole = false;  // counts, written as integers
+  bool Whole = false;         // counts, written as integers
+  std::vector<bool> Missing;  // cells left empty, where given
+  std::vector<std::string> Texts;  // a column of words instead of numbers, where not empty
 };
 
 void AddEstimates(const std::string& name, const CurvePoints& points, bool sendAgain,
                   std::vector<std::string>& header, std::vector<Column>& columns) {
-  Column count{{}, true};
+  Column count{{}, true, {}, {}};
   Column ratio;
   Column low;
   Column high;
-  for (const MonteCarloCounts& counts : points.Counts) {
+  for (const CurvePointEstimate& estimate : points.Estimates) {
+    const MonteCarloCounts& counts = estimate.Counts;
     const std::int64_t events = sendAgain ? counts.SendAgainRequests : counts.Errors;
-    const RatioEstimate estimate = EstimateRatio(events, counts.Pulses);
+    const RatioPoint point = sendAgain ? estimate.SendAgain.value_or(RatioPoint{}) : estimate.Error;
     count.Values.push_back(static_cast<double>(events));
-    ratio.Values.push_back(estimate.Ratio);
-    low.Values.push_back(estimate.Interval.Low);
-    high.Values.push_back(estimate.Interval.High);
+    count.Missing.push_back(estimate.Method == PointMethod::Importance);
+    ratio.Values.push_back(point.Ratio);
+    low.Values.push_back(point.Interval.Low);
+    high.Values.push_back(point.Interval.High);
   }
   const std::string what = sendAgain ? " send-again" : " Pe";
   header.push_back(name + (sendAgain ? " send-again requests" : " errors"));
   if (!sendAgain) {
-    Column pulses{{}, true};
-    for (const MonteCarloCounts& counts : points.Counts) {
-      pulses.Values.push_back(static_cast<double>(counts.Pulses));
+    Column pulses{{}, true, {}, {}};
+    for (const CurvePointEstimate& estimate : points.Estimates) {
+      pulses.Values.push_back(static_cast<double>(estimate.Pulses));
     }
     columns.push_back(std::move(count));
     header.push_back(name + " pulses");
@@ -48,6 +52,18 @@ void AddEstimates(const std::string& name, const CurvePoints& points, bool sendA
   columns.push_back(std::move(low));
   header.push_back(name + what + " high");
   columns.push_back(std::move(high));
+}
+
+// How each point was obtained, in words.
+Column Methods(const CurvePoints& points) {
+  Column methods;
+  for (const CurvePointEstimate& estimate : points.Estimates) {
+    std::string method = estimate.Method == PointMethod::Plain ? "plain" : "importance";
+    if (estimate.Error.UpperBound) method += ", upper bound";
+    methods.Values.push_back(0);
+    methods.Texts.push_back(std::move(method));
+  }
+  return methods;
 }
 
 }  // namespace
@@ -73,17 +89,21 @@ CsvTable CurvesCsvTable(const std::vector<const ChartSeries*>& lines,
   for (const NamedCurvePoints& run : runs) {
     const std::string name = run.Name.toStdString();
     table.Header.push_back(name + " " + xTitle.toStdString());
-    columns.push_back({run.Points->X, false});
+    columns.push_back({run.Points->X, false, {}, {}});
     AddEstimates(name, *run.Points, false, table.Header, columns);
     if (sendAgain) AddEstimates(name, *run.Points, true, table.Header, columns);
+    table.Header.push_back(name + " method");
+    columns.push_back(Methods(*run.Points));
   }
   for (const Column& column : columns) {
     table.RowCount = std::max(table.RowCount, column.Values.size());
   }
   table.FillRow = [columns = std::move(columns)](std::size_t row, CsvRow& cells) {
     for (const Column& column : columns) {
-      if (row >= column.Values.size()) {
+      if (row >= column.Values.size() || (row < column.Missing.size() && column.Missing[row])) {
         cells.AddEmpty();
+      } else if (!column.Texts.empty()) {
+        cells.AddText(column.Texts[row]);
       } else if (column.Whole) {
         cells.AddInteger(static_cast<std::int64_t>(column.Values[row]));
       } else {

@@ -19,11 +19,12 @@ namespace trelvane {
 namespace {
 
 constexpr int kMargin = 4;
-constexpr int kGroupHeight = 126;
+constexpr int kGroupHeight = 152;
 constexpr int kFirstRowTop = 16;
 constexpr int kSecondRowTop = 42;
 constexpr int kThirdRowTop = 68;
-constexpr int kButtonTop = 94;
+constexpr int kFourthRowTop = 94;
+constexpr int kButtonTop = 120;
 constexpr int kInputHeight = 21;
 constexpr int kStatusTop = kMargin + kGroupHeight + 5;
 constexpr int kStatusX = 250;
@@ -34,6 +35,7 @@ constexpr int kPageBottom = 542;
 // both cores.
 constexpr int kMaxPulsesPerPoint = 1'000'000'000;
 constexpr int kDefaultErrorLimit = 100;
+constexpr double kDefaultRelativeErrorPercent = 10;
 
 QLineEdit* AddDbEdit(QWidget* group, const char* labelName, const QString& caption,
                      const char* name, const QString& accessibleName, int labelX, int editX,
@@ -120,6 +122,20 @@ std::optional<int> ReadCount(SpinEdit& spin, Refusal refusal) {
   return value;
 }
 
+// A percentage strictly between 0 and 100; nothing, with the message when told, otherwise.
+std::optional<double> ReadPercent(const QLineEdit& edit, Refusal refusal) {
+  const QString text = edit.text();
+  const std::optional<double> value = StrToFloat(text);
+  if (value && *value > 0 && *value < 100) return value;
+  if (refusal == Refusal::Tell) {
+    ShowMessage(value ? QStringLiteral("\"%1\" must lie above 0 and below 100")
+                            .arg(edit.accessibleName())
+                      : QStringLiteral("\"%1\": %2")
+                            .arg(edit.accessibleName(), InvalidFloatMessage(text)));
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 CurvesPage::CurvesPage(const CurvesPageLook& look, int width) {
@@ -179,6 +195,35 @@ CurvesPage::CurvesPage(const CurvesPageLook& look, int width) {
                            504, kThirdRowTop + 4);
   LabelGainLaw->setToolTip(GainLawTip());
 
+  // How the points are simulated: a group of its own, with the stop that suits importance
+  // sampling, which choosing it checks.
+  RadioPlain = AddRadio(GroupBoxCurve, "RadioPlain", QStringLiteral("Plain Monte-Carlo"), 8,
+                        kFourthRowTop);
+  RadioImportance =
+      AddRadio(GroupBoxCurve, "RadioImportance", QStringLiteral("Importance sampling"),
+               RadioPlain->geometry().right() + 12, kFourthRowTop);
+  RadioImportance->setToolTip(FormulaTip(
+      QStringLiteral("noise drawn from a density shifted by c towards the errors; an error at "
+                     "noise x weighs exp((c^2 - 2 c x) / (2 s^2))"),
+      QStringLiteral("Reaches Pe of 1e-12 with about a thousand pulses a point")));
+  auto* methodGroup = new QButtonGroup(GroupBoxCurve);
+  methodGroup->addButton(RadioPlain);
+  methodGroup->addButton(RadioImportance);
+  RadioPlain->setChecked(true);
+  CheckBoxPrecisionStop = new QCheckBox(QStringLiteral("Stop a point at"), GroupBoxCurve);
+  CheckBoxPrecisionStop->setObjectName(QStringLiteral("CheckBoxPrecisionStop"));
+  CheckBoxPrecisionStop->move(362, kFourthRowTop);
+  CheckBoxPrecisionStop->adjustSize();
+  EditRelativeError = new QLineEdit(FloatToStr(kDefaultRelativeErrorPercent), GroupBoxCurve);
+  EditRelativeError->setObjectName(QStringLiteral("EditRelativeError"));
+  EditRelativeError->setAccessibleName(QStringLiteral("Relative error to stop a point at (%)"));
+  EditRelativeError->setGeometry(480, kFourthRowTop - 1, 44, kInputHeight);
+  MakeLabel(GroupBoxCurve, "LabelRelativeError", QStringLiteral("% relative error"), 528,
+            kFourthRowTop + 3);
+  connect(RadioImportance, &QRadioButton::toggled, this, [this](bool checked) {
+    if (checked) CheckBoxPrecisionStop->setChecked(true);
+  });
+
   DrawCurveBtn = MakeButton(GroupBoxCurve, "DrawCurveBtn", QStringLiteral("Draw"),
                             QRect(8, kButtonTop, 75, 25));
   RunCurveBtn = MakeButton(GroupBoxCurve, "RunCurveBtn", QStringLiteral("Run"),
@@ -234,6 +279,16 @@ CurvesPage::CurvesPage(const CurvesPageLook& look, int width) {
         CurveChart->AddSeries(SeriesKind::Marker, palette.SimulatedSendAgain, 2,
                               QStringLiteral("Simulated send-again ratio"));
   }
+  // Series that stay empty, and out of the legend, until a run has such points.
+  ImportanceErrorSeries = CurveChart->AddSeries(SeriesKind::Square, palette.SimulatedError, 2,
+                                                QStringLiteral("Importance-sampled Pe"));
+  if (look.SendAgain) {
+    ImportanceSendAgainSeries =
+        CurveChart->AddSeries(SeriesKind::Square, palette.SimulatedSendAgain, 2,
+                              QStringLiteral("Importance-sampled send-again ratio"));
+  }
+  ErrorBoundSeries = CurveChart->AddSeries(SeriesKind::UpperBound, palette.SimulatedError, 2,
+                                           QStringLiteral("Pe upper bound (no error)"));
   // Series that stay empty, and out of the legend, until a run is set aside or a curve kept.
   LastRunErrorSeries = CurveChart->AddSeries(SeriesKind::Marker, palette.LastRun, 1,
                                              QStringLiteral("Last run (other settings)"));
@@ -289,6 +344,12 @@ std::optional<CurveOptions> CurvesPage::ReadOptions(Refusal refusal) {
     if (!limit) return std::nullopt;
     options.ErrorLimit = *limit;
   }
+  options.Method = RadioImportance->isChecked() ? PointMethod::Importance : PointMethod::Plain;
+  if (CheckBoxPrecisionStop->isChecked()) {
+    const std::optional<double> percent = ReadPercent(*EditRelativeError, refusal);
+    if (!percent) return std::nullopt;
+    options.RelativeErrorStop = *percent / 100;
+  }
   return options;
 }
 
@@ -341,39 +402,49 @@ void CurvesPage::ShowExactCurve(std::span<const double> x, std::span<const doubl
 
 void CurvesPage::ClearSimulated() {
   simulated_ = {};
-  SimulatedErrorSeries->Clear();
-  if (SimulatedSendAgainSeries != nullptr) SimulatedSendAgainSeries->Clear();
+  for (ChartSeries* series : {SimulatedErrorSeries, SimulatedSendAgainSeries,
+                              ImportanceErrorSeries, ImportanceSendAgainSeries, ErrorBoundSeries}) {
+    if (series != nullptr) series->Clear();
+  }
 }
 
 void CurvesPage::DrawPoints(ChartSeries& series, const CurvePoints& points, bool sendAgain,
                             QColor colour) {
   series.Clear();
   for (std::size_t i = 0; i < points.X.size(); ++i) {
-    const MonteCarloCounts& counts = points.Counts[i];
-    const RatioEstimate estimate =
-        EstimateRatio(sendAgain ? counts.SendAgainRequests : counts.Errors, counts.Pulses);
-    if (estimate.Ratio > 0) {
-      series.AddPointWithInterval(points.X[i], estimate.Ratio,
-                                  {estimate.Interval.Low, estimate.Interval.High}, colour);
+    const CurvePointEstimate& estimate = points.Estimates[i];
+    const RatioPoint point =
+        sendAgain ? estimate.SendAgain.value_or(RatioPoint{}) : estimate.Error;
+    // A faded run shows its measured points; bounds are its own run's to show.
+    if (point.Ratio > 0 && !point.UpperBound) {
+      series.AddPointWithInterval(points.X[i], point.Ratio,
+                                  {point.Interval.Low, point.Interval.High}, colour);
     }
   }
 }
 
-void CurvesPage::AddSimulatedPoint(double x, const MonteCarloCounts& counts) {
+void CurvesPage::AddSimulatedPoint(double x, const CurvePointEstimate& estimate) {
   simulated_.X.push_back(x);
-  simulated_.Counts.push_back(counts);
+  simulated_.Estimates.push_back(estimate);
   // One point added to what is drawn: a run's refreshes never redraw the points before it.
-  const auto add = [x, &counts](ChartSeries& series, bool sendAgain) {
-    const RatioEstimate estimate =
-        EstimateRatio(sendAgain ? counts.SendAgainRequests : counts.Errors, counts.Pulses);
-    if (estimate.Ratio > 0) {
-      series.AddPointWithInterval(
-          x, estimate.Ratio, {estimate.Interval.Low, estimate.Interval.High}, series.SeriesColor());
+  const bool importance = estimate.Method == PointMethod::Importance;
+  if (estimate.Error.UpperBound) {
+    if (estimate.Error.Ratio > 0) {
+      ErrorBoundSeries->AddPoint(x, estimate.Error.Ratio, ErrorBoundSeries->SeriesColor());
     }
-  };
-  add(*SimulatedErrorSeries, false);
-  if (SimulatedSendAgainSeries != nullptr) {
-    add(*SimulatedSendAgainSeries, true);
+  } else if (estimate.Error.Ratio > 0) {
+    ChartSeries& series = importance ? *ImportanceErrorSeries : *SimulatedErrorSeries;
+    series.AddPointWithInterval(x, estimate.Error.Ratio,
+                                {estimate.Error.Interval.Low, estimate.Error.Interval.High},
+                                series.SeriesColor());
+  }
+  ChartSeries* sendAgain = importance ? ImportanceSendAgainSeries : SimulatedSendAgainSeries;
+  if (sendAgain != nullptr && estimate.SendAgain && estimate.SendAgain->Ratio > 0 &&
+      !estimate.SendAgain->UpperBound) {
+    sendAgain->AddPointWithInterval(
+        x, estimate.SendAgain->Ratio,
+        {estimate.SendAgain->Interval.Low, estimate.SendAgain->Interval.High},
+        sendAgain->SeriesColor());
   }
 }
 
@@ -441,6 +512,11 @@ void CurvesPage::DrawKeptCurves() {
 void CurvesPage::ApplyPalette(const ChartPalette& palette) {
   ExactErrorSeries->SetColour(palette.ExactCurve);
   SimulatedErrorSeries->SetColour(palette.SimulatedError);
+  ImportanceErrorSeries->SetColour(palette.SimulatedError);
+  ErrorBoundSeries->SetColour(palette.SimulatedError);
+  if (ImportanceSendAgainSeries != nullptr) {
+    ImportanceSendAgainSeries->SetColour(palette.SimulatedSendAgain);
+  }
   LastRunErrorSeries->SetColour(palette.LastRun);
   if (ExactSendAgainSeries != nullptr) ExactSendAgainSeries->SetColour(palette.ExactSendAgain);
   if (SimulatedSendAgainSeries != nullptr) {
@@ -465,7 +541,8 @@ void CurvesPage::SetRunning(bool running) {
   const std::initializer_list<QWidget*> idle{
       EditFromDb,        EditToDb,        EditStepDb,          SpinEditPulses, RadioFixedG1,
       RadioBestG1,       RadioAgainstSnr, RadioAgainstSamples, EditFixedSnrDb, CheckBoxErrorStop,
-      SpinEditErrorStop, DrawCurveBtn,    RunCurveBtn,         KeepCurveBtn};
+      SpinEditErrorStop, RadioPlain,      RadioImportance,     CheckBoxPrecisionStop,
+      EditRelativeError, DrawCurveBtn,    RunCurveBtn,         KeepCurveBtn};
   // A focused control that is disabled hands the focus to the next enabled widget in the tab
   // chain, which may be the window's "Close": a second Space would then close the window. The
   // button that can be pressed next is enabled first and takes the focus itself.

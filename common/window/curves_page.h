@@ -68,9 +68,11 @@ class CurvesPage : public QWidget {
   void ShowExactCurve(std::span<const double> x, std::span<const double> error,
                       std::span<const double> sendAgain);
   void ClearSimulated();
-  // Adds a simulated point: its error ratio with its Wilson interval (and the send-again ratio's,
-  // on a page that has it); a ratio of 0 is left out of the logarithmic axis.
-  void AddSimulatedPoint(double x, const MonteCarloCounts& counts);
+  // Adds a simulated point: its error ratio with its 95 % interval as a circle (a plain point) or
+  // a square (an importance-sampled one), or for a point without errors its upper bound as a
+  // triangle pointing down; and the send-again ratio's, on a page that has it (left out without
+  // requests).
+  void AddSimulatedPoint(double x, const CurvePointEstimate& estimate);
   // The simulated points belong to settings other than the curve's from now on: they become the
   // last run's, drawn faded as "Last run (other settings)" until ClearLastRun. Nothing when
   // there are none, so that the last run stays.
@@ -107,6 +109,10 @@ class CurvesPage : public QWidget {
   QRadioButton* RadioBestG1 = nullptr;
   QCheckBox* CheckBoxErrorStop = nullptr;
   SpinEdit* SpinEditErrorStop = nullptr;
+  QRadioButton* RadioPlain = nullptr;       // "Plain Monte-Carlo", as the page starts
+  QRadioButton* RadioImportance = nullptr;  // "Importance sampling"
+  QCheckBox* CheckBoxPrecisionStop = nullptr;  // "Stop a point at" ... "% relative error"
+  QLineEdit* EditRelativeError = nullptr;      // the percentage, 10 as the page starts
   QRadioButton* RadioAgainstSnr = nullptr;      // "Against SNR", the page's first curve
   QRadioButton* RadioAgainstSamples = nullptr;  // "Against Samples/Pulse"
   QLineEdit* EditFixedSnrDb = nullptr;          // "SNR (dB) :" of the Samples/Pulse curve
@@ -124,6 +130,9 @@ class CurvesPage : public QWidget {
   ChartSeries* ExactSendAgainSeries = nullptr;  // a receiver that sends again only
   ChartSeries* SimulatedErrorSeries = nullptr;
   ChartSeries* SimulatedSendAgainSeries = nullptr;  // a receiver that sends again only
+  ChartSeries* ImportanceErrorSeries = nullptr;     // "Importance-sampled Pe"
+  ChartSeries* ImportanceSendAgainSeries = nullptr;  // a receiver that sends again only
+  ChartSeries* ErrorBoundSeries = nullptr;  // "Pe upper bound (no error)"
   ChartSeries* LastRunErrorSeries = nullptr;        // "Last run (other settings)"
   ChartSeries* LastRunSendAgainSeries = nullptr;    // a receiver that sends again only
   // The kept curves, newest first: the exact Pe and the points of each.

@@ -6,6 +6,7 @@
 #include "common/ui/track_bar.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -87,6 +88,33 @@ ExerciseControl NumberEditControl(std::string name, QLineEdit& edit) {
           .Widget = &edit};
 }
 
+namespace {
+
+// An exclusive radio button is unchecked only by checking another of its group (or, outside a
+// group, of its sibling radio buttons): the first other one.
+void CheckAnotherRadio(QAbstractButton& button) {
+  if (!button.autoExclusive() && (button.group() == nullptr || !button.group()->exclusive())) {
+    return;
+  }
+  QList<QAbstractButton*> others;
+  if (button.group() != nullptr) {
+    others = button.group()->buttons();
+  } else if (button.parentWidget() != nullptr) {
+    for (QAbstractButton* sibling : button.parentWidget()->findChildren<QAbstractButton*>(
+             Qt::FindDirectChildrenOnly)) {
+      if (sibling->autoExclusive() && sibling->group() == nullptr) others.push_back(sibling);
+    }
+  }
+  for (QAbstractButton* other : others) {
+    if (other != &button) {
+      other->setChecked(true);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
 ExerciseControl CheckControl(std::string name, QAbstractButton& button) {
   return {
       .Rule = {.Name = std::move(name), .Kind = SettingKind::Bool},
@@ -94,7 +122,12 @@ ExerciseControl CheckControl(std::string name, QAbstractButton& button) {
           [&button] {
             return ControlReading{button.isChecked(), {}};
           },
-      .Apply = [&button](const SettingValue& value) { button.setChecked(std::get<bool>(value)); },
+      .Apply =
+          [&button](const SettingValue& value) {
+            const bool checked = std::get<bool>(value);
+            if (!checked && button.isChecked()) CheckAnotherRadio(button);
+            button.setChecked(checked);
+          },
       .Widget = &button};
 }
 

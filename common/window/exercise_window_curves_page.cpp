@@ -29,6 +29,11 @@ QString CurveSettingsText(const ReceiverSettings& settings, const CurveOptions& 
   if (priors) text += QStringLiteral(", P1 ") + FloatToStr(settings.P1S);
   text += QStringLiteral(", %1 pulses / point").arg(options.PulsesPerPoint);
   if (options.ErrorLimit > 0) text += QStringLiteral(", stop at %1 errors").arg(options.ErrorLimit);
+  if (options.RelativeErrorStop) {
+    text += QStringLiteral(", stop at %1 % relative error")
+                .arg(FloatToStr(*options.RelativeErrorStop * 100));
+  }
+  if (options.Method == PointMethod::Importance) text += QStringLiteral(", importance sampling");
   return text;
 }
 
@@ -89,6 +94,7 @@ void ExerciseWindow::ShowNewCurve(CurveRequest request) {
   shownCurveSettings_ = std::move(request.Settings);
   // The receivers are the run's alone; the plan kept describes the curve drawn.
   plan.Points.clear();
+  plan.Estimators.clear();
   shownCurve_ = std::move(plan);
   TabSheet4->ShowProgress(0);
   TabSheet4->ShowStatus(
@@ -113,7 +119,12 @@ bool ExerciseWindow::StartCurveRun(int threads) {
   if (!runSeed) return false;
 
   CurvePlan& plan = request->Plan;
-  CurveRunPlan run{plan.X(), std::move(plan.Points), *runSeed, plan.LeftOut, plan.Axis};
+  CurveRunPlan run{.X = plan.X(),
+                   .Points = std::move(plan.Points),
+                   .Seed = *runSeed,
+                   .LeftOut = plan.LeftOut,
+                   .Axis = plan.Axis,
+                   .Estimators = std::move(plan.Estimators)};
   ShowNewCurve(std::move(*request));
   // A new run replaces the points of every run before it.
   TabSheet4->ClearSimulated();

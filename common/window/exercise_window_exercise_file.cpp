@@ -55,6 +55,10 @@ void ExerciseWindow::AddSharedExerciseControls() {
   curves.push_back(SpinControl("PulsesPerPoint", *TabSheet4->SpinEditPulses));
   curves.push_back(CheckControl("ErrorStop", *TabSheet4->CheckBoxErrorStop));
   curves.push_back(SpinControl("ErrorLimit", *TabSheet4->SpinEditErrorStop));
+  // The method before the stop: choosing importance sampling checks the stop.
+  curves.push_back(CheckControl("ImportanceSampling", *TabSheet4->RadioImportance));
+  curves.push_back(CheckControl("PrecisionStop", *TabSheet4->CheckBoxPrecisionStop));
+  curves.push_back(NumberEditControl("RelativeErrorPercent", *TabSheet4->EditRelativeError));
 }
 
 void ExerciseWindow::AddExerciseControl(ExerciseControl control, int pageIndex) {

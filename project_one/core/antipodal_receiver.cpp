@@ -3,6 +3,7 @@
 #include "project_one/core/antipodal_analysis.h"
 #include "project_one/core/antipodal_curves.h"
 #include "project_one/core/antipodal_detection.h"
+#include "project_one/core/antipodal_importance.h"
 #include "project_one/core/antipodal_monte_carlo.h"
 #include "project_one/core/antipodal_signals.h"
 #include "project_one/core/antipodal_theory.h"
@@ -116,11 +117,28 @@ CurvePlan AntipodalReceiver::PlanCurve(const ReceiverSettings& page,
   for (const AntipodalCurvePoint& point :
        AntipodalCurve(page, options.Rule, options.SnrDb, options.PulsesPerPoint)) {
     plan.Add(point.SnrDb, point.Settings.G1S, point.Expected.ErrorRatio,
-             MonteCarloPointAt(point.Settings, options.PulsesPerPoint, options.ErrorLimit, 0));
+             PlanCurvePoint(*this, point.Settings, options));
     plan.ExactSendAgain.push_back(point.Expected.SendAgainRatio);
   }
   plan.LeftOut = options.SnrDb.size() - plan.SnrDb.size();
   return plan;
+}
+
+ImportanceSampler AntipodalReceiver::ImportanceSamplerAt(const ReceiverSettings& settings,
+                                                         const SamplingTarget& target) const {
+  return [settings, target](std::uint64_t seed) {
+    const AntipodalImportancePoint point =
+        AntipodalImportanceSampling(settings, target.RelativeError, target.MaxPulses, seed);
+    const ImportancePoint sendAgain{
+        .Estimate = point.SendAgainRatio,
+        .StandardError = point.SendAgainStandardError,
+        .Interval = NormalInterval95(point.SendAgainRatio, point.SendAgainStandardError)};
+    return CurvePointEstimate{.Method = PointMethod::Importance,
+                              .Pulses = point.Error.Pulses,
+                              .Error = ImportanceRatio(point.Error),
+                              .SendAgain = ImportanceRatio(sendAgain),
+                              .TargetMet = point.Error.TargetMet};
+  };
 }
 
 MonteCarloPoint AntipodalReceiver::MonteCarloPointAt(const ReceiverSettings& settings,

@@ -27,6 +27,10 @@ class AntipodalReceiver final : public Receiver {
   // AntipodalCurve: the expectation of a run of the options' pulses per point, with the
   // send-again ratio.
   CurvePlan PlanCurve(const ReceiverSettings& page, const CurveOptions& options) const override;
+  bool SendsAgain() const override { return true; }
+  // AntipodalImportanceSampling, with its send-again ratio.
+  ImportanceSampler ImportanceSamplerAt(const ReceiverSettings& settings,
+                                        const SamplingTarget& target) const override;
   MonteCarloPoint MonteCarloPointAt(const ReceiverSettings& settings, std::int64_t pulses,
                                     std::int64_t errorLimit, std::uint64_t seed) const override;
 };

@@ -3,6 +3,7 @@
 #include "project_two/core/on_off_analysis.h"
 #include "project_two/core/on_off_curves.h"
 #include "project_two/core/on_off_detection.h"
+#include "project_two/core/on_off_importance.h"
 #include "project_two/core/on_off_monte_carlo.h"
 #include "project_two/core/on_off_signals.h"
 #include "project_two/core/on_off_theory.h"
@@ -101,10 +102,22 @@ CurvePlan OnOffReceiver::PlanCurve(const ReceiverSettings& page,
   CurvePlan plan = EmptyCurvePlan(options);
   for (const OnOffCurvePoint& point : OnOffCurve(page, options.Rule, options.SnrDb)) {
     plan.Add(point.SnrDb, point.Settings.G1S, point.ExpectedError,
-             MonteCarloPointAt(point.Settings, options.PulsesPerPoint, options.ErrorLimit, 0));
+             PlanCurvePoint(*this, point.Settings, options));
   }
   plan.LeftOut = options.SnrDb.size() - plan.SnrDb.size();
   return plan;
+}
+
+ImportanceSampler OnOffReceiver::ImportanceSamplerAt(const ReceiverSettings& settings,
+                                                     const SamplingTarget& target) const {
+  return [settings, target](std::uint64_t seed) {
+    const ImportancePoint point =
+        OnOffImportanceSampling(settings, target.RelativeError, target.MaxPulses, seed);
+    return CurvePointEstimate{.Method = PointMethod::Importance,
+                              .Pulses = point.Pulses,
+                              .Error = ImportanceRatio(point),
+                              .TargetMet = point.TargetMet};
+  };
 }
 
 MonteCarloPoint OnOffReceiver::MonteCarloPointAt(const ReceiverSettings& settings,

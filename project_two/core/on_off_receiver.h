@@ -26,6 +26,10 @@ class OnOffReceiver final : public Receiver {
   RunExpectation Expect(const ReceiverSettings& settings, const RunOutcome& outcome) const override;
   // OnOffCurve: the expected error probability for the prior P1S at each SNR.
   CurvePlan PlanCurve(const ReceiverSettings& page, const CurveOptions& options) const override;
+  bool SendsAgain() const override { return false; }
+  // OnOffImportanceSampling.
+  ImportanceSampler ImportanceSamplerAt(const ReceiverSettings& settings,
+                                        const SamplingTarget& target) const override;
   MonteCarloPoint MonteCarloPointAt(const ReceiverSettings& settings, std::int64_t pulses,
                                     std::int64_t errorLimit, std::uint64_t seed) const override;
 };

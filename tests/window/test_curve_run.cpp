@@ -19,15 +19,27 @@
 namespace trelvane::testing {
 namespace {
 
-MonteCarloPointResult Finished(std::int64_t errors, bool stoppedEarly = false) {
-  return {{.Pulses = 1000, .Errors = errors}, stoppedEarly};
+CurvePointEstimate Finished(std::int64_t errors, bool stoppedEarly = false) {
+  return PlainPointEstimate({{.Pulses = 1000, .Errors = errors}, stoppedEarly}, false);
+}
+
+// An importance-sampled point of estimate p and standard error se from `pulses` pulses.
+CurvePointEstimate Sampled(double p, double se, std::int64_t pulses, bool targetMet = true) {
+  return {.Method = PointMethod::Importance,
+          .Pulses = pulses,
+          .Error = ImportanceRatio({.Estimate = p,
+                                    .StandardError = se,
+                                    .Interval = NormalInterval95(p, se),
+                                    .Pulses = pulses,
+                                    .TargetMet = targetMet}),
+          .TargetMet = targetMet};
 }
 
 TEST(CurveStatusText, SaysWhereTheRunStandsAndWhatItsPointsLack) {
   struct Case {
     CurveRunPhase Phase;
     std::size_t PointCount;
-    std::vector<MonteCarloPointResult> Finished;
+    std::vector<CurvePointEstimate> Finished;
     std::size_t LeftOut;
     QString Expected;
   };
@@ -40,7 +52,7 @@ TEST(CurveStatusText, SaysWhereTheRunStandsAndWhatItsPointsLack) {
        21,
        {Finished(4), Finished(0)},
        0,
-       "Running: 2 of 21 points, 1 without errors (not drawn)"},
+       "Running: 2 of 21 points, 1 without errors (upper bounds)"},
       {CurveRunPhase::Cancelled,
        21,
        {Finished(50, true)},
@@ -50,7 +62,20 @@ TEST(CurveStatusText, SaysWhereTheRunStandsAndWhatItsPointsLack) {
        4,
        {Finished(50, true), Finished(60, true), Finished(0), Finished(7)},
        2,
-       "4 points simulated, 2 stopped early, 1 without errors (not drawn), no threshold at 2 SNRs"},
+       "4 points simulated, 2 stopped early, 1 without errors (upper bounds), no threshold at 2 "
+       "SNRs"},
+      // (1 - p) / (p r^2) plain pulses for each: about 1e8 at 1e-6 and r = 0.1, 1e11 at 1e-9.
+      {CurveRunPhase::Completed,
+       2,
+       {Sampled(1e-6, 1e-7, 700), Sampled(1e-9, 1e-10, 900)},
+       0,
+       "2 points simulated; 1,600 pulses (plain Monte-Carlo: 1e+11)"},
+      {CurveRunPhase::Completed,
+       2,
+       {Sampled(1e-6, 1e-6, 100000, false), Sampled(0, 0, 500)},
+       0,
+       "2 points simulated, 1 without errors (upper bounds), 1 short of their precision; 100,500 "
+       "pulses"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CurveStatusText(c.Phase, c.PointCount, c.Finished, c.LeftOut), c.Expected);
@@ -130,7 +155,7 @@ TEST_F(CurveRunTest, AHiddenPageCatchesUpWhenShown) {
             (std::vector<std::vector<double>>{Expected(-5, EstimateRatio(65, pulses))}));
   EXPECT_EQ(page_.CurveGauge->Progress(), 100);
   EXPECT_EQ(page_.LabelCurveStatus->text(),
-            "3 points simulated, 1 without errors (not drawn), no threshold at 2 SNRs");
+            "3 points simulated, 1 without errors (upper bounds), no threshold at 2 SNRs");
 }
 
 // "Cancel" ends the run at once with the points finished before it, and none comes after.

@@ -179,14 +179,15 @@ TEST(CurvesComparison, DataHoldEveryPointWithItsCounts) {
   page.RunCurveBtn->click();
   ASSERT_TRUE(WaitForCurveRun(form));
   const CurvePoints run = page.SimulatedPoints();
-  ASSERT_EQ(run.Counts.size(), 3U);
-  ASSERT_EQ(run.Counts[2].Errors, 0);
+  ASSERT_EQ(run.Estimates.size(), 3U);
+  ASSERT_EQ(run.Estimates[2].Counts.Errors, 0);
   EXPECT_LT(page.SimulatedErrorSeries->Count(), 3);
 
   const auto expectRows = [&](const QStringList& lines, int firstColumn) {
     for (std::size_t i = 0; i < 3; ++i) {
-      const MonteCarloCounts& counts = run.Counts[i];
-      const RatioEstimate estimate = EstimateRatio(counts.Errors, counts.Pulses);
+      const MonteCarloCounts& counts = run.Estimates[i].Counts;
+      // A point without errors is its upper bound, from 0 to it.
+      const RatioPoint estimate = PlainRatio(counts.Errors, counts.Pulses, false);
       const QStringList cells = lines.at(static_cast<qsizetype>(i) + 1).split(',');
       EXPECT_EQ(cells.mid(firstColumn, 6),
                 (QStringList{Number(run.X[i]), QString::number(counts.Errors),
@@ -198,20 +199,26 @@ TEST(CurvesComparison, DataHoldEveryPointWithItsCounts) {
   QStringList lines = CsvLines(page.DataTable());
   EXPECT_EQ(lines.front(),
             "Exact Pe x,Exact Pe y,Simulated SNR (dB),Simulated errors,Simulated pulses,"
-            "Simulated Pe,Simulated Pe low,Simulated Pe high");
+            "Simulated Pe,Simulated Pe low,Simulated Pe high,Simulated method");
   ASSERT_EQ(lines.size(), 4);
   expectRows(lines, 2);
-  EXPECT_TRUE(lines[3].contains(",40,0,1000,0,0,"));
+  // A point without errors: its upper bound from 0, and the method says so.
+  EXPECT_TRUE(lines[3].endsWith(",40,0,1000,0.002991249545095296,0,0.002991249545095296,"
+                                "\"plain, upper bound\""))
+      << lines[3].toStdString();
+  EXPECT_TRUE(lines[1].endsWith(",plain")) << lines[1].toStdString();
 
   // Set aside by a new threshold, the run's points are still all there.
   form.EditG1S->setText("2");
   page.DrawCurveBtn->click();
   lines = CsvLines(page.DataTable());
   EXPECT_TRUE(lines.front().endsWith(
-      "Simulated Pe high,Last run (other settings) SNR (dB),Last run (other settings) errors,"
+      "Simulated Pe high,Simulated method,Last run (other settings) SNR (dB),"
+      "Last run (other settings) errors,"
       "Last run (other settings) pulses,Last run (other settings) Pe,"
-      "Last run (other settings) Pe low,Last run (other settings) Pe high"));
-  expectRows(lines, 8);
+      "Last run (other settings) Pe low,Last run (other settings) Pe high,"
+      "Last run (other settings) method"));
+  expectRows(lines, 9);
   EXPECT_TRUE(messages.Messages().isEmpty());
 }
 

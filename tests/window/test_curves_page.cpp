@@ -67,10 +67,11 @@ std::vector<ShownPoint> Expected(const std::vector<double>& snrDb,
   std::vector<ShownPoint> shown;
   for (std::size_t i = 0; i < results.size(); ++i) {
     const MonteCarloCounts& counts = results[i].Counts;
-    const RatioEstimate estimate = sendAgain
-                                       ? EstimateRatio(counts.SendAgainRequests, counts.Pulses)
-                                       : EstimateRatio(counts.Errors, counts.Pulses);
-    if (estimate.Ratio > 0) {
+    // An error ratio of a point stopped at its error stop has the interval of inverse sampling.
+    const RatioPoint estimate =
+        sendAgain ? PlainRatio(counts.SendAgainRequests, counts.Pulses, false)
+                  : PlainRatio(counts.Errors, counts.Pulses, results[i].StoppedAtErrorLimit);
+    if (estimate.Ratio > 0 && !estimate.UpperBound) {
       shown.push_back({snrDb[i], estimate.Ratio, {estimate.Interval.Low, estimate.Interval.High}});
     }
   }
@@ -406,8 +407,9 @@ TEST_F(CurvesRun, ErrorStopEndsPointsEarly) {
   EXPECT_EQ(form.TabSheet4->LabelCurveStatus->text(), "2 points simulated, 2 stopped early");
 }
 
-// Points without errors have no place on the logarithmic axis: left out, and counted.
-TEST_F(CurvesRun, PointsWithoutErrorsAreLeftOutAndCounted) {
+// Points without errors are drawn as their one-sided 95 % upper bounds 1 - 0.05^(1/N), apart
+// from the measured points, and counted.
+TEST_F(CurvesRun, PointsWithoutErrorsAreDrawnAsUpperBoundsAndCounted) {
   TForm2 form;
   UseSeed(form, 8);
   SetCurve(form, "0", "40", "20", 1000);
@@ -422,7 +424,12 @@ TEST_F(CurvesRun, PointsWithoutErrorsAreLeftOutAndCounted) {
   const auto errorFree = std::count_if(
       engine.begin(), engine.end(), [](const auto& result) { return result.Counts.Errors == 0; });
   EXPECT_EQ(form.TabSheet4->LabelCurveStatus->text(),
-            QStringLiteral("3 points simulated, %1 without errors (not drawn)").arg(errorFree));
+            QStringLiteral("3 points simulated, %1 without errors (upper bounds)").arg(errorFree));
+  const ChartSeries& bounds = *form.TabSheet4->ErrorBoundSeries;
+  ASSERT_EQ(bounds.Count(), errorFree);
+  EXPECT_EQ(bounds.Points().back().X, 40);
+  EXPECT_NEAR(bounds.Points().back().Y, 1 - std::pow(0.05, 1.0 / 1000), 1e-15);
+  EXPECT_NEAR(bounds.Points().back().Y, 3.0 / 1000, 1e-5);  // the rule of three
 }
 
 // The page fills itself when shown and costs nothing while hidden: the curve follows the

@@ -114,8 +114,8 @@ TEST_P(GainCurvePage, DrawsRunsAndExportsAgainstSamplesPerPulseAndSwitchesBack) 
     ASSERT_TRUE(WaitForCurveRun(*form));
     const CurvePoints& run = page.SimulatedPoints();
     EXPECT_EQ(run.X, x);
-    ASSERT_EQ(run.Counts.size(), samples.size());
-    for (const MonteCarloCounts& counts : run.Counts) EXPECT_EQ(counts.Pulses, kPulses);
+    ASSERT_EQ(run.Estimates.size(), samples.size());
+    for (const CurvePointEstimate& point : run.Estimates) EXPECT_EQ(point.Counts.Pulses, kPulses);
     EXPECT_EQ(page.LabelCurveStatus->text().left(20),
               QString::number(samples.size()) + " points simulated");
 
@@ -138,7 +138,7 @@ TEST_P(GainCurvePage, DrawsRunsAndExportsAgainstSamplesPerPulseAndSwitchesBack) 
     for (std::size_t i = 0; i < samples.size(); ++i) {
       EXPECT_EQ(CsvNumber(rows[i + 1].at(exactX)), x[i]);
       EXPECT_EQ(CsvNumber(rows[i + 1].at(pointX)), x[i]);
-      EXPECT_EQ(CsvNumber(rows[i + 1].at(errors)), static_cast<double>(run.Counts[i].Errors));
+      EXPECT_EQ(CsvNumber(rows[i + 1].at(errors)), static_cast<double>(run.Estimates[i].Counts.Errors));
     }
 
     page.RadioAgainstSnr->click();
