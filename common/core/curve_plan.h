@@ -61,10 +61,10 @@ struct CurvePlan {
   double FixedSnrDb = 0;             // against Samples/Pulse only: the SNR of every point
   std::vector<double> Thresholds;
   std::vector<double> ExactError;
-  std::vector<double> ExactSendAgain;   // empty for a receiver that never sends again
-  std::vector<MonteCarloPoint> Points;  // their seeds are set when a run starts
+  std::vector<double> ExactSendAgain;      // empty for a receiver that never sends again
+  std::vector<MonteCarloPoint> Points;     // their seeds are set when a run starts
   std::vector<PointEstimator> Estimators;  // one per point
-  std::size_t LeftOut = 0;              // points of the options without a threshold
+  std::size_t LeftOut = 0;                 // points of the options without a threshold
   int PulsesPerPoint = 0;
   std::int64_t ErrorLimit = 0;
   PointMethod Method = PointMethod::Plain;

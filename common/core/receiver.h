@@ -2,8 +2,8 @@
 
 #include "common/core/curve_plan.h"
 #include "common/core/curve_point_estimate.h"
-#include "common/core/gaussian_tail_sampling.h"
 #include "common/core/decision_histogram.h"
+#include "common/core/gaussian_tail_sampling.h"
 #include "common/core/monte_carlo_point.h"
 #include "common/core/pdf_grid.h"
 #include "common/core/pulse_detection.h"

@@ -17,11 +17,11 @@ struct ChartPoint {
 };
 
 enum class SeriesKind {
-  Bar,       // a thin vertical bar from 0 to y at x
-  FastLine,  // a line through the points in order of x
-  Marker,    // a circle at each point, with a vertical error bar where the point has an interval
-  Diamond,   // a filled diamond at each point: a point told from the circles by its shape too
-  Square,    // a square at each point, with an error bar as a Marker: another kind of estimate
+  Bar,         // a thin vertical bar from 0 to y at x
+  FastLine,    // a line through the points in order of x
+  Marker,      // a circle at each point, with a vertical error bar where the point has an interval
+  Diamond,     // a filled diamond at each point: a point told from the circles by its shape too
+  Square,      // a square at each point, with an error bar as a Marker: another kind of estimate
   UpperBound,  // a filled triangle pointing down at each point: a value that lies at most there
 };
 

@@ -98,8 +98,8 @@ QCPGraph* ChartPlot::GraphFor(PointGraphs& series, QRgb colour) {
   }
   if (series.Kind == SeriesKind::Marker || series.Kind == SeriesKind::Square) {
     graph->setLineStyle(QCPGraph::lsNone);
-    const auto shape = series.Kind == SeriesKind::Marker ? QCPScatterStyle::ssCircle
-                                                         : QCPScatterStyle::ssSquare;
+    const auto shape =
+        series.Kind == SeriesKind::Marker ? QCPScatterStyle::ssCircle : QCPScatterStyle::ssSquare;
     graph->setScatterStyle(QCPScatterStyle(shape, pen, QBrush(Qt::white), 7));
     auto* bars = new QCPErrorBars(Widget->xAxis, Widget->yAxis);
     bars->setLayer(series.Layer);

@@ -2,9 +2,8 @@
 
 #include "common/core/snr_curve.h"
 
-#include <QMetaObject>
-
 #include <QLocale>
+#include <QMetaObject>
 
 #include <algorithm>
 #include <cmath>
@@ -64,8 +63,8 @@ QString CurveStatusText(CurveRunPhase phase, std::size_t pointCount,
     }
     status += QStringLiteral("; %1 pulses").arg(QLocale().toString(pulses));
     if (std::isfinite(plainPulses)) {
-      status += QStringLiteral(" (plain Monte-Carlo: %1)")
-                    .arg(QLocale().toString(plainPulses, 'g', 2));
+      status +=
+          QStringLiteral(" (plain Monte-Carlo: %1)").arg(QLocale().toString(plainPulses, 'g', 2));
     }
   }
   return status;
@@ -137,10 +136,10 @@ void CurveRun::Collect() {
   const std::size_t finished = run_->FinishedPointCount();
   for (std::size_t i = results_.size(); i < finished; ++i) {
     results_.push_back(run_->Result(i));
-    estimates_.push_back(i < estimators_.size()
-                             ? estimators_[i](results_.back())
-                             : PlainPointEstimate(results_.back(),
-                                                  page_.SimulatedSendAgainSeries != nullptr));
+    estimates_.push_back(
+        i < estimators_.size()
+            ? estimators_[i](results_.back())
+            : PlainPointEstimate(results_.back(), page_.SimulatedSendAgainSeries != nullptr));
   }
 }
 

@@ -12,8 +12,8 @@ namespace {
 
 struct Column {
   std::vector<double> Values;
-  bool Whole = false;         // counts, written as integers
-  std::vector<bool> Missing;  // cells left empty, where given
+  bool Whole = false;              // counts, written as integers
+  std::vector<bool> Missing;       // cells left empty, where given
   std::vector<std::string> Texts;  // a column of words instead of numbers, where not empty
 };
 

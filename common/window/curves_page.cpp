@@ -128,10 +128,9 @@ std::optional<double> ReadPercent(const QLineEdit& edit, Refusal refusal) {
   const std::optional<double> value = StrToFloat(text);
   if (value && *value > 0 && *value < 100) return value;
   if (refusal == Refusal::Tell) {
-    ShowMessage(value ? QStringLiteral("\"%1\" must lie above 0 and below 100")
-                            .arg(edit.accessibleName())
-                      : QStringLiteral("\"%1\": %2")
-                            .arg(edit.accessibleName(), InvalidFloatMessage(text)));
+    ShowMessage(
+        value ? QStringLiteral("\"%1\" must lie above 0 and below 100").arg(edit.accessibleName())
+              : QStringLiteral("\"%1\": %2").arg(edit.accessibleName(), InvalidFloatMessage(text)));
   }
   return std::nullopt;
 }
@@ -197,8 +196,8 @@ CurvesPage::CurvesPage(const CurvesPageLook& look, int width) {
 
   // How the points are simulated: a group of its own, with the stop that suits importance
   // sampling, which choosing it checks.
-  RadioPlain = AddRadio(GroupBoxCurve, "RadioPlain", QStringLiteral("Plain Monte-Carlo"), 8,
-                        kFourthRowTop);
+  RadioPlain =
+      AddRadio(GroupBoxCurve, "RadioPlain", QStringLiteral("Plain Monte-Carlo"), 8, kFourthRowTop);
   RadioImportance =
       AddRadio(GroupBoxCurve, "RadioImportance", QStringLiteral("Importance sampling"),
                RadioPlain->geometry().right() + 12, kFourthRowTop);
@@ -402,8 +401,8 @@ void CurvesPage::ShowExactCurve(std::span<const double> x, std::span<const doubl
 
 void CurvesPage::ClearSimulated() {
   simulated_ = {};
-  for (ChartSeries* series : {SimulatedErrorSeries, SimulatedSendAgainSeries,
-                              ImportanceErrorSeries, ImportanceSendAgainSeries, ErrorBoundSeries}) {
+  for (ChartSeries* series : {SimulatedErrorSeries, SimulatedSendAgainSeries, ImportanceErrorSeries,
+                              ImportanceSendAgainSeries, ErrorBoundSeries}) {
     if (series != nullptr) series->Clear();
   }
 }
@@ -413,8 +412,7 @@ void CurvesPage::DrawPoints(ChartSeries& series, const CurvePoints& points, bool
   series.Clear();
   for (std::size_t i = 0; i < points.X.size(); ++i) {
     const CurvePointEstimate& estimate = points.Estimates[i];
-    const RatioPoint point =
-        sendAgain ? estimate.SendAgain.value_or(RatioPoint{}) : estimate.Error;
+    const RatioPoint point = sendAgain ? estimate.SendAgain.value_or(RatioPoint{}) : estimate.Error;
     // A faded run shows its measured points; bounds are its own run's to show.
     if (point.Ratio > 0 && !point.UpperBound) {
       series.AddPointWithInterval(points.X[i], point.Ratio,
@@ -538,11 +536,15 @@ void CurvesPage::ShowRunSeed(std::uint64_t seed) {
 void CurvesPage::ShowStatus(const QString& text) { SetCaption(LabelCurveStatus, text); }
 
 void CurvesPage::SetRunning(bool running) {
-  const std::initializer_list<QWidget*> idle{
-      EditFromDb,        EditToDb,        EditStepDb,          SpinEditPulses, RadioFixedG1,
-      RadioBestG1,       RadioAgainstSnr, RadioAgainstSamples, EditFixedSnrDb, CheckBoxErrorStop,
-      SpinEditErrorStop, RadioPlain,      RadioImportance,     CheckBoxPrecisionStop,
-      EditRelativeError, DrawCurveBtn,    RunCurveBtn,         KeepCurveBtn};
+  const std::initializer_list<QWidget*> idle{EditFromDb,        EditToDb,
+                                             EditStepDb,        SpinEditPulses,
+                                             RadioFixedG1,      RadioBestG1,
+                                             RadioAgainstSnr,   RadioAgainstSamples,
+                                             EditFixedSnrDb,    CheckBoxErrorStop,
+                                             SpinEditErrorStop, RadioPlain,
+                                             RadioImportance,   CheckBoxPrecisionStop,
+                                             EditRelativeError, DrawCurveBtn,
+                                             RunCurveBtn,       KeepCurveBtn};
   // A focused control that is disabled hands the focus to the next enabled widget in the tab
   // chain, which may be the window's "Close": a second Space would then close the window. The
   // button that can be pressed next is enabled first and takes the focus itself.

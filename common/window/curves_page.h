@@ -109,10 +109,10 @@ class CurvesPage : public QWidget {
   QRadioButton* RadioBestG1 = nullptr;
   QCheckBox* CheckBoxErrorStop = nullptr;
   SpinEdit* SpinEditErrorStop = nullptr;
-  QRadioButton* RadioPlain = nullptr;       // "Plain Monte-Carlo", as the page starts
-  QRadioButton* RadioImportance = nullptr;  // "Importance sampling"
-  QCheckBox* CheckBoxPrecisionStop = nullptr;  // "Stop a point at" ... "% relative error"
-  QLineEdit* EditRelativeError = nullptr;      // the percentage, 10 as the page starts
+  QRadioButton* RadioPlain = nullptr;           // "Plain Monte-Carlo", as the page starts
+  QRadioButton* RadioImportance = nullptr;      // "Importance sampling"
+  QCheckBox* CheckBoxPrecisionStop = nullptr;   // "Stop a point at" ... "% relative error"
+  QLineEdit* EditRelativeError = nullptr;       // the percentage, 10 as the page starts
   QRadioButton* RadioAgainstSnr = nullptr;      // "Against SNR", the page's first curve
   QRadioButton* RadioAgainstSamples = nullptr;  // "Against Samples/Pulse"
   QLineEdit* EditFixedSnrDb = nullptr;          // "SNR (dB) :" of the Samples/Pulse curve
@@ -129,12 +129,12 @@ class CurvesPage : public QWidget {
   ChartSeries* ExactErrorSeries = nullptr;
   ChartSeries* ExactSendAgainSeries = nullptr;  // a receiver that sends again only
   ChartSeries* SimulatedErrorSeries = nullptr;
-  ChartSeries* SimulatedSendAgainSeries = nullptr;  // a receiver that sends again only
-  ChartSeries* ImportanceErrorSeries = nullptr;     // "Importance-sampled Pe"
+  ChartSeries* SimulatedSendAgainSeries = nullptr;   // a receiver that sends again only
+  ChartSeries* ImportanceErrorSeries = nullptr;      // "Importance-sampled Pe"
   ChartSeries* ImportanceSendAgainSeries = nullptr;  // a receiver that sends again only
-  ChartSeries* ErrorBoundSeries = nullptr;  // "Pe upper bound (no error)"
-  ChartSeries* LastRunErrorSeries = nullptr;        // "Last run (other settings)"
-  ChartSeries* LastRunSendAgainSeries = nullptr;    // a receiver that sends again only
+  ChartSeries* ErrorBoundSeries = nullptr;           // "Pe upper bound (no error)"
+  ChartSeries* LastRunErrorSeries = nullptr;         // "Last run (other settings)"
+  ChartSeries* LastRunSendAgainSeries = nullptr;     // a receiver that sends again only
   // The kept curves, newest first: the exact Pe and the points of each.
   std::array<ChartSeries*, kMaxKeptCurves> KeptExactSeries{};
   std::array<ChartSeries*, kMaxKeptCurves> KeptPointSeries{};

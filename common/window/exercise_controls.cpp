@@ -100,8 +100,8 @@ void CheckAnotherRadio(QAbstractButton& button) {
   if (button.group() != nullptr) {
     others = button.group()->buttons();
   } else if (button.parentWidget() != nullptr) {
-    for (QAbstractButton* sibling : button.parentWidget()->findChildren<QAbstractButton*>(
-             Qt::FindDirectChildrenOnly)) {
+    for (QAbstractButton* sibling :
+         button.parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
       if (sibling->autoExclusive() && sibling->group() == nullptr) others.push_back(sibling);
     }
   }
@@ -116,19 +116,18 @@ void CheckAnotherRadio(QAbstractButton& button) {
 }  // namespace
 
 ExerciseControl CheckControl(std::string name, QAbstractButton& button) {
-  return {
-      .Rule = {.Name = std::move(name), .Kind = SettingKind::Bool},
-      .Read =
-          [&button] {
-            return ControlReading{button.isChecked(), {}};
-          },
-      .Apply =
-          [&button](const SettingValue& value) {
-            const bool checked = std::get<bool>(value);
-            if (!checked && button.isChecked()) CheckAnotherRadio(button);
-            button.setChecked(checked);
-          },
-      .Widget = &button};
+  return {.Rule = {.Name = std::move(name), .Kind = SettingKind::Bool},
+          .Read =
+              [&button] {
+                return ControlReading{button.isChecked(), {}};
+              },
+          .Apply =
+              [&button](const SettingValue& value) {
+                const bool checked = std::get<bool>(value);
+                if (!checked && button.isChecked()) CheckAnotherRadio(button);
+                button.setChecked(checked);
+              },
+          .Widget = &button};
 }
 
 ExerciseControl SeedEditControl(std::string name, QLineEdit& edit) {

@@ -203,8 +203,9 @@ TEST(CurvesComparison, DataHoldEveryPointWithItsCounts) {
   ASSERT_EQ(lines.size(), 4);
   expectRows(lines, 2);
   // A point without errors: its upper bound from 0, and the method says so.
-  EXPECT_TRUE(lines[3].endsWith(",40,0,1000,0.002991249545095296,0,0.002991249545095296,"
-                                "\"plain, upper bound\""))
+  EXPECT_TRUE(
+      lines[3].endsWith(",40,0,1000,0.002991249545095296,0,0.002991249545095296,"
+                        "\"plain, upper bound\""))
       << lines[3].toStdString();
   EXPECT_TRUE(lines[1].endsWith(",plain")) << lines[1].toStdString();
 

@@ -138,7 +138,8 @@ TEST_P(GainCurvePage, DrawsRunsAndExportsAgainstSamplesPerPulseAndSwitchesBack) 
     for (std::size_t i = 0; i < samples.size(); ++i) {
       EXPECT_EQ(CsvNumber(rows[i + 1].at(exactX)), x[i]);
       EXPECT_EQ(CsvNumber(rows[i + 1].at(pointX)), x[i]);
-      EXPECT_EQ(CsvNumber(rows[i + 1].at(errors)), static_cast<double>(run.Estimates[i].Counts.Errors));
+      EXPECT_EQ(CsvNumber(rows[i + 1].at(errors)),
+                static_cast<double>(run.Estimates[i].Counts.Errors));
     }
 
     page.RadioAgainstSnr->click();
