@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,13 +71,13 @@ void WriteLine(std::FILE* out, const QString& text) {
 int RunCurveCommand(const CurveCommand& command, std::FILE* messages) {
   // Whatever the window would show in a message box goes to the messages instead.
   bool refused = false;
-  SetMessageHandler([&](const QString& text) {
+  struct RestoreHandler {
+    std::function<void(const QString&)> Previous;
+    ~RestoreHandler() { SetMessageHandler(std::move(Previous)); }
+  } restoreHandler{SetMessageHandler([&](const QString& text) {
     refused = true;
     WriteLine(messages, text);
-  });
-  struct RestoreDialogs {
-    ~RestoreDialogs() { SetMessageHandler({}); }
-  } restoreDialogs;
+  })};
 
   QString message;
   const std::unique_ptr<ExerciseWindow> window = OpenExerciseWindow(command.ExerciseFile, message);

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <utility>
+
 namespace trelvane {
 
 namespace {
@@ -21,8 +23,8 @@ void ShowMessage(const QString& text) {
                            text);
 }
 
-void SetMessageHandler(std::function<void(const QString&)> handler) {
-  Recorder() = std::move(handler);
+std::function<void(const QString&)> SetMessageHandler(std::function<void(const QString&)> handler) {
+  return std::exchange(Recorder(), std::move(handler));
 }
 
 }  // namespace trelvane

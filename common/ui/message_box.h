@@ -12,8 +12,9 @@ namespace trelvane {
 void ShowMessage(const QString& text);
 
 // Replaces the dialog by a handler, for a run without windows that writes its messages where its
-// user reads them; an empty function restores the dialog.
-void SetMessageHandler(std::function<void(const QString&)> handler);
+// user reads them; an empty function restores the dialog. Returns the handler it replaces, for
+// the run to restore when it ends.
+std::function<void(const QString&)> SetMessageHandler(std::function<void(const QString&)> handler);
 
 // The same, for tests that record the messages.
 inline void SetMessageRecorderForTesting(std::function<void(const QString&)> recorder) {

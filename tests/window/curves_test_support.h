@@ -3,6 +3,7 @@
 // Helpers of the Curves page tests: setting the page's options, a fixed run seed, and waiting for
 // a run while the event loop goes on, as it does for a user.
 
+#include "common/core/csv_writer.h"
 #include "common/window/exercise_window.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace trelvane::testing {
 
@@ -47,6 +50,23 @@ inline bool RunEventLoopUntil(const std::function<bool()>& done) {
 // Runs the event loop until the window's curve run has ended.
 inline bool WaitForCurveRun(ExerciseWindow& form) {
   return RunEventLoopUntil([&] { return !form.CurveRunning(); });
+}
+
+// The rows of a table as CSV lines, the header first.
+inline QStringList CsvLines(const CsvTable& table) {
+  std::string header;
+  for (std::size_t i = 0; i < table.Header.size(); ++i) {
+    if (i > 0) header += ',';
+    AppendCsvField(header, table.Header[i]);
+  }
+  QStringList lines{QString::fromStdString(header)};
+  for (std::size_t row = 0; row < table.RowCount; ++row) {
+    std::string line;
+    CsvRow cells(line);
+    table.FillRow(row, cells);
+    lines.append(QString::fromStdString(line));
+  }
+  return lines;
 }
 
 }  // namespace trelvane::testing

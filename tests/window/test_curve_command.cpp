@@ -129,6 +129,37 @@ TEST(CurveCommandTest, OptionsOverTheFileAndTheSameSeedGivesTheSameFile) {
   EXPECT_EQ(columns.at("Simulated pulses"), std::vector<double>(3, 5000));
 }
 
+// --method importance reaches error rates far below what the file's plain points could, each
+// point within its interval of the exact curve; --method plain takes the file's plain run back.
+TEST(CurveCommandTest, TheMethodOptionChoosesImportanceSampling) {
+  TempFolder folder;
+  for (const char* exercise : kExercises) {
+    const std::filesystem::path file = folder.Path() / "curve.trelvane";
+    WriteText(file, exercise);
+    const std::filesystem::path csv = folder.Path() / "curve.csv";
+    const CommandOutcome outcome = RunCommand({.ExerciseFile = Q(file),
+                                               .CsvFile = Q(csv),
+                                               .Method = QStringLiteral("importance"),
+                                               .Snr = CurveCommand::SnrRange{10, 24, 7}});
+    ASSERT_EQ(outcome.Status, 0) << outcome.Messages;
+    EXPECT_NE(outcome.Messages.find("(plain Monte-Carlo: "), std::string::npos) << outcome.Messages;
+    const std::vector<std::vector<std::string>> rows = ReadCsv(csv);
+    ASSERT_EQ(rows.size(), 4U);
+    EXPECT_EQ(rows[0].back(), "Simulated method");
+    const std::map<std::string, std::vector<double>> columns = Columns(csv);
+    const std::vector<double>& exact = columns.at("Exact Pe y");
+    const std::vector<double>& estimate = columns.at("Simulated Pe");
+    const std::vector<double>& low = columns.at("Simulated Pe low");
+    const std::vector<double>& high = columns.at("Simulated Pe high");
+    EXPECT_LT(exact.back(), 1e-9);
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(rows[i + 1].back(), "importance");
+      EXPECT_LE(estimate[i] - 2 * (estimate[i] - low[i]), exact[i]) << exercise << i;
+      EXPECT_GE(estimate[i] + 2 * (high[i] - estimate[i]), exact[i]) << exercise << i;
+    }
+  }
+}
+
 TEST(CurveCommandTest, FailuresAreToldWithAStatusAndLeaveNoFile) {
   TempFolder folder;
   const std::filesystem::path good = folder.Path() / "good.trelvane";

@@ -143,23 +143,6 @@ TEST(CurvesComparison, KeptCurvesAreNamedAfterTheirSettings) {
   EXPECT_TRUE(messages.Messages().isEmpty());
 }
 
-// The rows of a table as CSV lines, the header first.
-QStringList CsvLines(const CsvTable& table) {
-  std::string header;
-  for (std::size_t i = 0; i < table.Header.size(); ++i) {
-    if (i > 0) header += ',';
-    AppendCsvField(header, table.Header[i]);
-  }
-  QStringList lines{QString::fromStdString(header)};
-  for (std::size_t row = 0; row < table.RowCount; ++row) {
-    std::string line;
-    CsvRow cells(line);
-    table.FillRow(row, cells);
-    lines.append(QString::fromStdString(line));
-  }
-  return lines;
-}
-
 QString Number(double value) {
   std::string text;
   AppendCsvNumber(text, value);
