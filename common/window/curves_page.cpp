@@ -36,6 +36,10 @@ constexpr int kPageBottom = 542;
 constexpr int kMaxPulsesPerPoint = 1'000'000'000;
 constexpr int kDefaultErrorLimit = 100;
 constexpr double kDefaultRelativeErrorPercent = 10;
+// The top of the SNR range as the page starts, and as importance sampling takes it: far enough
+// for error probabilities of 1e-12 and below, which only importance sampling can simulate.
+constexpr double kPlainToDb = 15;
+constexpr double kImportanceToDb = 25;
 
 QLineEdit* AddDbEdit(QWidget* group, const char* labelName, const QString& caption,
                      const char* name, const QString& accessibleName, int labelX, int editX,
@@ -146,7 +150,7 @@ CurvesPage::CurvesPage(const CurvesPageLook& look, int width) {
   EditFromDb = AddDbEdit(GroupBoxCurve, "LabelFromDb", QStringLiteral("From (dB) :"), "EditFromDb",
                          QStringLiteral("From (dB)"), 8, 78, QStringLiteral("-5"));
   EditToDb = AddDbEdit(GroupBoxCurve, "LabelToDb", QStringLiteral("To (dB) :"), "EditToDb",
-                       QStringLiteral("To (dB)"), 132, 184, QStringLiteral("15"));
+                       QStringLiteral("To (dB)"), 132, 184, FloatToStr(kPlainToDb));
   EditStepDb = AddDbEdit(GroupBoxCurve, "LabelStepDb", QStringLiteral("Step (dB) :"), "EditStepDb",
                          QStringLiteral("Step (dB)"), 238, 305, QStringLiteral("1"));
   MakeLabel(GroupBoxCurve, "LabelPulses", QStringLiteral("Pulses / point :"), 362,
@@ -219,8 +223,14 @@ CurvesPage::CurvesPage(const CurvesPageLook& look, int width) {
   EditRelativeError->setGeometry(480, kFourthRowTop - 1, 44, kInputHeight);
   MakeLabel(GroupBoxCurve, "LabelRelativeError", QStringLiteral("% relative error"), 528,
             kFourthRowTop + 3);
+  // Each method has the top of its range: a range end still at one method's value takes the
+  // other's when the method changes, one the user typed stays.
   connect(RadioImportance, &QRadioButton::toggled, this, [this](bool checked) {
     if (checked) CheckBoxPrecisionStop->setChecked(true);
+    const double from = checked ? kPlainToDb : kImportanceToDb;
+    if (StrToFloat(EditToDb->text()) == from) {
+      EditToDb->setText(FloatToStr(checked ? kImportanceToDb : kPlainToDb));
+    }
   });
 
   DrawCurveBtn = MakeButton(GroupBoxCurve, "DrawCurveBtn", QStringLiteral("Draw"),

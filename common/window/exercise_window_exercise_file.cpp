@@ -46,6 +46,9 @@ void ExerciseWindow::AddSharedExerciseControls() {
   theory.push_back(CheckControl("UseSeed", *TabSheet3->CheckBoxUseSeed));
 
   auto& curves = exerciseControls_[kCurvesPage];
+  // The method first: choosing importance sampling checks the precision stop and moves the top of
+  // the range, and the file's own values of those must come after it.
+  curves.push_back(CheckControl("ImportanceSampling", *TabSheet4->RadioImportance));
   curves.push_back(NumberEditControl("FromDb", *TabSheet4->EditFromDb));
   curves.push_back(NumberEditControl("ToDb", *TabSheet4->EditToDb));
   curves.push_back(NumberEditControl("StepDb", *TabSheet4->EditStepDb));
@@ -55,8 +58,6 @@ void ExerciseWindow::AddSharedExerciseControls() {
   curves.push_back(SpinControl("PulsesPerPoint", *TabSheet4->SpinEditPulses));
   curves.push_back(CheckControl("ErrorStop", *TabSheet4->CheckBoxErrorStop));
   curves.push_back(SpinControl("ErrorLimit", *TabSheet4->SpinEditErrorStop));
-  // The method before the stop: choosing importance sampling checks the stop.
-  curves.push_back(CheckControl("ImportanceSampling", *TabSheet4->RadioImportance));
   curves.push_back(CheckControl("PrecisionStop", *TabSheet4->CheckBoxPrecisionStop));
   curves.push_back(NumberEditControl("RelativeErrorPercent", *TabSheet4->EditRelativeError));
 }

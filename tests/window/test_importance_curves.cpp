@@ -161,6 +161,40 @@ TEST(ImportanceCurveSettings, ExerciseSettingsSetAndClearTheRadioButtons) {
   EXPECT_FALSE(page.RadioImportance->isChecked());
   EXPECT_TRUE(page.RadioFixedG1->isChecked());
   EXPECT_TRUE(page.RadioAgainstSnr->isChecked());
+
+  // The top of the range follows the method while it is the method's own; a file's wins.
+  EXPECT_EQ(page.EditToDb->text(), "15");
+  form.ApplySettings({{"ImportanceSampling", true}});
+  EXPECT_EQ(page.EditToDb->text(), "25");
+  form.ApplySettings({{"ImportanceSampling", false}});
+  EXPECT_EQ(page.EditToDb->text(), "15");
+  form.ApplySettings({{"ImportanceSampling", true}, {"ToDb", 15.0}});
+  EXPECT_EQ(page.EditToDb->text(), "15");
+  page.EditToDb->setText("18");
+  page.RadioPlain->click();
+  EXPECT_EQ(page.EditToDb->text(), "18");
+}
+
+// With importance sampling the page's default range reaches error probabilities of 1e-12 and
+// below, every point at 10 % relative error with at most 100,000 pulses.
+TEST(ImportanceCurveSettings, TheDefaultRangeReachesRareErrors) {
+  ScopedLocale locale(PointLocale());
+  for (const WindowCase& c : kWindows) {
+    SCOPED_TRACE(c.Name);
+    const std::unique_ptr<ExerciseWindow> form = c.Make();
+    CurvesPage& page = *form->TabSheet4;
+    UseSeed(*form, 3);
+    page.RadioImportance->click();
+    form->PageControl1->setCurrentWidget(&page);
+    page.RunCurveBtn->click();
+    ASSERT_TRUE(WaitForCurveRun(*form));
+    EXPECT_LT(ValueAt(*page.ExactErrorSeries, 25), 1e-12);
+    ASSERT_EQ(page.SimulatedPoints().Estimates.size(), 31U);
+    for (const CurvePointEstimate& point : page.SimulatedPoints().Estimates) {
+      EXPECT_TRUE(point.TargetMet);
+      EXPECT_LE(point.Pulses, 100'000);
+    }
+  }
 }
 
 }  // namespace
