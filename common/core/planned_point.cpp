@@ -12,12 +12,14 @@ PlannedPoint PlanCurvePoint(const Receiver& receiver, const ReceiverSettings& se
                                 .MaxPulses = options.PulsesPerPoint};
     // The block's worker writes the point before its block counts as decided; the run's owner
     // reads it only once the point is finished, which the run publishes after its last block.
+    // The run counts the point as the one pulse of its one block, so that its progress goes by
+    // points; the pulses the point drew are the estimate's.
     auto computed = std::make_shared<CurvePointEstimate>();
     MonteCarloPoint run{.DecideBlock =
                             [sample = receiver.ImportanceSamplerAt(settings, target), computed](
-                                Xoshiro256PlusPlus& engine, std::int64_t, std::int64_t) {
+                                Xoshiro256PlusPlus& engine, std::int64_t, std::int64_t pulses) {
                               *computed = sample(engine());
-                              return MonteCarloCounts{.Pulses = computed->Pulses};
+                              return MonteCarloCounts{.Pulses = pulses};
                             },
                         .Pulses = 1};
     return {std::move(run), [computed](const MonteCarloPointResult&) { return *computed; }};

@@ -7,12 +7,14 @@
 #include "common/core/monte_carlo_run.h"
 #include "common/core/rare_event_intervals.h"
 #include "project_two/core/on_off_monte_carlo.h"
+#include "project_two/core/on_off_receiver.h"
 #include "project_two/core/on_off_theory.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace trelvane {
 namespace {
@@ -117,6 +119,55 @@ TEST(ImportanceRatio, AnEstimateOfZeroIsAnUpperBound) {
       ImportanceRatio({.Estimate = 0, .StandardError = 1e-7, .Interval = {0, 2e-7}, .Pulses = 9});
   EXPECT_TRUE(none.UpperBound);
   EXPECT_EQ(none.Ratio, 2e-7);
+}
+
+// Planned as the Curves page plans them: an importance-sampled point is one block that computes
+// the receiver's sampler from its own stream (the same run seed, the same point, whatever the
+// threads), whose progress counts one pulse, and a plain point under a relative error stop ends at
+// the errors that give it, or earlier at the page's own error stop.
+TEST(PlanCurvePoint, PlansEachMethodAsThePageRunsIt) {
+  const OnOffReceiver receiver;
+  const ReceiverSettings settings = OnOffAt(1e-9);
+  CurveOptions options;
+  options.PulsesPerPoint = 100'000;
+  options.Method = PointMethod::Importance;
+  options.RelativeErrorStop = 0.1;
+  std::vector<CurvePointEstimate> byThreads;
+  for (const int threads : {1, 2}) {
+    std::vector<PlannedPoint> planned;
+    std::vector<MonteCarloPoint> points;
+    for (std::uint64_t seed = 0; seed < 3; ++seed) {
+      planned.push_back(PlanCurvePoint(receiver, settings, options));
+      planned.back().Run.Seed = seed;
+      points.push_back(planned.back().Run);
+    }
+    MonteCarloRun run(points, threads);
+    run.Wait();
+    EXPECT_EQ(run.PulsesDone(), run.TotalPulses());
+    EXPECT_EQ(run.TotalPulses(), 3);
+    for (std::size_t i = 0; i < planned.size(); ++i) {
+      const CurvePointEstimate point = planned[i].Estimate(run.Result(i));
+      EXPECT_EQ(point.Method, PointMethod::Importance);
+      EXPECT_TRUE(point.TargetMet);
+      EXPECT_GT(point.Pulses, 1);
+      EXPECT_NEAR(point.Error.Ratio, 1e-9, 5 * 1e-10);
+      byThreads.push_back(point);
+    }
+  }
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(byThreads[i].Error.Ratio, byThreads[i + 3].Error.Ratio);
+    EXPECT_EQ(byThreads[i].Pulses, byThreads[i + 3].Pulses);
+  }
+  EXPECT_NE(byThreads[0].Error.Ratio, byThreads[1].Error.Ratio);
+
+  options.Method = PointMethod::Plain;
+  options.PulsesPerPoint = 1'000'000'000;
+  EXPECT_EQ(PlanCurvePoint(receiver, OnOffAt(1e-3), options).Run.ErrorLimit, 100);
+  options.ErrorLimit = 30;
+  EXPECT_EQ(PlanCurvePoint(receiver, OnOffAt(1e-3), options).Run.ErrorLimit, 30);
+  options.RelativeErrorStop.reset();
+  options.ErrorLimit = 0;
+  EXPECT_EQ(PlanCurvePoint(receiver, OnOffAt(1e-3), options).Run.ErrorLimit, 0);
 }
 
 }  // namespace
