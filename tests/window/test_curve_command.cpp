@@ -207,18 +207,19 @@ TEST(CurveCommandTest, TheProgramEndsWithTheCommandsStatus) {
   TempFolder folder;
   const std::filesystem::path file = folder.Path() / "curve.trelvane";
   WriteText(file, kExercises[1]);
-  std::string fileArgument = file.string();
-  std::string csvArgument = (folder.Path() / "curve.csv").string();
-  std::vector<std::string> arguments = {"trelvane", "--curve", fileArgument, "--csv", csvArgument,
-                                        "--snr",    "0:2:1",   "--pulses",   "2000"};
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  EXPECT_EQ(RunTrelvane(static_cast<int>(argv.size()), argv.data()), 0);
-  EXPECT_TRUE(std::filesystem::exists(csvArgument));
-  arguments[2] = (folder.Path() / "missing.trelvane").string();
-  argv.clear();
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  EXPECT_EQ(RunTrelvane(static_cast<int>(argv.size()), argv.data()), 1);
+  const std::filesystem::path csv = folder.Path() / "curve.csv";
+  const auto run = [&csv](const std::filesystem::path& exercise) {
+    std::vector<std::string> arguments = {"trelvane", "--curve",    exercise.string(),
+                                          "--csv",    csv.string(), "--snr",
+                                          "0:2:1",    "--pulses",   "2000"};
+    std::vector<char*> argv;
+    argv.reserve(arguments.size());
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    return RunTrelvane(static_cast<int>(argv.size()), argv.data());
+  };
+  EXPECT_EQ(run(file), 0);
+  EXPECT_TRUE(std::filesystem::exists(csv));
+  EXPECT_EQ(run(folder.Path() / "missing.trelvane"), 1);
 }
 
 }  // namespace
