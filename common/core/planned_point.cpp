@@ -22,7 +22,12 @@ PlannedPoint PlanCurvePoint(const Receiver& receiver, const ReceiverSettings& se
                               return MonteCarloCounts{.Pulses = pulses};
                             },
                         .Pulses = 1};
-    return {std::move(run), [computed](const MonteCarloPointResult&) { return *computed; }};
+    return {std::move(run), [computed, stops = options.RelativeErrorStop.has_value()](
+                                const MonteCarloPointResult&) {
+              CurvePointEstimate point = *computed;
+              point.TargetMet = point.TargetMet || !stops;
+              return point;
+            }};
   }
   std::int64_t errorLimit = options.ErrorLimit;
   if (options.RelativeErrorStop) {

@@ -131,7 +131,7 @@ class Receiver {
 
   // Pe against SNR for the "Simulation" page's settings: at each SNR of the options the noise
   // deviation of that SNR, the threshold by the options' rule, the exact values and the
-  // Monte-Carlo point (seed 0) of the options' pulses and error stop.
+  // simulated point of the options' method, pulses and stops (PlanCurvePoint).
   virtual CurvePlan PlanCurve(const ReceiverSettings& page, const CurveOptions& options) const = 0;
 
   // Whether a pulse may be sent again, so that a simulated point has a send-again ratio.
@@ -153,9 +153,9 @@ class Receiver {
 // - plain: MonteCarloPointAt of the options' pulses, stopped at the options' error stop or at the
 //   errors that give the relative error stop (ErrorLimitForRelativeError), whichever comes first;
 //   read by PlainPointEstimate;
-// - importance sampling: one block that computes ImportancePointAt from a seed drawn from the
-//   point's own stream (ImportanceSamplerAt), to the relative error stop (or none) within the
-//   options' pulses.
+// - importance sampling: one block that runs the receiver's ImportanceSamplerAt from a seed drawn
+//   from the point's own stream, to the relative error stop within the options' pulses; without a
+//   stop it draws all of them, and its point counts as having met the precision asked (none).
 PlannedPoint PlanCurvePoint(const Receiver& receiver, const ReceiverSettings& settings,
                             const CurveOptions& options);
 

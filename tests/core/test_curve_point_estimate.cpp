@@ -160,8 +160,19 @@ TEST(PlanCurvePoint, PlansEachMethodAsThePageRunsIt) {
   }
   EXPECT_NE(byThreads[0].Error.Ratio, byThreads[1].Error.Ratio);
 
+  // Without a stop a point draws the pulses it may, and nothing was asked that it could miss.
+  options.RelativeErrorStop.reset();
+  options.PulsesPerPoint = 3000;
+  PlannedPoint unstopped = PlanCurvePoint(receiver, settings, options);
+  const CurvePointEstimate drawn = unstopped.Estimate(RunMonteCarloPoint(unstopped.Run, 1));
+  EXPECT_GT(drawn.Pulses, 2500);
+  EXPECT_LE(drawn.Pulses, 3000);
+  EXPECT_TRUE(drawn.TargetMet);
+  EXPECT_LT(drawn.Error.RelativeError, 0.1);
+
   options.Method = PointMethod::Plain;
   options.PulsesPerPoint = 1'000'000'000;
+  options.RelativeErrorStop = 0.1;
   EXPECT_EQ(PlanCurvePoint(receiver, OnOffAt(1e-3), options).Run.ErrorLimit, 100);
   options.ErrorLimit = 30;
   EXPECT_EQ(PlanCurvePoint(receiver, OnOffAt(1e-3), options).Run.ErrorLimit, 30);
