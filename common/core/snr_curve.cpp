@@ -56,11 +56,4 @@ std::uint64_t CurvePointSeed(std::uint64_t runSeed, std::size_t point) {
                                                             kSplitMixIncrement);
 }
 
-RatioEstimate EstimateRatio(long long count, long long trials) {
-  RatioEstimate estimate;
-  estimate.Interval = WilsonInterval(count, trials);
-  if (trials > 0) estimate.Ratio = static_cast<double>(count) / static_cast<double>(trials);
-  return estimate;
-}
-
 }  // namespace trelvane

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "common/core/wilson_interval.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -58,13 +56,5 @@ double DeviationAtSnrChange(double deviation, double changeDb);
 // sequence started at runSeed, so distinct points get unrelated seeds and a run's seed repeats
 // all of them.
 std::uint64_t CurvePointSeed(std::uint64_t runSeed, std::size_t point);
-
-// A ratio measured as `count` events in `trials` trials, with its Wilson 95 % interval. No trials
-// give a ratio of 0 and the interval [0, 1].
-struct RatioEstimate {
-  double Ratio = 0;
-  ConfidenceInterval Interval;
-};
-RatioEstimate EstimateRatio(long long count, long long trials);
 
 }  // namespace trelvane

@@ -1,5 +1,6 @@
 #include "common/window/theory_page.h"
 
+#include "common/core/wilson_interval.h"
 #include "common/ui/active_palette.h"
 #include "common/ui/csv_export.h"
 #include "common/ui/exportable_chart.h"

@@ -7,6 +7,7 @@
 #include "common/core/decision_value.h"
 #include "common/core/monte_carlo_run.h"
 #include "common/core/snr_curve.h"
+#include "common/core/wilson_interval.h"
 #include "project_one/core/antipodal_curves.h"
 #include "project_one/core/antipodal_monte_carlo.h"
 #include "project_two/core/on_off_curves.h"
@@ -30,8 +31,7 @@ int Covered(const std::vector<MonteCarloPointResult>& results, double expected) 
   int covered = 0;
   for (const MonteCarloPointResult& result : results) {
     EXPECT_EQ(result.Counts.Pulses, kPulses);
-    const ConfidenceInterval interval =
-        EstimateRatio(result.Counts.Errors, result.Counts.Pulses).Interval;
+    const ConfidenceInterval interval = WilsonInterval(result.Counts.Errors, result.Counts.Pulses);
     covered += interval.Low <= expected && expected <= interval.High;
   }
   return covered;

@@ -6,6 +6,7 @@
 #include "common/core/gaussian_tail.h"
 #include "common/core/monte_carlo_run.h"
 #include "common/core/rare_event_intervals.h"
+#include "common/core/wilson_interval.h"
 #include "project_two/core/on_off_monte_carlo.h"
 #include "project_two/core/on_off_receiver.h"
 #include "project_two/core/on_off_theory.h"

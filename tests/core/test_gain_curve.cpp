@@ -5,6 +5,7 @@
 #include "common/core/gain_curve.h"
 #include "common/core/monte_carlo_run.h"
 #include "common/core/snr_curve.h"
+#include "common/core/wilson_interval.h"
 #include "project_one/core/antipodal_receiver.h"
 #include "project_one/core/antipodal_theory.h"
 #include "project_two/core/on_off_receiver.h"
@@ -185,9 +186,8 @@ TEST(GainCurveTest, SeededPointsAgreeWithTheExactCurve) {
       const MonteCarloCounts& counts = results[i].Counts;
       ASSERT_EQ(counts.Pulses, kPointPulses);
       if (counts.Errors > 0) ++withErrors;
-      const RatioEstimate estimate = EstimateRatio(counts.Errors, counts.Pulses);
-      if (estimate.Interval.Low <= plan.ExactError[i] &&
-          plan.ExactError[i] <= estimate.Interval.High) {
+      const ConfidenceInterval interval = WilsonInterval(counts.Errors, counts.Pulses);
+      if (interval.Low <= plan.ExactError[i] && plan.ExactError[i] <= interval.High) {
         ++inside;
       }
     }

@@ -112,19 +112,5 @@ TEST(SnrCurveTest, PointSeedsFollowSplitMix64) {
   EXPECT_EQ(seeds.size(), 2000U);
 }
 
-TEST(SnrCurveTest, EstimateIsTheRatioWithItsWilsonInterval) {
-  const RatioEstimate estimate = EstimateRatio(37, 1000);
-  EXPECT_EQ(estimate.Ratio, 0.037);
-  const ConfidenceInterval wilson = WilsonInterval(37, 1000);
-  EXPECT_EQ(estimate.Interval.Low, wilson.Low);
-  EXPECT_EQ(estimate.Interval.High, wilson.High);
-  EXPECT_EQ(EstimateRatio(0, 65536).Ratio, 0.0);
-  EXPECT_EQ(EstimateRatio(0, 65536).Interval.Low, 0.0);
-  const RatioEstimate none = EstimateRatio(0, 0);
-  EXPECT_EQ(none.Ratio, 0.0);
-  EXPECT_EQ(none.Interval.Low, 0.0);
-  EXPECT_EQ(none.Interval.High, 1.0);
-}
-
 }  // namespace
 }  // namespace trelvane

@@ -2,6 +2,7 @@
 // start to end on a page that is hidden and then shown, cancelled, or stopped as a closing window
 // stops it. The points decide no pulses: their counts are made up, so every shown ratio is known
 // exactly.
+#include "common/core/curve_point_estimate.h"
 #include "common/core/snr_curve.h"
 #include "common/window/curve_run.h"
 #include "curves_test_support.h"
@@ -107,7 +108,7 @@ std::vector<std::vector<double>> Shown(const ChartSeries& series) {
   return shown;
 }
 
-std::vector<double> Expected(double snrDb, const RatioEstimate& estimate) {
+std::vector<double> Expected(double snrDb, const RatioPoint& estimate) {
   return {snrDb, estimate.Ratio, estimate.Interval.Low, estimate.Interval.High};
 }
 
@@ -149,10 +150,10 @@ TEST_F(CurveRunTest, AHiddenPageCatchesUpWhenShown) {
   run.ShowPoints();
   const std::int64_t pulses = kMonteCarloBlockPulses;
   EXPECT_EQ(Shown(*page_.SimulatedErrorSeries),
-            (std::vector<std::vector<double>>{Expected(-5, EstimateRatio(655, pulses)),
-                                              Expected(0, EstimateRatio(2, 2 * pulses))}));
+            (std::vector<std::vector<double>>{Expected(-5, PlainRatio(655, pulses, false)),
+                                              Expected(0, PlainRatio(2, 2 * pulses, false))}));
   EXPECT_EQ(Shown(*page_.SimulatedSendAgainSeries),
-            (std::vector<std::vector<double>>{Expected(-5, EstimateRatio(65, pulses))}));
+            (std::vector<std::vector<double>>{Expected(-5, PlainRatio(65, pulses, false))}));
   EXPECT_EQ(page_.CurveGauge->Progress(), 100);
   EXPECT_EQ(page_.LabelCurveStatus->text(),
             "3 points simulated, 1 without errors (upper bounds), no threshold at 2 SNRs");
