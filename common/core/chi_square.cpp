@@ -1,10 +1,10 @@
 #include "common/core/chi_square.h"
 
-#include <array>
+#include "common/core/log_gamma.h"
+
 #include <cassert>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <vector>
 
 namespace trelvane {
@@ -13,22 +13,6 @@ namespace {
 
 constexpr int kMaxTerms = 1000;
 constexpr double kRelativeTolerance = 1e-16;
-
-// ln Gamma(a) for a > 0 by Lanczos' approximation (g = 7, nine terms; relative error some 1e-15).
-// Our own, because std::lgamma writes the global signgam and is not safe on several threads.
-double LogGamma(double a) {
-  if (a < 0.5) return LogGamma(a + 1.0) - std::log(a);  // Gamma(a + 1) = a Gamma(a)
-  constexpr std::array<double, 9> kTerms{
-      0.99999999999980993,  676.5203681218851,     -1259.1392167224028,
-      771.32342877765313,   -176.61502916214059,   12.507343278686905,
-      -0.13857109526572012, 9.9843695780195716e-6, 1.5056327351493116e-7};
-  constexpr double kG = 7.0;
-  const double x = a - 1.0;
-  double sum = kTerms[0];
-  for (std::size_t i = 1; i < kTerms.size(); ++i) sum += kTerms[i] / (x + static_cast<double>(i));
-  const double t = x + kG + 0.5;
-  return 0.5 * std::log(2.0 * std::numbers::pi) + (x + 0.5) * std::log(t) - t + std::log(sum);
-}
 
 // P(a, x) by its power series; converges quickly for x < a + 1.
 double LowerGammaSeries(double a, double x) {

@@ -1,9 +1,10 @@
 #include "common/core/incomplete_beta.h"
 
+#include "common/core/log_gamma.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <math.h>  // lgamma_r
 
 namespace trelvane {
 
@@ -42,13 +43,6 @@ double BetaContinuedFraction(double a, double b, double x) {
     if (std::abs(step - 1.0) < kEpsilon) break;
   }
   return fraction;
-}
-
-// ln Gamma(x) for x > 0 by the C library's reentrant lgamma_r: std::lgamma writes the global
-// signgam and is not safe on several threads.
-double LogGamma(double x) {
-  int sign = 0;
-  return ::lgamma_r(x, &sign);
 }
 
 // The part of Stirling's series for ln Gamma(x) beyond its leading terms:

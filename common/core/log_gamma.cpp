@@ -1,0 +1,12 @@
+#include "common/core/log_gamma.h"
+
+#include <math.h>  // lgamma_r
+
+namespace trelvane {
+
+double LogGamma(double x) {
+  int sign = 0;
+  return ::lgamma_r(x, &sign);
+}
+
+}  // namespace trelvane
