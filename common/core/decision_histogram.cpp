@@ -15,21 +15,18 @@ namespace trelvane {
 namespace {
 
 #if TRELVANE_HAVE_AVX2_PATH
-bool HasAvx2() {
-  static const bool hasAvx2 = __builtin_cpu_supports("avx2");
-  return hasAvx2;
+bool HasAvx2AndFma() {
+  static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+  return has;
 }
 
 // Four doubles, `stride` apart from `first` on.
-__attribute__((target("avx2"))) inline __m256d LoadFour(const double* first,
-                                                        std::ptrdiff_t stride) {
+__attribute__((target("avx2,fma"))) inline __m256d LoadFour(const double* first,
+                                                            std::ptrdiff_t stride) {
   if (stride == 1) return _mm256_loadu_pd(first);
   return _mm256_set_pd(first[3 * stride], first[2 * stride], first[stride], first[0]);
 }
 #endif
-
-// Slots computed per pass before their counts are stored.
-constexpr int kSlotBatch = 256;
 
 }  // namespace
 
@@ -54,6 +51,7 @@ HistogramEdges HistogramEdgesFor(const ReceiverSettings& settings, double lowerL
 DecisionHistogram::DecisionHistogram(HistogramEdges edges, double lowerLevel, double upperLevel)
     : edges_(edges),
       inverseWidth_(1.0 / edges.Width),
+      slotOffset_(1.0 - edges.Low * inverseWidth_),
       overSlot_(edges.Bins + 1.0),
       midLevel_(0.5 * (lowerLevel + upperLevel)),
       rowLength_(static_cast<std::size_t>(edges.Bins) + 2),
@@ -65,45 +63,44 @@ void DecisionHistogram::AddBlock(const double* levels, std::ptrdiff_t levelStrid
                                  const double* values, std::ptrdiff_t valueStride, int count) {
   int counted = 0;
 #if TRELVANE_HAVE_AVX2_PATH
-  if (HasAvx2()) counted = AddBlockAvx2(levels, levelStride, values, valueStride, count);
+  if (HasAvx2AndFma()) counted = AddBlockAvx2(levels, levelStride, values, valueStride, count);
 #endif
   AddEach(levels, levelStride, values, valueStride, counted, count);
 }
 
 #if TRELVANE_HAVE_AVX2_PATH
-// The slot of each value as Add computes it: the clamp by min and max keeps Add's order of
-// operands (a NaN goes above), the slot is truncated while still a double so that adding the row's
-// offset is exact, and the row is chosen by the sign bit of level - midpoint, as in Add.
-__attribute__((target("avx2"))) int DecisionHistogram::AddBlockAvx2(const double* levels,
-                                                                    std::ptrdiff_t levelStride,
-                                                                    const double* values,
-                                                                    std::ptrdiff_t valueStride,
-                                                                    int count) {
-  const __m256d low = _mm256_set1_pd(edges_.Low);
+// The cell of each value as Add computes it: the same fused multiply-add, the clamp by min and
+// max in Add's order of operands (a NaN goes above), the row chosen by the sign bit of level -
+// midpoint and its first index added before the truncation.
+__attribute__((target("avx2,fma"))) int DecisionHistogram::AddBlockAvx2(const double* levels,
+                                                                        std::ptrdiff_t levelStride,
+                                                                        const double* values,
+                                                                        std::ptrdiff_t valueStride,
+                                                                        int count) {
   const __m256d inverseWidth = _mm256_set1_pd(inverseWidth_);
-  const __m256d one = _mm256_set1_pd(1.0);
+  const __m256d offset = _mm256_set1_pd(slotOffset_);
   const __m256d over = _mm256_set1_pd(overSlot_);
   const __m256d zero = _mm256_setzero_pd();
   const __m256d middle = _mm256_set1_pd(midLevel_);
   const __m256d upperRow = _mm256_set1_pd(static_cast<double>(rowLength_));
-  std::array<std::int32_t, kSlotBatch> slots;
   const int whole = count - count % 4;
-  for (int start = 0; start < whole; start += kSlotBatch) {
-    const int batch = std::min(kSlotBatch, whole - start);
-    for (int i = 0; i < batch; i += 4) {
-      const std::ptrdiff_t at = start + i;
-      const __m256d value = LoadFour(values + at * valueStride, valueStride);
-      const __m256d level = LoadFour(levels + at * levelStride, levelStride);
-      __m256d slot = _mm256_add_pd(_mm256_mul_pd(_mm256_sub_pd(value, low), inverseWidth), one);
-      slot = _mm256_min_pd(slot, over);  // unordered: the second operand, above
-      slot = _mm256_max_pd(slot, zero);
-      slot = _mm256_round_pd(slot, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-      // blendv takes the second operand where the mask's sign bit is set: a level below.
-      const __m256d row = _mm256_blendv_pd(upperRow, zero, _mm256_sub_pd(level, middle));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(slots.data() + i),
-                       _mm256_cvttpd_epi32(_mm256_add_pd(slot, row)));
-    }
-    for (int i = 0; i < batch; ++i) ++counts_[static_cast<std::size_t>(slots[i])];
+  std::int64_t* const counts = counts_.data();
+  for (int i = 0; i < whole; i += 4) {
+    const __m256d value = LoadFour(values + i * valueStride, valueStride);
+    const __m256d level = LoadFour(levels + i * levelStride, levelStride);
+    __m256d slot = _mm256_fmadd_pd(value, inverseWidth, offset);
+    slot = _mm256_min_pd(slot, over);  // unordered: the second operand, above
+    slot = _mm256_max_pd(slot, zero);
+    // blendv takes the second operand where the mask's sign bit is set: a level below.
+    const __m256d row = _mm256_blendv_pd(upperRow, zero, _mm256_sub_pd(level, middle));
+    const __m128i cells = _mm256_cvttpd_epi32(_mm256_add_pd(slot, row));
+    // The four cells taken from the register two at a time, not stored and loaded again.
+    const auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(cells));
+    const auto high = static_cast<std::uint64_t>(_mm_extract_epi64(cells, 1));
+    ++counts[low & 0xFFFFFFFFU];
+    ++counts[low >> 32];
+    ++counts[high & 0xFFFFFFFFU];
+    ++counts[high >> 32];
   }
   return whole;
 }

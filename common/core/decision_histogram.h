@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -51,23 +52,24 @@ class DecisionHistogram {
   // value below Low counts as below, one at or above High (or NaN) as above; a value within
   // rounding of an edge may fall on either side of it.
   void Add(double level, double value) {
-    // Slot 0 is below, 1..Bins the bins, Bins + 1 above: clamped as a double, so that the
-    // conversion is defined, by comparisons that compile to min and max. The row is the sign bit
-    // of level - midpoint, taken as an integer: in an on-off train the level is as good as
-    // random, and the compiler turns any comparison of it into a branch mispredicted every other
-    // pulse (about 10 ns each).
-    double slot = (value - edges_.Low) * inverseWidth_ + 1.0;
+    // Slot 0 is below, 1..Bins the bins, Bins + 1 above: (value - Low) / Width + 1 as one fused
+    // multiply-add, clamped as a double, so that the conversion is defined, by comparisons that
+    // compile to min and max. The row is the sign bit of level - midpoint, taken as an integer: in
+    // an on-off train the level is as good as random, and the compiler turns any comparison of it
+    // into a branch mispredicted every other pulse (about 10 ns each). The row's first index is
+    // added before the slot is truncated, as four values at a time are counted (AddBlock).
+    double slot = std::fma(value, inverseWidth_, slotOffset_);
     slot = slot < overSlot_ ? slot : overSlot_;  // NaN fails the comparison: above
     slot = slot > 0.0 ? slot : 0.0;
     const std::uint64_t below = std::bit_cast<std::uint64_t>(level - midLevel_) >> 63;
-    const std::size_t first = static_cast<std::size_t>(below ^ 1U) * rowLength_;
-    ++counts_[first + static_cast<std::size_t>(static_cast<std::int32_t>(slot))];
+    const double first = static_cast<double>(below ^ 1U) * static_cast<double>(rowLength_);
+    ++counts_[static_cast<std::size_t>(static_cast<std::int32_t>(slot + first))];
   }
 
   // Counts `count` pulses, the i-th of value values[i * valueStride] sent at levels[i *
-  // levelStride], exactly as `count` calls of Add would. Where the processor has AVX2 the slots
-  // of four values at a time are computed with vector instructions before the counts are stored,
-  // which halves the cost per value when every sample is a pulse.
+  // levelStride], exactly as `count` calls of Add would. Where the processor has AVX2 and FMA the
+  // cells of four values at a time are computed with vector instructions and counted straight
+  // from the register, which is what keeps counting cheap when every sample is a pulse.
   void AddBlock(const double* levels, std::ptrdiff_t levelStride, const double* values,
                 std::ptrdiff_t valueStride, int count);
 
@@ -101,7 +103,8 @@ class DecisionHistogram {
                std::ptrdiff_t valueStride, int first, int count) {
     for (int i = first; i < count; ++i) Add(levels[i * levelStride], values[i * valueStride]);
   }
-  // The AVX2 form of AddBlock for the first count - count % 4 values; returns how many it counted.
+  // The AVX2 and FMA form of AddBlock for the first count - count % 4 values; returns how many it
+  // counted.
   int AddBlockAvx2(const double* levels, std::ptrdiff_t levelStride, const double* values,
                    std::ptrdiff_t valueStride, int count);
 
@@ -111,6 +114,7 @@ class DecisionHistogram {
 
   HistogramEdges edges_{.Low = 0, .Width = 1, .Bins = 0};
   double inverseWidth_ = 1;
+  double slotOffset_ = 1;  // 1 - Low / Width: the slot is value / Width + slotOffset_
   double overSlot_ = 1;    // Bins + 1, as a double for the clamp per value
   double midLevel_ = 0.5;  // halfway between the levels
   std::size_t rowLength_ = 2;
