@@ -7,6 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -21,38 +24,77 @@ benchmark::Counter NsPerSample() {
       kSamples, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The settings of a project's default run.
+template <bool kProjectTwo>
+ReceiverSettings DefaultSettings() {
+  return {.PulseValue = kProjectTwo ? 5 : 2,
+          .MeanS = 0.0,
+          .StdS = 1.414,
+          .G1S = kProjectTwo ? 2.5 : 1.225,
+          .SamplesPerPulse = 1,
+          .P1S = 0.5};
+}
+
+// The arrays a run fills, kept from one run to the next as the window keeps them.
+struct RunArrays {
+  SampleArray Signal;
+  SampleArray Received;
+  DecisionArray Decisions;
+  DecisionArray Reconstructed;
+};
+
+// One "Simulate" run of kSamples samples, counting each pulse's value in a fresh histogram or not.
+template <bool kProjectTwo>
+void SimulateOnce(int pulseLength, bool binning, RunArrays& arrays) {
+  const ReceiverSettings settings = DefaultSettings<kProjectTwo>();
+  const double lower = kProjectTwo ? 0.0 : -settings.PulseValue;
+  const double upper = settings.PulseValue;
+  std::optional<DecisionHistogram> histogram;
+  if (binning) histogram.emplace(HistogramEdgesFor(settings, lower, upper), lower, upper);
+  DecisionHistogram* const collector = histogram ? &*histogram : nullptr;
+  const TrainArrays train{arrays.Signal, arrays.Received};
+  const DecisionArrays decided{arrays.Decisions, arrays.Reconstructed};
+  if constexpr (kProjectTwo) {
+    benchmark::DoNotOptimize(
+        SimulateOnOff(settings, {kSamples, pulseLength}, train, decided, {}, collector));
+  } else {
+    benchmark::DoNotOptimize(
+        SimulateAntipodal(settings, {kSamples, pulseLength}, train, decided, {}, collector));
+  }
+  benchmark::DoNotOptimize(histogram);
+}
+
 // range(0): pulse length; range(1): 1 to count the values, 0 not to.
 template <bool kProjectTwo>
 void BM_SimulateBinning(benchmark::State& state) {
   const int pulseLength = static_cast<int>(state.range(0));
   const bool binning = state.range(1) != 0;
-  const ReceiverSettings settings{.PulseValue = kProjectTwo ? 5 : 2,
-                                  .MeanS = 0.0,
-                                  .StdS = 1.414,
-                                  .G1S = kProjectTwo ? 2.5 : 1.225,
-                                  .SamplesPerPulse = 1,
-                                  .P1S = 0.5};
-  const double lower = kProjectTwo ? 0.0 : -settings.PulseValue;
-  const double upper = settings.PulseValue;
-  SampleArray signal;
-  SampleArray received;
-  DecisionArray decisions;
-  DecisionArray reconstructed;
-  for (auto _ : state) {
-    std::optional<DecisionHistogram> histogram;
-    if (binning) histogram.emplace(HistogramEdgesFor(settings, lower, upper), lower, upper);
-    DecisionHistogram* const collector = histogram ? &*histogram : nullptr;
-    if constexpr (kProjectTwo) {
-      benchmark::DoNotOptimize(SimulateOnOff(settings, {kSamples, pulseLength}, {signal, received},
-                                             {decisions, reconstructed}, {}, collector));
-    } else {
-      benchmark::DoNotOptimize(SimulateAntipodal(settings, {kSamples, pulseLength},
-                                                 {signal, received}, {decisions, reconstructed}, {},
-                                                 collector));
-    }
-    benchmark::DoNotOptimize(histogram);
-  }
+  RunArrays arrays;
+  for (auto _ : state) SimulateOnce<kProjectTwo>(pulseLength, binning, arrays);
   state.counters["ns_per_sample"] = NsPerSample();
+}
+
+// What binning adds, measured in pairs: each iteration times the run without and with a histogram
+// back to back (in turns first one, then the other first), so that the machine's drifts in speed
+// fall on both; the counter is the median difference per sample. range(0): pulse length.
+template <bool kProjectTwo>
+void BM_BinningAdded(benchmark::State& state) {
+  const int pulseLength = static_cast<int>(state.range(0));
+  RunArrays arrays;
+  std::vector<double> added;
+  for (auto _ : state) {
+    std::array<double, 2> seconds{};
+    const bool binningFirst = added.size() % 2 == 1;
+    for (const bool binning : {binningFirst, !binningFirst}) {
+      const auto start = std::chrono::steady_clock::now();
+      SimulateOnce<kProjectTwo>(pulseLength, binning, arrays);
+      seconds[binning ? 1 : 0] =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    added.push_back((seconds[1] - seconds[0]) / kSamples * 1e9);
+  }
+  std::sort(added.begin(), added.end());
+  state.counters["added_ns_per_sample"] = added.empty() ? 0.0 : added[added.size() / 2];
 }
 
 void Cases(benchmark::internal::Benchmark* bench) {
@@ -92,6 +134,31 @@ void BM_AddBlock(benchmark::State& state) {
 BENCHMARK(BM_AddBlock)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SimulateBinning<false>)->Name("BM_SimulateAntipodalBinning")->Apply(Cases);
 BENCHMARK(BM_SimulateBinning<true>)->Name("BM_SimulateOnOffBinning")->Apply(Cases);
+// A user's first "Simulate" in a fresh process, for bench/run_cold.sh: one run, arrays and table
+// untouched before.
+void ColdCases(benchmark::internal::Benchmark* bench) {
+  bench->ArgNames({"pulse", "binning"});
+  for (const int length : {5, 1}) {
+    for (const int binning : {0, 1}) bench->Args({length, binning});
+  }
+  bench->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_SimulateBinning<false>)->Name("BM_SimulateAntipodalBinningCold")->Apply(ColdCases);
+BENCHMARK(BM_SimulateBinning<true>)->Name("BM_SimulateOnOffBinningCold")->Apply(ColdCases);
+BENCHMARK(BM_BinningAdded<false>)
+    ->Name("BM_AntipodalBinningAdded")
+    ->ArgName("pulse")
+    ->Arg(5)
+    ->Arg(1)
+    ->MinTime(3.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BinningAdded<true>)
+    ->Name("BM_OnOffBinningAdded")
+    ->ArgName("pulse")
+    ->Arg(5)
+    ->Arg(1)
+    ->MinTime(3.0)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace trelvane

@@ -26,6 +26,16 @@ __attribute__((target("avx2,fma"))) inline __m256d LoadFour(const double* first,
   if (stride == 1) return _mm256_loadu_pd(first);
   return _mm256_set_pd(first[3 * stride], first[2 * stride], first[stride], first[0]);
 }
+
+// How far behind the computation of its cells AddBlock counts a value, and the ring of cells in
+// between (a power of two above the lag).
+constexpr int kCellLag = 64;
+constexpr std::size_t kCellRing = 128;
+
+// Counts the four cells from `cells` on.
+inline void CountFour(std::int64_t* counts, const std::int32_t* cells) {
+  for (int k = 0; k < 4; ++k) ++counts[static_cast<std::size_t>(cells[k])];
+}
 #endif
 
 }  // namespace
@@ -83,6 +93,10 @@ __attribute__((target("avx2,fma"))) int DecisionHistogram::AddBlockAvx2(const do
   const __m256d zero = _mm256_setzero_pd();
   const __m256d middle = _mm256_set1_pd(midLevel_);
   const __m256d upperRow = _mm256_set1_pd(static_cast<double>(rowLength_));
+  // The cells go round a ring, and each group of four counts the group kCellLag values before it,
+  // whose cells are back in the first-level cache by then: the vector work of one group and the
+  // memory increments of another run side by side.
+  alignas(16) std::array<std::int32_t, kCellRing> cells;
   const int whole = count - count % 4;
   std::int64_t* const counts = counts_.data();
   for (int i = 0; i < whole; i += 4) {
@@ -93,14 +107,14 @@ __attribute__((target("avx2,fma"))) int DecisionHistogram::AddBlockAvx2(const do
     slot = _mm256_max_pd(slot, zero);
     // blendv takes the second operand where the mask's sign bit is set: a level below.
     const __m256d row = _mm256_blendv_pd(upperRow, zero, _mm256_sub_pd(level, middle));
-    const __m128i cells = _mm256_cvttpd_epi32(_mm256_add_pd(slot, row));
-    // The four cells taken from the register two at a time, not stored and loaded again.
-    const auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(cells));
-    const auto high = static_cast<std::uint64_t>(_mm_extract_epi64(cells, 1));
-    ++counts[low & 0xFFFFFFFFU];
-    ++counts[low >> 32];
-    ++counts[high & 0xFFFFFFFFU];
-    ++counts[high >> 32];
+    _mm_store_si128(reinterpret_cast<__m128i*>(&cells[static_cast<std::size_t>(i) % kCellRing]),
+                    _mm256_cvttpd_epi32(_mm256_add_pd(slot, row)));
+    if (i >= kCellLag) {
+      CountFour(counts, &cells[static_cast<std::size_t>(i - kCellLag) % kCellRing]);
+    }
+  }
+  for (int i = std::max(0, whole - kCellLag); i < whole; i += 4) {
+    CountFour(counts, &cells[static_cast<std::size_t>(i) % kCellRing]);
   }
   return whole;
 }

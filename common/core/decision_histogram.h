@@ -68,8 +68,9 @@ class DecisionHistogram {
 
   // Counts `count` pulses, the i-th of value values[i * valueStride] sent at levels[i *
   // levelStride], exactly as `count` calls of Add would. Where the processor has AVX2 and FMA the
-  // cells of four values at a time are computed with vector instructions and counted straight
-  // from the register, which is what keeps counting cheap when every sample is a pulse.
+  // cells of four values at a time are computed with vector instructions and counted a few
+  // groups later, so that computing and counting overlap: what keeps counting cheap when every
+  // sample is a pulse.
   void AddBlock(const double* levels, std::ptrdiff_t levelStride, const double* values,
                 std::ptrdiff_t valueStride, int count);
 
