@@ -81,6 +81,8 @@ template <bool kProjectTwo>
 void BM_BinningAdded(benchmark::State& state) {
   const int pulseLength = static_cast<int>(state.range(0));
   RunArrays arrays;
+  SimulateOnce<kProjectTwo>(pulseLength, false,
+                            arrays);  // the arrays' first touch counts for neither
   std::vector<double> added;
   for (auto _ : state) {
     std::array<double, 2> seconds{};
@@ -97,12 +99,30 @@ void BM_BinningAdded(benchmark::State& state) {
   state.counters["added_ns_per_sample"] = added.empty() ? 0.0 : added[added.size() / 2];
 }
 
-void Cases(benchmark::internal::Benchmark* bench) {
+// Both pulse lengths, with and without binning.
+void PulseAndBinning(benchmark::internal::Benchmark* bench) {
   bench->ArgNames({"pulse", "binning"});
   for (const int length : {5, 1}) {
     for (const int binning : {0, 1}) bench->Args({length, binning});
   }
+}
+
+void Cases(benchmark::internal::Benchmark* bench) {
+  PulseAndBinning(bench);
   bench->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+}
+
+// A user's first "Simulate" in a fresh process, for bench/run_cold.sh: one run, arrays and table
+// untouched before.
+void ColdCases(benchmark::internal::Benchmark* bench) {
+  PulseAndBinning(bench);
+  bench->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
+// The pairs of BM_BinningAdded at both pulse lengths; run with --benchmark_min_time=3s or so for
+// a median of a hundred pairs and more.
+void AddedCases(benchmark::internal::Benchmark* bench) {
+  bench->ArgName("pulse")->Arg(5)->Arg(1)->Unit(benchmark::kMillisecond);
 }
 
 // Counting alone: a block-sized run of values around the two levels of the on-off default, drawn
@@ -134,31 +154,10 @@ void BM_AddBlock(benchmark::State& state) {
 BENCHMARK(BM_AddBlock)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SimulateBinning<false>)->Name("BM_SimulateAntipodalBinning")->Apply(Cases);
 BENCHMARK(BM_SimulateBinning<true>)->Name("BM_SimulateOnOffBinning")->Apply(Cases);
-// A user's first "Simulate" in a fresh process, for bench/run_cold.sh: one run, arrays and table
-// untouched before.
-void ColdCases(benchmark::internal::Benchmark* bench) {
-  bench->ArgNames({"pulse", "binning"});
-  for (const int length : {5, 1}) {
-    for (const int binning : {0, 1}) bench->Args({length, binning});
-  }
-  bench->Iterations(1)->Unit(benchmark::kMillisecond);
-}
 BENCHMARK(BM_SimulateBinning<false>)->Name("BM_SimulateAntipodalBinningCold")->Apply(ColdCases);
 BENCHMARK(BM_SimulateBinning<true>)->Name("BM_SimulateOnOffBinningCold")->Apply(ColdCases);
-BENCHMARK(BM_BinningAdded<false>)
-    ->Name("BM_AntipodalBinningAdded")
-    ->ArgName("pulse")
-    ->Arg(5)
-    ->Arg(1)
-    ->MinTime(3.0)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BinningAdded<true>)
-    ->Name("BM_OnOffBinningAdded")
-    ->ArgName("pulse")
-    ->Arg(5)
-    ->Arg(1)
-    ->MinTime(3.0)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BinningAdded<false>)->Name("BM_AntipodalBinningAdded")->Apply(AddedCases);
+BENCHMARK(BM_BinningAdded<true>)->Name("BM_OnOffBinningAdded")->Apply(AddedCases);
 
 }  // namespace
 }  // namespace trelvane
