@@ -119,7 +119,7 @@ void ColdCases(benchmark::internal::Benchmark* bench) {
   bench->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
-// The pairs of BM_BinningAdded at both pulse lengths; run with --benchmark_min_time=3s or so for
+// The pairs of BM_BinningAdded at both pulse lengths; run with --benchmark_min_time=3 or so for
 // a median of a hundred pairs and more.
 void AddedCases(benchmark::internal::Benchmark* bench) {
   bench->ArgName("pulse")->Arg(5)->Arg(1)->Unit(benchmark::kMillisecond);
