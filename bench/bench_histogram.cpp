@@ -81,8 +81,8 @@ template <bool kProjectTwo>
 void BM_BinningAdded(benchmark::State& state) {
   const int pulseLength = static_cast<int>(state.range(0));
   RunArrays arrays;
-  SimulateOnce<kProjectTwo>(pulseLength, false,
-                            arrays);  // the arrays' first touch counts for neither
+  // The arrays' first touch counts for neither half of a pair.
+  SimulateOnce<kProjectTwo>(pulseLength, false, arrays);
   std::vector<double> added;
   for (auto _ : state) {
     std::array<double, 2> seconds{};
