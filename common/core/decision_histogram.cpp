@@ -139,6 +139,17 @@ double DecisionHistogram::Density(int row, int bin) const {
   return static_cast<double>(Count(row, bin)) / (static_cast<double>(total) * edges_.Width);
 }
 
+std::vector<double> DecisionHistogram::Densities(int row) const {
+  std::vector<double> densities(static_cast<std::size_t>(edges_.Bins), 0.0);
+  const std::int64_t total = Total();
+  if (total == 0) return densities;
+  for (int bin = 0; bin < edges_.Bins; ++bin) {
+    densities[static_cast<std::size_t>(bin)] =
+        static_cast<double>(Count(row, bin)) / (static_cast<double>(total) * edges_.Width);
+  }
+  return densities;
+}
+
 std::vector<double> ExpectedCells(const DecisionHistogram& histogram,
                                   const std::array<LevelLaw, 2>& levels) {
   const HistogramEdges& edges = histogram.Edges();

@@ -97,6 +97,9 @@ class DecisionHistogram {
   // levels' bars together have the area of the share of pulses inside the range. 0 without
   // pulses.
   double Density(int row, int bin) const;
+  // Every bin of a level as Density gives it, the total counted once (a chart's worth of
+  // Density calls would count it once per bin).
+  std::vector<double> Densities(int row) const;
 
  private:
   // Counts values first..count-1 of a block one Add at a time.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace trelvane {
 
@@ -23,8 +24,9 @@ void AddSteps(ChartSeries& series, const DecisionHistogram& histogram, int row) 
   const HistogramEdges& edges = histogram.Edges();
   const QColor colour = series.SeriesColor();
   series.AddPoint(edges.Low, 0, colour);
+  const std::vector<double> densities = histogram.Densities(row);
   for (int bin = 0; bin < edges.Bins; ++bin) {
-    const double density = histogram.Density(row, bin);
+    const double density = densities[static_cast<std::size_t>(bin)];
     series.AddPoint(edges.Edge(bin), density, colour);
     series.AddPoint(edges.Edge(bin + 1), density, colour);
   }
@@ -142,7 +144,7 @@ void HistogramPage::Draw() {
     }
   }
   for (int row = 0; row < 2; ++row) {
-    for (int bin = 0; bin < edges.Bins; ++bin) top = std::max(top, histogram.Density(row, bin));
+    for (const double density : histogram.Densities(row)) top = std::max(top, density);
   }
   for (const double threshold : theory_.Thresholds) {
     ThresholdSeries->AddPoint(threshold, top, ThresholdSeries->SeriesColor());

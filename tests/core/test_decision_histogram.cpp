@@ -67,6 +67,12 @@ TEST(DecisionHistogram, AreaOfBothLevelsIsTheShareOfPulsesInsideTheRange) {
   EXPECT_NEAR(area, 4.0 / 6.0, 1e-15);
   EXPECT_DOUBLE_EQ(histogram.Density(0, 0), 2.0 / (6.0 * 0.5));
   EXPECT_EQ(DecisionHistogram().Density(0, 0), 0.0);
+  // A whole level at once gives each bin bit for bit as one bin at a time.
+  for (int row = 0; row < 2; ++row) {
+    const std::vector<double> densities = histogram.Densities(row);
+    ASSERT_EQ(densities.size(), 4u);
+    for (int bin = 0; bin < 4; ++bin) EXPECT_EQ(densities[bin], histogram.Density(row, bin));
+  }
 }
 
 // A block counts exactly as one Add per value, whichever path the processor takes: values on and
