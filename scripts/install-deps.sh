@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpcg-cpp-dev libboost-dev  # the generator-candidate benchmark only
   clang-format clang-tidy
+  ccache  # compiles once per content, across checkouts
   fonts-dejavu-core fonts-liberation2
   locales
 )
