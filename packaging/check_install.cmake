@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Trelvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs a build into a scratch prefix and checks the result as a desktop would read it, and
 # that a fresh machine gets every tool the Debian package is made with.
 # Run with: cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DVERSION=... -DICON_SIZES=...

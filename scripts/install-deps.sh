@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trelvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian 12's packages, whatever the build, the program and the tests need.
 set -euo pipefail
 packages=(

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up and the launcher, driven through the program's real entry: RunTrelvane runs its
 // message loop while a script of queued steps clicks the launcher's buttons like a user.
 #include "project_one/antipodal_window.h"
