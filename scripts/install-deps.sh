@@ -8,6 +8,7 @@ packages=(
   dpkg-dev file binutils  # the Debian package: cpack runs dpkg-shlibdeps, file and strip
   librsvg2-bin desktop-file-utils appstream debootstrap  # icons, install and package checks
   shared-mime-info  # update-mime-database, for the install check of the exercise file type
+  git  # lists our files for the check of their licence lines
   libtbb-dev  # the thread-library benchmark only
   qt6-base-dev qt6-qpa-plugins qt6-svg-dev libqcustomplot-dev
   libgtest-dev libgmock-dev libbenchmark-dev
