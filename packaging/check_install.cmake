@@ -216,6 +216,43 @@ if(EXISTS ${copyright})
       Fault("the copyright file has no ${field} field")
     endif()
   endforeach()
+  # Its paragraphs, split at blank lines once what a CMake list would split or join at is gone:
+  # each group of files with its licence, and the text of each licence a group names.
+  file(READ ${copyright} copyrightText)
+  string(REGEX REPLACE "[][;]" " " copyrightText "${copyrightText}")
+  string(REGEX REPLACE "\n\n+" ";" paragraphs "${copyrightText}")
+  set(groups "")
+  set(namedLicences "")
+  set(licenceTexts "")
+  foreach(paragraph IN LISTS paragraphs)
+    if(paragraph MATCHES "^Files: ([^\n]+)\n(.*\n)?License: ([^\n]+)(\n|$)")
+      list(APPEND groups "${CMAKE_MATCH_1}=${CMAKE_MATCH_3}")
+      set(licence "${CMAKE_MATCH_3}")
+      # A group may give its licence's text itself, in lines that follow the License line.
+      if(NOT paragraph MATCHES "\nLicense: [^\n]+\n ")
+        list(APPEND namedLicences "${licence}")
+      endif()
+    elseif(paragraph MATCHES "^License: ([^\n]+)\n ")
+      list(APPEND licenceTexts "${CMAKE_MATCH_1}")
+      if(CMAKE_MATCH_1 STREQUAL "GPL-3+" AND
+         NOT paragraph MATCHES "/usr/share/common-licenses/GPL-3")
+        Fault("the copyright file's GPL-3+ text does not point to the system's copy of the GPL 3")
+      endif()
+    endif()
+  endforeach()
+  # The program is under the GPL 3 or later, the bundled lessons under CC-BY-4.0 and the
+  # metadata under CC0-1.0, as LICENSE, lessons/LICENSE.md and the metadata itself say.
+  foreach(group "*=GPL-3+" "lessons/*=CC-BY-4.0"
+                "packaging/${APP_ID}.metainfo.xml=CC0-1.0")
+    if(NOT group IN_LIST groups)
+      Fault("the copyright file has no group '${group}' (its groups: ${groups})")
+    endif()
+  endforeach()
+  foreach(licence IN LISTS namedLicences)
+    if(NOT licence IN_LIST licenceTexts)
+      Fault("the copyright file names the licence ${licence} but does not give its text")
+    endif()
+  endforeach()
 endif()
 
 # The package's settings as cpack reads them: a maintainer with an address, and a description
