@@ -4,8 +4,8 @@
 # Installs a build into a scratch prefix and checks the result as a desktop would read it, and
 # that a fresh machine gets every tool the Debian package is made with.
 # Run with: cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DVERSION=... -DICON_SIZES=...
-#   -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -DUPDATE_MIME_DATABASE=... -DMIME_DATABASE=...
-#   -DINSTALL_DEPS=... -DLESSONS_DIR=... -DPACKAGE_TOOLS=... -P check_install.cmake
+#   -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -DAPPSTREAM_UTIL=... -DUPDATE_MIME_DATABASE=...
+#   -DMIME_DATABASE=... -DINSTALL_DEPS=... -DLESSONS_DIR=... -DPACKAGE_TOOLS=... -P check_install.cmake
 # MIME_DATABASE is a scratch folder, outside PREFIX, for a MIME database built from what installed.
 # Every fault is reported, then the script fails once at the end.
 cmake_minimum_required(VERSION 3.25)
@@ -15,7 +15,7 @@ macro(Fault text)
   string(APPEND faults "${text}\n")
 endmacro()
 
-foreach(tool DESKTOP_FILE_VALIDATE APPSTREAMCLI UPDATE_MIME_DATABASE)
+foreach(tool DESKTOP_FILE_VALIDATE APPSTREAMCLI APPSTREAM_UTIL UPDATE_MIME_DATABASE)
   if(NOT ${tool} OR ${tool} MATCHES "NOTFOUND$")
     message(FATAL_ERROR "${tool} is missing: run scripts/install-deps.sh, then configure again")
   endif()
@@ -124,13 +124,20 @@ if(EXISTS ${desktop})
   endif()
 endif()
 
-# The AppStream metadata: valid, about this desktop entry and this version.
+# The AppStream metadata: valid without even a warning or a hint (only pedantic remarks pass),
+# as the two validators software centres use read it, about this desktop entry and this version,
+# and under the licences the copyright file gives.
 set(metainfo ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml)
 if(EXISTS ${metainfo})
-  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net --no-color ${metainfo}
+  execute_process(COMMAND ${APPSTREAMCLI} validate --strict --no-net --no-color ${metainfo}
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result EQUAL 0)
     Fault("appstreamcli rejects the metadata:\n${output}")
+  endif()
+  execute_process(COMMAND ${APPSTREAM_UTIL} validate-relax --nonet ${metainfo}
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    Fault("appstream-util rejects the metadata:\n${output}")
   endif()
   file(READ ${metainfo} text)
   if(NOT text MATCHES "<id>${APP_ID}</id>")
@@ -138,6 +145,10 @@ if(EXISTS ${metainfo})
   endif()
   if(NOT text MATCHES "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>")
     Fault("the metadata does not launch ${APP_ID}.desktop")
+  endif()
+  if(NOT text MATCHES "<project_license>GPL-3.0-or-later</project_license>" OR
+     NOT text MATCHES "<metadata_license>CC0-1.0</metadata_license>")
+    Fault("the metadata does not give the program's licence GPL-3.0-or-later and its own CC0-1.0")
   endif()
   if(NOT text MATCHES "<mediatype>${exerciseType}</mediatype>")
     Fault("the metadata does not say the program opens ${exerciseType}")

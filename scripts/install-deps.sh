@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   dpkg-dev file binutils  # the Debian package: cpack runs dpkg-shlibdeps, file and strip
   librsvg2-bin desktop-file-utils appstream debootstrap  # icons, install and package checks
+  appstream-util  # the install check's second validator of the AppStream metadata
   shared-mime-info  # update-mime-database, for the install check of the exercise file type
   git  # lists our files for the check of their licence lines
   libtbb-dev  # the thread-library benchmark only
