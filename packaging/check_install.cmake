@@ -5,7 +5,8 @@
 # that a fresh machine gets every tool the Debian package is made with.
 # Run with: cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DVERSION=... -DICON_SIZES=...
 #   -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -DAPPSTREAM_UTIL=... -DUPDATE_MIME_DATABASE=...
-#   -DMIME_DATABASE=... -DINSTALL_DEPS=... -DLESSONS_DIR=... -DPACKAGE_TOOLS=... -P check_install.cmake
+#   -DMIME_DATABASE=... -DINSTALL_DEPS=... -DLESSONS_DIR=... -DMAN_PAGE=... -DGZIP=...
+#   -DPACKAGE_TOOLS=... -P check_install.cmake
 # MIME_DATABASE is a scratch folder, outside PREFIX, for a MIME database built from what installed.
 # Every fault is reported, then the script fails once at the end.
 cmake_minimum_required(VERSION 3.25)
@@ -39,6 +40,7 @@ set(expected
   share/icons/hicolor/scalable/apps/${APP_ID}.svg
   share/metainfo/${APP_ID}.metainfo.xml
   share/mime/packages/${APP_ID}.xml
+  share/man/man1/trelvane.1.gz
   share/doc/trelvane/copyright)
 # Every bundled lesson, at the path the program finds it beside itself.
 file(GLOB bundledLessons RELATIVE ${LESSONS_DIR} ${LESSONS_DIR}/*.trelvane)
@@ -210,6 +212,19 @@ if(EXISTS ${mimePackage})
   string(HEX "\"format\": \"trelvane-exercise\"" writtenHeaderHex)
   if(NOT magicHex MATCHES "${writtenHeaderHex}")
     Fault("the MIME database does not recognise an exercise by its first member")
+  endif()
+endif()
+
+# The manual page, where man looks for it: the page of the sources, compressed.
+set(installedPage ${PREFIX}/share/man/man1/trelvane.1.gz)
+if(EXISTS ${installedPage})
+  execute_process(COMMAND ${GZIP} -d -c ${installedPage}
+    RESULT_VARIABLE result OUTPUT_VARIABLE installedText ERROR_VARIABLE error)
+  file(READ ${MAN_PAGE} sourceText)
+  if(NOT result EQUAL 0)
+    Fault("share/man/man1/trelvane.1.gz is not a gzip file: ${error}")
+  elseif(NOT installedText STREQUAL sourceText)
+    Fault("share/man/man1/trelvane.1.gz does not hold the manual page ${MAN_PAGE}")
   endif()
 endif()
 

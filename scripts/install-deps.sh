@@ -10,6 +10,7 @@ packages=(
   appstream-util  # the install check's second validator of the AppStream metadata
   shared-mime-info  # update-mime-database, for the install check of the exercise file type
   git  # lists our files for the check of their licence lines
+  man-db  # renders the manual page in its test, as lintian does
   libtbb-dev  # the thread-library benchmark only
   qt6-base-dev qt6-qpa-plugins qt6-svg-dev libqcustomplot-dev
   libgtest-dev libgmock-dev libbenchmark-dev
