@@ -5,8 +5,8 @@
 # that a fresh machine gets every tool the Debian package is made with.
 # Run with: cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DVERSION=... -DICON_SIZES=...
 #   -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -DAPPSTREAM_UTIL=... -DUPDATE_MIME_DATABASE=...
-#   -DMIME_DATABASE=... -DINSTALL_DEPS=... -DLESSONS_DIR=... -DMAN_PAGE=... -DGZIP=...
-#   -DPACKAGE_TOOLS=... -P check_install.cmake
+#   -DMIME_DATABASE=... -DINSTALL_DEPS=... -DLESSONS_DIR=... -DMAN_PAGE=... -DCHANGELOG=...
+#   -DGZIP=... -DPACKAGE_TOOLS=... -P check_install.cmake
 # MIME_DATABASE is a scratch folder, outside PREFIX, for a MIME database built from what installed.
 # Every fault is reported, then the script fails once at the end.
 cmake_minimum_required(VERSION 3.25)
@@ -41,6 +41,7 @@ set(expected
   share/metainfo/${APP_ID}.metainfo.xml
   share/mime/packages/${APP_ID}.xml
   share/man/man1/trelvane.1.gz
+  share/doc/trelvane/changelog.gz
   share/doc/trelvane/copyright)
 # Every bundled lesson, at the path the program finds it beside itself.
 file(GLOB bundledLessons RELATIVE ${LESSONS_DIR} ${LESSONS_DIR}/*.trelvane)
@@ -215,17 +216,27 @@ if(EXISTS ${mimePackage})
   endif()
 endif()
 
-# The manual page, where man looks for it: the page of the sources, compressed.
-set(installedPage ${PREFIX}/share/man/man1/trelvane.1.gz)
-if(EXISTS ${installedPage})
-  execute_process(COMMAND ${GZIP} -d -c ${installedPage}
-    RESULT_VARIABLE result OUTPUT_VARIABLE installedText ERROR_VARIABLE error)
-  file(READ ${MAN_PAGE} sourceText)
-  if(NOT result EQUAL 0)
-    Fault("share/man/man1/trelvane.1.gz is not a gzip file: ${error}")
-  elseif(NOT installedText STREQUAL sourceText)
-    Fault("share/man/man1/trelvane.1.gz does not hold the manual page ${MAN_PAGE}")
+# The manual page where man looks for it and the changelog where Debian does: the sources' texts,
+# compressed. The changelog's newest entry is this version.
+foreach(pair "share/man/man1/trelvane.1.gz=${MAN_PAGE}"
+             "share/doc/trelvane/changelog.gz=${CHANGELOG}")
+  string(REPLACE "=" ";" pair ${pair})
+  list(GET pair 0 path)
+  list(GET pair 1 source)
+  if(EXISTS ${PREFIX}/${path})
+    execute_process(COMMAND ${GZIP} -d -c ${PREFIX}/${path}
+      RESULT_VARIABLE result OUTPUT_VARIABLE installedText ERROR_VARIABLE error)
+    file(READ ${source} sourceText)
+    if(NOT result EQUAL 0)
+      Fault("${path} is not a gzip file: ${error}")
+    elseif(NOT installedText STREQUAL sourceText)
+      Fault("${path} does not hold ${source}")
+    endif()
   endif()
+endforeach()
+file(STRINGS ${CHANGELOG} newestEntry LIMIT_COUNT 1)
+if(NOT newestEntry MATCHES "^trelvane \\(${VERSION}\\) ")
+  Fault("the changelog's newest entry '${newestEntry}' is not version ${VERSION}")
 endif()
 
 # The copyright file, where Debian looks for it, in the machine-readable format.
