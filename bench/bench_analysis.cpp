@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Benchmarks of the two error analyses. Quote medians:
 //   core_bench --benchmark_filter='BM_(Antipodal|OnOff)' --benchmark_repetitions=10
 //              --benchmark_report_aggregates_only=true

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exporting the Simulation page's largest chart, 5,000,000 noise samples at the chart's size
 // on the page (662 x 112): its data as CSV the way "Save data as CSV..." writes it (without the
 // progress dialog), and its picture as PNG, PDF and SVG. Files go to the system's temporary

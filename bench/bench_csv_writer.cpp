@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writing a 5,000,000-sample series as CSV ("index","value", every sample in its shortest exact
 // form) to a file in the system's temporary folder, through the temporary-file-and-rename
 // writer. Quote medians:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Curves page of both windows: a full default curve (21 SNRs from -5 dB to 15 dB, 1,000,000
 // pulses each) run through the page, from the click on "Run" until the last point is shown, in
 // wall time, warm (one window, run after run) and cold (the first run of a freshly opened window

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opening an exercise file against opening an empty window, as a student meets both: the window
 // made (through the file's settings and, for a lesson, its first step and its lesson window),
 // shown and its first paint grabbed offscreen, then freed. Each pair runs interleaved, the empty

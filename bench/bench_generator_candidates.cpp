@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The normal generators the program could use: engines (mt19937_64, pcg, xoshiro256++) with
 // std::normal_distribution, Boost's ziggurat or our own. The program's choice, xoshiro256++ with
 // our ziggurat, came from these figures. Boost.Random and the PCG engines are used nowhere else.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the histogram of the decision values costs a "Simulate" run: the one-pass run of both
 // projects with and without counting each pulse's value, at 1,000,000 samples, pulse lengths 5
 // (the window's default) and 1 (one value per sample, the dearest case per sample).

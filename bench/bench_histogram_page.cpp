@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Showing a run's histogram: the Histogram page handed the histogram of 1,000,000 pulses (its
 // drawing, the chi-square test and the chart redrawn at the page's size), shown offscreen.
 #include "common/core/decision_histogram.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One importance-sampled Curves-page point of each receiver at 10 % relative error, where the
 // exact error probability is 1e-9 and 1e-12 (plain Monte-Carlo would need some 1e11 and 1e14
 // pulses there). The seed changes from one iteration to the next, so the time is that of a typical

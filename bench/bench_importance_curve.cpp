@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole Curves-page curve by importance sampling at 10 % relative error, in wall time with a
 // thread per core: the page's default range (-5 dB to 15 dB in 1 dB steps) and the range widened
 // to 25 dB, where the exact error probabilities reach 1e-12 and below. The points are planned as

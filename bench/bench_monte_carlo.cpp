@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Monte-Carlo engine speed: decided pulses per second of both receivers on one and on two threads,
 // the block kernels alone, and a full default curve (21 points x 1,000,000 pulses) in wall time.
 // Samples/Pulse 1 throughout, the settings of the Simulation pages otherwise.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which thread library runs the Monte-Carlo engine: the same schedule and block deciders on
 // std::jthread - the engine's MonteCarloRun on its persistent workers, and threads started for
 // each run - and on oneTBB, in two ways: TBB's arena threads each running the engine's claim loop

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Simulation speed: the program's generator and whole "Simulate" runs (generation + decisions)
 // of both projects.
 #include "common/core/random_generator.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Simulation pages of both windows at their largest train, 5,000,000 samples in pulses of 5:
 // "Simulate", "Draw Signals" with the first drawing of the three charts, and a zoom-bar change,
 // each repeated in one window (warm: the window's arrays are in place from the run before) and,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Benchmarks of what the Theory page computes when an input changes: the exact values and the
 // best threshold (closed forms), the grid's F(G1) sweep with its lowest point, and all of it
 // together, for each project. Quote medians:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exercise windows' System pages as a student meets them: a window opened from the
 // launcher, a value bar dragged, and the F(G1) sweep. Everything runs offscreen
 // (window_bench_main.cpp).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trelvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The cold figures of the Simulation pages: each cold benchmark of window_bench (the first "Draw
 # Signals" or "Simulate" of a freshly opened window) run alone in a fresh process, RUNS times, and
 # the medians of its wall and CPU times; then the peak resident memory of "Draw Signals" followed

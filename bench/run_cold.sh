@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trelvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cold figures: runs each one-iteration "Cold" benchmark of a benchmark program as the only
 # benchmark of a fresh process, several times, and prints the median of its wall times (the warm
 # figures come from the usual --benchmark_repetitions run instead).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Entry of the window benchmarks: one offscreen QApplication for the whole run, and a settings
 // store of the run's own, so that what a benchmark keeps (a lesson's progress) never reaches the
 // user's.

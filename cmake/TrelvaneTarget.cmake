@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Trelvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Settings every target of our own gets: strict warnings (errors on our code only)
 # and no floating-point contraction, so a*b+c is rounded twice exactly as written.
 function(trelvane_target_defaults target)

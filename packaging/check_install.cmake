@@ -1,8 +1,12 @@
+# SPDX-FileCopyrightText: 2026 The Trelvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs a build into a scratch prefix and checks the result as a desktop would read it, and
 # that a fresh machine gets every tool the Debian package is made with.
 # Run with: cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DVERSION=... -DICON_SIZES=...
-#   -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -DUPDATE_MIME_DATABASE=... -DMIME_DATABASE=...
-#   -DINSTALL_DEPS=... -DLESSONS_DIR=... -DPACKAGE_TOOLS=... -P check_install.cmake
+#   -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -DAPPSTREAM_UTIL=... -DUPDATE_MIME_DATABASE=...
+#   -DMIME_DATABASE=... -DINSTALL_DEPS=... -DLESSONS_DIR=... -DMAN_PAGE=... -DCHANGELOG=...
+#   -DGZIP=... -DPACKAGE_TOOLS=... -P check_install.cmake
 # MIME_DATABASE is a scratch folder, outside PREFIX, for a MIME database built from what installed.
 # Every fault is reported, then the script fails once at the end.
 cmake_minimum_required(VERSION 3.25)
@@ -12,7 +16,7 @@ macro(Fault text)
   string(APPEND faults "${text}\n")
 endmacro()
 
-foreach(tool DESKTOP_FILE_VALIDATE APPSTREAMCLI UPDATE_MIME_DATABASE)
+foreach(tool DESKTOP_FILE_VALIDATE APPSTREAMCLI APPSTREAM_UTIL UPDATE_MIME_DATABASE)
   if(NOT ${tool} OR ${tool} MATCHES "NOTFOUND$")
     message(FATAL_ERROR "${tool} is missing: run scripts/install-deps.sh, then configure again")
   endif()
@@ -36,6 +40,8 @@ set(expected
   share/icons/hicolor/scalable/apps/${APP_ID}.svg
   share/metainfo/${APP_ID}.metainfo.xml
   share/mime/packages/${APP_ID}.xml
+  share/man/man1/trelvane.1.gz
+  share/doc/trelvane/changelog.gz
   share/doc/trelvane/copyright)
 # Every bundled lesson, at the path the program finds it beside itself.
 file(GLOB bundledLessons RELATIVE ${LESSONS_DIR} ${LESSONS_DIR}/*.trelvane)
@@ -121,13 +127,20 @@ if(EXISTS ${desktop})
   endif()
 endif()
 
-# The AppStream metadata: valid, about this desktop entry and this version.
+# The AppStream metadata: valid without even a warning or a hint (only pedantic remarks pass),
+# as the two validators software centres use read it, about this desktop entry and this version,
+# and under the licences the copyright file gives.
 set(metainfo ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml)
 if(EXISTS ${metainfo})
-  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net --no-color ${metainfo}
+  execute_process(COMMAND ${APPSTREAMCLI} validate --strict --no-net --no-color ${metainfo}
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result EQUAL 0)
     Fault("appstreamcli rejects the metadata:\n${output}")
+  endif()
+  execute_process(COMMAND ${APPSTREAM_UTIL} validate-relax --nonet ${metainfo}
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    Fault("appstream-util rejects the metadata:\n${output}")
   endif()
   file(READ ${metainfo} text)
   if(NOT text MATCHES "<id>${APP_ID}</id>")
@@ -135,6 +148,10 @@ if(EXISTS ${metainfo})
   endif()
   if(NOT text MATCHES "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>")
     Fault("the metadata does not launch ${APP_ID}.desktop")
+  endif()
+  if(NOT text MATCHES "<project_license>GPL-3.0-or-later</project_license>" OR
+     NOT text MATCHES "<metadata_license>CC0-1.0</metadata_license>")
+    Fault("the metadata does not give the program's licence GPL-3.0-or-later and its own CC0-1.0")
   endif()
   if(NOT text MATCHES "<mediatype>${exerciseType}</mediatype>")
     Fault("the metadata does not say the program opens ${exerciseType}")
@@ -199,6 +216,29 @@ if(EXISTS ${mimePackage})
   endif()
 endif()
 
+# The manual page where man looks for it and the changelog where Debian does: the sources' texts,
+# compressed. The changelog's newest entry is this version.
+foreach(pair "share/man/man1/trelvane.1.gz=${MAN_PAGE}"
+             "share/doc/trelvane/changelog.gz=${CHANGELOG}")
+  string(REPLACE "=" ";" pair ${pair})
+  list(GET pair 0 path)
+  list(GET pair 1 source)
+  if(EXISTS ${PREFIX}/${path})
+    execute_process(COMMAND ${GZIP} -d -c ${PREFIX}/${path}
+      RESULT_VARIABLE result OUTPUT_VARIABLE installedText ERROR_VARIABLE error)
+    file(READ ${source} sourceText)
+    if(NOT result EQUAL 0)
+      Fault("${path} is not a gzip file: ${error}")
+    elseif(NOT installedText STREQUAL sourceText)
+      Fault("${path} does not hold ${source}")
+    endif()
+  endif()
+endforeach()
+file(STRINGS ${CHANGELOG} newestEntry LIMIT_COUNT 1)
+if(NOT newestEntry MATCHES "^trelvane \\(${VERSION}\\) ")
+  Fault("the changelog's newest entry '${newestEntry}' is not version ${VERSION}")
+endif()
+
 # The copyright file, where Debian looks for it, in the machine-readable format.
 set(copyright ${PREFIX}/share/doc/trelvane/copyright)
 if(EXISTS ${copyright})
@@ -211,6 +251,43 @@ if(EXISTS ${copyright})
   foreach(field Files Copyright License)
     if(NOT copyrightLines MATCHES "(^|;)${field}: [^;]")
       Fault("the copyright file has no ${field} field")
+    endif()
+  endforeach()
+  # Its paragraphs, split at blank lines once what a CMake list would split or join at is gone:
+  # each group of files with its licence, and the text of each licence a group names.
+  file(READ ${copyright} copyrightText)
+  string(REGEX REPLACE "[][;]" " " copyrightText "${copyrightText}")
+  string(REGEX REPLACE "\n\n+" ";" paragraphs "${copyrightText}")
+  set(groups "")
+  set(namedLicences "")
+  set(licenceTexts "")
+  foreach(paragraph IN LISTS paragraphs)
+    if(paragraph MATCHES "^Files: ([^\n]+)\n(.*\n)?License: ([^\n]+)(\n|$)")
+      list(APPEND groups "${CMAKE_MATCH_1}=${CMAKE_MATCH_3}")
+      set(licence "${CMAKE_MATCH_3}")
+      # A group may give its licence's text itself, in lines that follow the License line.
+      if(NOT paragraph MATCHES "\nLicense: [^\n]+\n ")
+        list(APPEND namedLicences "${licence}")
+      endif()
+    elseif(paragraph MATCHES "^License: ([^\n]+)\n ")
+      list(APPEND licenceTexts "${CMAKE_MATCH_1}")
+      if(CMAKE_MATCH_1 STREQUAL "GPL-3+" AND
+         NOT paragraph MATCHES "/usr/share/common-licenses/GPL-3")
+        Fault("the copyright file's GPL-3+ text does not point to the system's copy of the GPL 3")
+      endif()
+    endif()
+  endforeach()
+  # The program is under the GPL 3 or later, the bundled lessons under CC-BY-4.0 and the
+  # metadata under CC0-1.0, as LICENSE, lessons/LICENSE.md and the metadata itself say.
+  foreach(group "*=GPL-3+" "lessons/*=CC-BY-4.0"
+                "packaging/${APP_ID}.metainfo.xml=CC0-1.0")
+    if(NOT group IN_LIST groups)
+      Fault("the copyright file has no group '${group}' (its groups: ${groups})")
+    endif()
+  endforeach()
+  foreach(licence IN LISTS namedLicences)
+    if(NOT licence IN_LIST licenceTexts)
+      Fault("the copyright file names the licence ${licence} but does not give its text")
     endif()
   endforeach()
 endif()

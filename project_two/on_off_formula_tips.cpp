@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The formulas behind Project #2's numbers, as tooltips: the System page's labels sum the grid
 // (x = -100, -99.9, ..., 100, each point's density times 0.1) and the Theory page sets the exact
 // continuous values beside them. f(x | 0) and f(x | A) are the densities of the pulses 0 and A,

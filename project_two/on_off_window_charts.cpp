@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Project #2 window's own charts: the prior-weighted densities on the "Theory" page and the
 // ROC with the Neyman-Pearson view on the "Curves" page.
 #include "common/core/gaussian_tail.h"

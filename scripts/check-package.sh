@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trelvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Proves the Debian package from a machine that never saw a build to one that never saw the
 # program. Makes a fresh Debian 12 root with debootstrap and builds the .deb inside it with the
 # README's commands alone (scripts/install-deps.sh, the build, cpack), so a tool that packaging

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trelvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the README's pictures of every page into docs/screenshots/, offscreen, from the Release
 # build (built here if needed).
 set -euo pipefail

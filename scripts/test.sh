@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trelvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, checks that every source keeps the .clang-format layout, then builds
 # and runs every test twice: a Release build, then a build under AddressSanitizer, LeakSanitizer
 # and UndefinedBehaviorSanitizer. Between the two, the static checks of .clang-tidy run over every

@@ -1,14 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/command_line.h"
+
+#include "shell/about_text.h"
 
 #include <QCommandLineParser>
 
 #include <charconv>
 #include <limits>
 #include <string>
-
-#ifndef TRELVANE_VERSION
-#define TRELVANE_VERSION "unknown"
-#endif
 
 namespace {
 
@@ -103,7 +104,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
   }
   if (parser.isSet(version)) {
     line.ExitCode = 0;
-    line.Output = QStringLiteral("Trelvane %1\n").arg(QStringLiteral(TRELVANE_VERSION));
+    line.Output = QStringLiteral("Trelvane %1\n").arg(trelvane::ProgramVersion());
     return line;
   }
   line.ExerciseFiles = parser.positionalArguments();

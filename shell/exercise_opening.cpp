@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/exercise_opening.h"
 
 #include "common/ui/lesson_progress.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/launcher_window.h"
 
 #include "common/ui/active_palette.h"
@@ -8,6 +11,7 @@
 #include "common/ui/widgets.h"
 #include "project_one/antipodal_window.h"
 #include "project_two/on_off_window.h"
+#include "shell/about_text.h"
 #include "shell/bundled_lessons.h"
 #include "shell/exercise_opening.h"
 #include "shell/launcher_position.h"
@@ -114,6 +118,9 @@ void TMainForm::CreateOptionsMenu() {
   RememberPositionAction->setCheckable(true);
   RememberPositionAction->setChecked(options_.RememberLauncherPosition);
   connect(RememberPositionAction, &QAction::toggled, this, &TMainForm::RememberPositionClick);
+  OptionsMenu->addSeparator();
+  AboutAction = OptionsMenu->addAction(QStringLiteral("Trelvane"));
+  connect(AboutAction, &QAction::triggered, this, &TMainForm::AboutClick);
   keepPositionTimer_ = new QTimer(this);
   keepPositionTimer_->setSingleShot(true);
   keepPositionTimer_->setInterval(300);
@@ -178,6 +185,8 @@ void TMainForm::SpeedBtnCloseClick() { close(); }
 void TMainForm::SpeedBtnProject1Click() { Open(new TForm1()); }
 
 void TMainForm::SpeedBtnProject2Click() { Open(new TForm2()); }
+
+void TMainForm::AboutClick() { trelvane::ShowMessage(trelvane::AboutText()); }
 
 void TMainForm::OpenExerciseClick() {
   const QString fileName =

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "common/ui/user_options.h"
@@ -48,6 +51,9 @@ class TMainForm : public QWidget {
   // "Open exercise..." (first on the context menu, and Ctrl+O): asks for an exercise file and
   // opens it (OpenExerciseFile).
   void OpenExerciseClick();
+  // "Trelvane" (last on the context menu): what the program is, its version and licence, and the
+  // libraries it uses with theirs (about_text.h), in a message box.
+  void AboutClick();
   // Opens a new window of the file's project with its settings; a file that cannot be read or
   // is not a sound exercise is said, and nothing opens. Answers whether a window opened.
   bool OpenExerciseFile(const QString& fileName);
@@ -65,6 +71,7 @@ class TMainForm : public QWidget {
   QAction* ColourBlindSafeAction = nullptr;
   std::vector<QAction*> DisplaySizeActions;  // one per size of kDisplaySizes, in that order
   QAction* RememberPositionAction = nullptr;
+  QAction* AboutAction = nullptr;
 
  protected:
   // Closing the launcher, by its button or by the title bar, ends the message loop.

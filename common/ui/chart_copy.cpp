@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A chart made to show what another shows (Chart::ShowCopyOf), for a chart opened in a window of
 // its own that follows the one on its page.
 #include "common/ui/chart.h"

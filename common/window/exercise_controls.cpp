@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "common/window/exercise_controls.h"
 
 #include "common/core/text_to_number.h"

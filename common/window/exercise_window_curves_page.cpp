@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Curves" page both exercise windows share: reading its options, drawing the exact curve a
 // window plans, and starting, cancelling and dropping the curve's Monte-Carlo run (CurveRun).
 #include "common/core/gain_curve.h"

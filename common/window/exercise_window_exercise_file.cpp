@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exercise files of the shared window: which controls an exercise sets, page by page, reading
 // them into an exercise, applying one, and "Save exercise...".
 #include "common/core/safe_file_writer.h"

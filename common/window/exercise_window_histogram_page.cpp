@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Histogram" page both exercise windows share: what a "Simulate" run hands it.
 #include "common/window/exercise_window.h"
 

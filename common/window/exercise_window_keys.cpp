@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keys of the exercise windows besides those the widgets bring (Tab, the arrows, Space, and
 // Ctrl+Tab between the pages): a page by its number, the Curves page's run, and the help.
 #include "common/ui/help_window.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lessons in the shared window: what a lesson's steps do to the window (settings applied as a
 // user's moves, controls locked), what its questions read from it, and the lesson window beside.
 #include "common/window/exercise_window.h"

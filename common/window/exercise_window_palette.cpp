@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both exercise windows' charts in the active palette: drawn in it when built, and recoloured at
 // once when the palette changes while the window is open, without drawing anything again.
 #include "common/ui/active_palette.h"

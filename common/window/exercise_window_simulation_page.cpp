@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Simulation" page both exercise windows share: the signal charts with their zoom bar, the
 // gauge, the option groups, the result labels, the reading of the options and the drawing of a
 // generation.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "System" page both exercise windows share: its controls, the value bars' handlers, the
 // density chart's drawing and the threshold sweep.
 #include "common/core/threshold_sweep.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Theory" page both exercise windows share: the receiver's theory at the "System" page's
 // point, and each "Simulate" run set against its expectation.
 #include "common/window/exercise_window.h"

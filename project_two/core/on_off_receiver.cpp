@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "project_two/core/on_off_receiver.h"
 
 #include "project_two/core/on_off_analysis.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "common/core/number_format.h"
 #include "plain_reference.h"
 #include "project_one/core/antipodal_analysis.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Project #1's Pe-against-SNR curve: the expectation the Theory page sets a run against, at the
 // deviation and threshold of each SNR; the best threshold of the run's receiver; and the
 // receivers a Monte-Carlo run decides, against the curve.

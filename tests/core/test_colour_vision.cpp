@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The colour science the palette tests rest on: CIEDE2000 against the published test pairs, and
 // the dichromacy simulation against figures worked out by hand from the same matrices.
 #include "colour_vision.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CSV writing: field quoting, numbers that read back exactly in any locale, the file layout,
 // progress and cancelling.
 #include "common/core/csv_writer.h"

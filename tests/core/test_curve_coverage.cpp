@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Wilson 95 % interval of a Curves-page point against the exact curve: over 400 seeded
 // points of 2000 pulses, run by the Monte-Carlo engine as the page runs them, the interval
 // should hold the curve's value in about 380. The count is binomial with sigma

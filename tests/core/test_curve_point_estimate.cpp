@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a curve's simulated point shows: a plain point stopped at its error stop has an interval
 // that holds the exact value as often as it claims although the run stops at a block boundary
 // after the errors came; a point without errors shows its upper bound; the error stop that a

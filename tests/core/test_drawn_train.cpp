@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a drawing keeps for the charts, for both projects' trains: the noise, the pulses' values
 // and the three ranges, and the views that give back the signal, the noise and the received train
 // sample for sample, bit for bit.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exercise files: an exercise written and read back is the same exercise whatever the locale, a
 // table of wrong and hostile files each refused with the line and the field it names, and mutated
 // files that are read within their rules or refused, never anything between.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop's MIME type knows an exercise file by its content as well as by its name: the magic
 // of packaging's MIME package must find the first member as WriteExercise lays it out, within the
 // bytes it searches, or a renamed exercise would be shown as plain JSON.

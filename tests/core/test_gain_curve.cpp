@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pe against Samples/Pulse: the points are the receivers' own curve points with L samples per
 // pulse, the exact Pe follows the square-root law of the averaged noise (the single-sample Pe at
 // SNR + 10 log10(L) dB) wherever the decision rests on the averaged value alone, Project #1's

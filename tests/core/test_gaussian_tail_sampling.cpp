@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Importance sampling of one normal event: the shift that minimises the estimate's variance, and
 // the estimate itself against the exact tail, far out where plain draws would see nothing.
 #include "common/core/gaussian_tail.h"

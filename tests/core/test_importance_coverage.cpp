@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Importance-sampled error probabilities of both receivers against their exact values: over 400
 // seeded points per receiver and threshold rule, with exact error probabilities from 1e-3 down to
 // 1e-12, the 95 % interval should hold the exact value in 363..397 (380 +- 4 sigma of a binomial

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reader and writer of the files users hand to the program: every kind of value read back
 // as written, the line of each value, a table of malformed and hostile texts each refused with
 // its line and reason, and a seeded fuzz run of mutated documents that must never crash.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The large arrays' storage: the byte count it keeps, the limit tests set, the alignment of its
 // buffers, and room made for several arrays all or nothing.
 #include "common/core/large_buffer.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lessons inside exercise files: a lesson of every kind of question reads back whole, a table of
 // wrong lessons is refused naming the line and the field, and tolerances judge as stated.
 #include "common/core/exercise_file.h"

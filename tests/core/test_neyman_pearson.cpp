@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Project #2's receiver at a chosen false-alarm rate, against long double references found
 // without the inverse tail: the threshold by bisection of Q, the area under the ROC by
 // integrating the ROC itself.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Project #2's Pe-against-SNR curve: the expected error of a run for the prior at the deviation
 // and threshold of each SNR, the MAP threshold of the run's receiver, the receivers a Monte-Carlo
 // run decides, and the ROC.

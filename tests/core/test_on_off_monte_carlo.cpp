@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "common/core/monte_carlo_run.h"
 #include "common/core/ziggurat_normal.h"
 #include "project_two/core/on_off_monte_carlo.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The incomplete beta function against independent sums, and the rare-event bounds and intervals
 // against plain Bernoulli simulation at a known probability: over 400 seeded points each 95 %
 // statement should hold in 363..397 (380 +- 4 sigma of a binomial count), where the setting makes

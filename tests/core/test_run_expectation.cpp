@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The expected outcome of a "Simulate" run against the simulation cores themselves: a
 // million-pulse run per setting within 5 sigma, the Wilson interval's coverage over many small
 // seeded runs, and the deterministic limit exactly.

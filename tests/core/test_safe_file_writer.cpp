@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writing through a temporary file: every failure is reported with its reason and leaves
 // neither a temporary file nor a changed target behind.
 #include "common/core/csv_writer.h"

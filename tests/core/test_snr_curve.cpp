@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The SNR grid of an error-rate curve, the deviation at an SNR, the seeds of a curve's points and
 // the estimate of a measured ratio.
 #include "common/core/snr_curve.h"

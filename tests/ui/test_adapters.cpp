@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit adapters: the exact control and chart behaviour the windows rely on.
 #include "common/ui/chart.h"
 #include "common/ui/gauge.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A series' points and their intervals: either none has an interval or every one has.
 #include "common/ui/chart_data.h"
 

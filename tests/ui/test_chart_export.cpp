@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exporting charts and tables: every kind of chart saves PNG, PDF and SVG pictures and CSV data
 // that read back exactly, in a point and a comma locale; failures say why and leave nothing.
 #include "common/ui/chart.h"

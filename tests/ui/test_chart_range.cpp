@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules an automatic axis fits its range by, the fixed range's refusal to cross itself and the
 // ranges handed to the plot library: all without a widget.
 #include "common/ui/chart_range.h"

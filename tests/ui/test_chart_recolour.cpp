@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A chart's series taking new colours while they show their points, and bars hatched by colour:
 // what the model holds and what reaches the picture.
 #include "common/ui/chart.h"

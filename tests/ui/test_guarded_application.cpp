@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application object's last resort: an exception that escapes an event handler is shown
 // through the message seam, and the event loop, the application and every window go on.
 #include "common/ui/guarded_application.h"

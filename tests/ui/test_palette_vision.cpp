@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How far apart the colours of each chart look in each palette, to normal eyes and to the three
 // dichromacies (tests/core/colour_vision.h): the colour-blind safe palette keeps every two colours
 // that share a chart at least kApart apart (CIEDE2000) for all four; the default palette's

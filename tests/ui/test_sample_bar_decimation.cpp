@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The decimated drawing of a long sample series, one stroke per pixel column, against the plain
 // drawing of one bar per sample: the Simulation page's three charts of a 5,000,000-sample train,
 // pixel for pixel, at zooms from the whole train down to bars many pixels apart.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How both windows' charts are laid out where the pictures matter: the three signal charts start
 // their plot areas at one x with labels that do not overlap, and the density chart's decision
 // regions are solid at every zoom.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A chart opened in a window of its own: it shows what its source shows and follows it, has the
 // source's saving menu, is one per chart, and goes with its exercise window or its source.
 #include "common/ui/active_palette.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line: help and version answered without a window, a wrong option refused with a
 // non-zero status, and the files named collected in their order.
 #include "shell/command_line.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // `trelvane --curve FILE --csv OUT`: the curve of an exercise file run without a window, its data
 // written as the Curves chart writes it, the same file for the same seed, and every failure told
 // with a non-zero status and no file left behind.

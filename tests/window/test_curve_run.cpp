@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Curves page's run on its own, without a window: the status line it writes, and a run from
 // start to end on a page that is hidden and then shown, cancelled, or stopped as a closing window
 // stops it. The points decide no pulses: their counts are made up, so every shown ratio is known

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Comparing curves on the Curves page: the last run's points stay, faded, once the settings have
 // changed, and curves kept with "Keep this curve" stay as references named after their settings.
 #include "common/core/snr_curve.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the Curves page makes of the keyboard and of what is typed: a run started and cancelled
 // with Space, options of the Simulation page that a curve does or does not need, and the pulses
 // per point.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Curves" page of both windows: the exact curve against the Theory page's expectation, the
 // Monte-Carlo points of a seeded run against the engine, Cancel and closing mid-run, the error
 // stop, refused options, the ROC of Project #2, and a page that fills itself only when shown.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What reaches the density chart of both windows: every point of the two densities, of the
 // region bars and of the threshold markers, with its colour, in the order the series draw.
 #include "project_one/antipodal_window.h"

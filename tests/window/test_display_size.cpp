@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The display size: the factor start-up hands Qt for the size kept in the user's store, and the
 // launcher saying when a size it keeps takes effect.
 #include "common/ui/user_options.h"

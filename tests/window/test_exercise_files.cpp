@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exercise files through the windows: a window saved and opened again shows the same text in
 // every label and field of every page and simulates the same with its seed, in a point and a
 // comma locale; the launcher refuses a wrong file with its name and the field, opening nothing.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Export wired into a real window: the Project #1 window's density chart through its context
 // menu, and the F(G1) list after a sweep.
 #include "common/ui/chart.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Project #1 window's Simulation page: the alternating train, the send-again decisions, the
 // largest and extreme trains and the page's own controls. What both windows' pages share is
 // tested for this window too, through simulation_page_cases.h.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Project #1 window's System page: defaults, value bars, zoom, sweep and reset.
 // Expected digits were cross-checked against an independent double-precision evaluation of
 // the densities and areas.

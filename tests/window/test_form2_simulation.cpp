@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Project #2 window's Simulation page: the prior bar, drawing with the realised priors,
 // decisions against the single threshold and the page's own controls. What both windows' pages
 // share is tested for this window too, through simulation_page_cases.h.

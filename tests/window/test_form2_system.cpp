@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Project #2 window's System page: creation, value bars, priors, region bars, zoom, sweep,
 // reset, layout and names. Expected digits were cross-checked against an independent
 // double-precision evaluation of the two densities and their areas.

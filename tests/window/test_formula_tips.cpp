@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The formulas at hand: every result label of the System, Theory and Curves pages, and every row
 // of the Theory table, tells its formula and what it means in a tooltip, in both windows.
 #include "project_one/antipodal_window.h"

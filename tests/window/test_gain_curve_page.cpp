@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pe against Samples/Pulse on the "Curves" page of both windows: the choice draws the core's
 // curve at the fixed SNR typed in the locale, a seeded run simulates a point at each L, the
 // chart's CSV export writes L as the x, a bad fixed SNR is refused with the page's messages, and

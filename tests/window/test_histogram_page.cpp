@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Histogram" page of both windows: what it shows before a run, a seeded run's histogram
 // against a count of the same train's decision values made apart, the chi-square label, the
 // test's power against a wrong deviation, the chart's export and its palette.

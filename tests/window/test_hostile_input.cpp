@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both exercise windows under hostile use, through their real controls: entries typed key by key,
 // texts that are no numbers, astronomic values, clicks and closes that arrive while a run holds
 // the event loop.

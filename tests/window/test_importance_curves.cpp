@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Curves page's methods and stops: importance-sampled points drawn as squares whose
 // intervals hold the exact curve far below where plain points reach, each within its relative
 // error and pulses; a plain run stopped at a relative error; the page's new controls set by

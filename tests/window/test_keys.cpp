@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exercise windows' keys, pressed as a user presses them on the focused control of an
 // active window: the pages by number and by Ctrl+Tab, the Curves page's run and cancel, and the
 // help of the page shown.

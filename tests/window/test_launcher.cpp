@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up and the launcher, driven through the program's real entry: RunTrelvane runs its
 // message loop while a script of queued steps clicks the launcher's buttons like a user.
 #include "project_one/antipodal_window.h"
 #include "project_two/on_off_window.h"
 #include "queued_input.h"
+#include "shell/command_line.h"
 #include "shell/launcher_position.h"
 #include "shell/launcher_window.h"
 #include "shell/start_up.h"
@@ -12,6 +16,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -360,6 +365,46 @@ TEST(Launcher, OpensItsOptionsMenuWithShiftF10) {
   QTest::keyClick(launcher.SpeedBtnProject1, Qt::Key_F10, Qt::ShiftModifier);
   EXPECT_TRUE(launcher.OptionsMenu->isVisible());
   launcher.OptionsMenu->close();
+}
+
+// "Trelvane", last on the context menu, says in a message box which version this is and under
+// which licences the program, its lessons and the libraries it uses may be handed on.
+TEST(Launcher, TrelvaneEntryShowsTheVersionAndEveryLicence) {
+  MessageRecorder messages;
+  const TMainForm launcher;
+  const QList<QAction*> entries = launcher.OptionsMenu->actions();
+  ASSERT_FALSE(entries.isEmpty());
+  EXPECT_EQ(entries.back(), launcher.AboutAction);
+  EXPECT_EQ(entries.back()->text(), "Trelvane");
+  EXPECT_TRUE(entries[entries.size() - 2]->isSeparator());  // set apart from the options
+
+  entries.back()->trigger();
+  ASSERT_EQ(messages.Messages().size(), 1);
+  const QString about = messages.Messages().front();
+  // The first line is what --version prints.
+  char program[] = "trelvane";
+  char versionOption[] = "--version";
+  char* argv[] = {program, versionOption, nullptr};
+  const QString version = ReadCommandLine(2, argv).Output.trimmed();
+  ASSERT_TRUE(version.startsWith("Trelvane ")) << version.toStdString();
+  EXPECT_EQ(about.section('\n', 0, 0), version);
+
+  const std::pair<const char*, QString> statements[] = {
+      {"the program's licence",
+       "GNU General Public License, version 3 or (at your option) any later version "
+       "(GPL-3.0-or-later)"},
+      {"the copyright", "Copyright 2026 The Trelvane developers."},
+      {"the warranty notice", "ABSOLUTELY NO WARRANTY"},
+      {"the lessons' licence",
+       "Creative Commons Attribution 4.0 International licence (CC-BY-4.0)"},
+      {"Qt as it runs", QStringLiteral("Qt %1, under the GNU Lesser General Public License, "
+                                       "version 3")
+                            .arg(QString::fromLatin1(qVersion()))},
+      {"QCustomPlot", "QCustomPlot 2.1, under the GNU General Public License, version 3 or later"},
+  };
+  for (const auto& [what, statement] : statements) {
+    EXPECT_TRUE(about.contains(statement)) << "no " << what << " in:\n" << about.toStdString();
+  }
 }
 
 // The launcher opens at the top-left corner unless the user asked it to remember its place and

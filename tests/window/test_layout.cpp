@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows' layout as a user meets it: every control lies wholly inside the widget that holds
 // it, and no two controls side by side cover each other, on every page of both windows and on
 // the launcher.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lessons through the windows: every bundled lesson walked from its first step to its last with
 // the real controls, in a point and a comma locale. Each answer a lesson expects is set against
 // the program's own exact values, a right answer gives "Correct" and a wrong one "Not yet" with the

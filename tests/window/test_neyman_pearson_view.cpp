@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Project #2's Neyman-Pearson view on the "Curves" page: its labels follow the Simulation page's
 // fields (averaging included), its point sits on the ROC of those settings, and a rate that is no
 // rate is refused with its message.

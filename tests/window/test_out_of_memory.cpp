@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Running out of memory at the start of a run, in both windows and from both buttons: the run
 // ends with "Out of memory", releases what it allocated, and leaves every label, array and chart
 // as it was; the window, and every other window, goes on working. Memory runs out through the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Colour-blind safe colours" option reaching the windows: a window opened with it on draws
 // in the safe palette, with hatched regions; an open window follows every change of the option
 // at once; and turning it off gives back exactly the default picture.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader hears of both exercise windows, asked as a reader asks, through the
 // accessibility interface: every value bar in its label's units and number format, every chart
 // by name with a description that follows what it shows, and the result labels as their text.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The seed box's rules on a Theory page of their own: a curve run takes the box's seed without
 // touching the program's generator, and a generation leaves its seed to no later one.
 #include "common/core/random_generator.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every label's text fits where the window puts it, in the window font, on every page of both
 // windows under both locales (and, run again by ctest, at twice the size), with the longest texts
 // the handlers write: the text fits the label's rectangle, stays inside the label's parent and runs

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Theory" page of both windows: the grid values of the "System" page beside the exact ones,
 // the curves, a run set against theory, and the seed that repeats a generation.
 #include "common/core/gaussian_tail.h"

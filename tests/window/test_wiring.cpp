@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every control of both exercise windows driven as a user drives it (a mouse click on a button,
 // an arrow key on a bar), each checked for the effect only its own handler has, so that a
 // handler attached to the wrong control fails here.

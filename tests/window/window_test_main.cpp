@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Entry of the window tests: one application object for the whole run, the program's own (an
 // exception escaping a handler is shown, not fatal), offscreen unless the environment asks for
 // another platform, and a message box that no test expects failing that test instead of waiting

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders every page of both exercise windows, and the launcher, offscreen into PNG files for the
 // README: each page as a student sees it after using it once (a sweep, a drawing and a run, a
 // finished Pe-against-SNR run), from fixed seeds, so that the pictures only change when the
