@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Trelvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Registers a GoogleTest executable's cases with ctest when ctest runs (so a build never runs a
 # test executable, which under the sanitizers would cost a start-up each build).
 #

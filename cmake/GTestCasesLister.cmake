@@ -1,6 +1,10 @@
-# Run by ctest (see GTestCases.cmake) with `cmake`, `executable`, `timeout` and `environment` set: lists the
-# executable's cases and adds a ctest test for each, the rows of a value-parameterised test
-# together. A listing that fails adds one failing test, so a broken executable is never a pass.
+# SPDX-FileCopyrightText: 2026 The Trelvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Run by ctest (see GTestCases.cmake) with `cmake`, `executable`, `timeout` and `environment` set:
+# lists the executable's cases and adds a ctest test for each, the rows of a value-parameterised
+# test together. A listing that fails adds one failing test, so a broken executable is never a
+# pass.
 if(NOT EXISTS "${executable}")
   add_test("${executable}_NOT_BUILT" "${executable}")
   return()

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Trelvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs clang-tidy over the project's own sources, remembering which files it found clean.
 
 A file's verdict is keyed on everything that can change it: the text clang-tidy's own compiler

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Trelvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The clang-tidy cache may save work but never a finding.
 
 Each case builds a small checkout in a scratch folder (a source that includes a header of ours, a
