@@ -6,9 +6,8 @@
 A file's verdict is keyed on everything that can change it: the text clang-tidy's own compiler
 front end sees after preprocessing (comments kept, so a removed NOLINT counts), the file's compile
 flags, every .clang-tidy from its folder up to the checkout's, the checks asked for and
-clang-tidy's version. Paths below the
-checkout are written relative to it before hashing, so a second checkout of the same code finds the
-first one's verdicts. Only clean verdicts are kept: a file with findings is analysed again on
+clang-tidy's version. Paths below the checkout are written relative to it before hashing, so a
+second checkout of the same code finds the first one's verdicts. Only clean verdicts are kept: a file with findings is analysed again on
 every run, and an entry that is missing, unreadable or not exactly what this script writes counts
 as never seen, so the cache can cost time but never hide a finding.
 
@@ -47,7 +46,7 @@ def cache_dir():
 
 
 def checks_for(root, path):
-    """The extra --checks argument for a source, or None for every check; None for others too."""
+    """The extra --checks argument for a source ("" for every check), or None if it is not ours."""
     relative = os.path.relpath(path, root)
     top = relative.split(os.sep, 1)[0]
     if top in PROGRAM_DIRS:
