@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr std::size_t kSamples = 5000000;
+constexpr std::size_t kExportedSamples = 5000000;
 
 std::unique_ptr<trelvane::Chart> NoiseChart() {
   auto chart = std::make_unique<trelvane::Chart>(nullptr);
@@ -29,7 +29,7 @@ std::unique_ptr<trelvane::Chart> NoiseChart() {
   chart->BottomAxis().SetAutomatic(true);
   std::mt19937_64 engine(20240611);
   std::normal_distribution<double> normal(0.0, 1.41);
-  std::vector<double> values(kSamples);
+  std::vector<double> values(kExportedSamples);
   for (double& value : values) value = normal(engine);
   chart->AddSampleSeries(Qt::red)->AssignSamples(std::move(values));
   return chart;
@@ -48,8 +48,9 @@ void BM_ChartCsv5MSamples(benchmark::State& state) {
         trelvane::WriteCsvFile(target, trelvane::ChartCsvTable(*chart));
     if (!result.Written()) state.SkipWithError(result.Error.c_str());
   }
-  state.counters["ns_per_sample"] = benchmark::Counter(
-      kSamples, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_sample"] =
+      benchmark::Counter(kExportedSamples, benchmark::Counter::kIsIterationInvariantRate |
+                                               benchmark::Counter::kInvert);
   std::filesystem::remove(target);
 }
 BENCHMARK(BM_ChartCsv5MSamples)->Unit(benchmark::kMillisecond);

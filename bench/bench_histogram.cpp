@@ -20,11 +20,11 @@
 namespace trelvane {
 namespace {
 
-constexpr int kSamples = 1'000'000;
+constexpr int kHistogramSamples = 1'000'000;
 
 benchmark::Counter NsPerSample() {
-  return benchmark::Counter(
-      kSamples, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  return benchmark::Counter(kHistogramSamples, benchmark::Counter::kIsIterationInvariantRate |
+                                                   benchmark::Counter::kInvert);
 }
 
 // The settings of a project's default run.
@@ -46,7 +46,8 @@ struct RunArrays {
   DecisionArray Reconstructed;
 };
 
-// One "Simulate" run of kSamples samples, counting each pulse's value in a fresh histogram or not.
+// One "Simulate" run of kHistogramSamples samples, counting each pulse's value in a fresh histogram
+// or not.
 template <bool kProjectTwo>
 void SimulateOnce(int pulseLength, bool binning, RunArrays& arrays) {
   const ReceiverSettings settings = DefaultSettings<kProjectTwo>();
@@ -59,10 +60,10 @@ void SimulateOnce(int pulseLength, bool binning, RunArrays& arrays) {
   const DecisionArrays decided{arrays.Decisions, arrays.Reconstructed};
   if constexpr (kProjectTwo) {
     benchmark::DoNotOptimize(
-        SimulateOnOff(settings, {kSamples, pulseLength}, train, decided, {}, collector));
+        SimulateOnOff(settings, {kHistogramSamples, pulseLength}, train, decided, {}, collector));
   } else {
-    benchmark::DoNotOptimize(
-        SimulateAntipodal(settings, {kSamples, pulseLength}, train, decided, {}, collector));
+    benchmark::DoNotOptimize(SimulateAntipodal(settings, {kHistogramSamples, pulseLength}, train,
+                                               decided, {}, collector));
   }
   benchmark::DoNotOptimize(histogram);
 }
@@ -96,7 +97,7 @@ void BM_BinningAdded(benchmark::State& state) {
       seconds[binning ? 1 : 0] =
           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    added.push_back((seconds[1] - seconds[0]) / kSamples * 1e9);
+    added.push_back((seconds[1] - seconds[0]) / kHistogramSamples * 1e9);
   }
   std::sort(added.begin(), added.end());
   state.counters["added_ns_per_sample"] = added.empty() ? 0.0 : added[added.size() / 2];

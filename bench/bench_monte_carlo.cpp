@@ -17,9 +17,9 @@
 namespace trelvane {
 namespace {
 
-enum Receiver : int { kAntipodal, kOnOff };
+enum BenchedReceiver : int { kAntipodal, kOnOff };
 
-MonteCarloPoint PointOf(Receiver receiver, std::int64_t pulses, std::uint64_t seed,
+MonteCarloPoint PointOf(BenchedReceiver receiver, std::int64_t pulses, std::uint64_t seed,
                         double deviation = 1.414) {
   if (receiver == kAntipodal) {
     ReceiverSettings settings{.PulseValue = 2, .StdS = 1.414, .G1S = 1.225};
@@ -32,7 +32,7 @@ MonteCarloPoint PointOf(Receiver receiver, std::int64_t pulses, std::uint64_t se
 }
 
 // A default curve: 21 points from -5 dB to 15 dB in 1 dB steps, SNR = 20 log10(A / s).
-std::vector<MonteCarloPoint> DefaultCurve(Receiver receiver) {
+std::vector<MonteCarloPoint> DefaultCurve(BenchedReceiver receiver) {
   const double pulseValue = receiver == kAntipodal ? 2.0 : 5.0;
   std::vector<MonteCarloPoint> curve;
   for (int i = 0; i <= 20; ++i) {
@@ -45,7 +45,7 @@ std::vector<MonteCarloPoint> DefaultCurve(Receiver receiver) {
 
 // One block's kernel on the calling thread: the per-core ceiling of the engine.
 void BM_MonteCarloKernel(benchmark::State& state) {
-  const auto receiver = static_cast<Receiver>(state.range(0));
+  const auto receiver = static_cast<BenchedReceiver>(state.range(0));
   const MonteCarloPoint point = PointOf(receiver, kMonteCarloBlockPulses, 1);
   Xoshiro256PlusPlus engine(Xoshiro256PlusPlus::StateFromSeed(1));
   for (auto _ : state) {
@@ -58,7 +58,7 @@ BENCHMARK(BM_MonteCarloKernel)->ArgName("onoff")->Arg(kAntipodal)->Arg(kOnOff);
 // Decided pulses per second of a whole run (threads started and joined inside), one point of
 // 16,777,216 pulses (256 blocks), on 1 or 2 threads.
 void BM_MonteCarloThroughput(benchmark::State& state) {
-  const auto receiver = static_cast<Receiver>(state.range(0));
+  const auto receiver = static_cast<BenchedReceiver>(state.range(0));
   const int threads = static_cast<int>(state.range(1));
   constexpr std::int64_t kPulses = std::int64_t{1} << 24;
   std::uint64_t seed = 1;
@@ -75,7 +75,7 @@ BENCHMARK(BM_MonteCarloThroughput)
 
 // The full default curve with a thread per core, in wall time.
 void BM_DefaultCurve(benchmark::State& state) {
-  const auto receiver = static_cast<Receiver>(state.range(0));
+  const auto receiver = static_cast<BenchedReceiver>(state.range(0));
   for (auto _ : state) {
     benchmark::DoNotOptimize(RunMonteCarloCurve(DefaultCurve(receiver)));
   }
@@ -91,7 +91,7 @@ BENCHMARK(BM_DefaultCurve)
 // The same curve once, as the first run of a fresh process (bench/run_cold.sh): thread start-up,
 // the first touches of the engine's code, stacks and tables included.
 void BM_DefaultCurveCold(benchmark::State& state) {
-  const auto receiver = static_cast<Receiver>(state.range(0));
+  const auto receiver = static_cast<BenchedReceiver>(state.range(0));
   for (auto _ : state) {
     benchmark::DoNotOptimize(RunMonteCarloCurve(DefaultCurve(receiver)));
   }

@@ -27,7 +27,7 @@ MonteCarloPointResult RunPoint(const ReceiverSettings& settings, std::int64_t pu
 
 // Without noise every pulse of a level has the same fate, so the counts follow from the two
 // levels' outcomes.
-struct NoiselessCase {
+struct AntipodalNoiselessCase {
   const char* Name;
   int PulseValue;
   double Mean;
@@ -39,10 +39,10 @@ struct NoiselessCase {
   bool MinusResent;
 };
 
-class AntipodalMonteCarloNoiselessTest : public ::testing::TestWithParam<NoiselessCase> {};
+class AntipodalMonteCarloNoiselessTest : public ::testing::TestWithParam<AntipodalNoiselessCase> {};
 
 TEST_P(AntipodalMonteCarloNoiselessTest, DecidesEachLevelAsTheRulesSay) {
-  const NoiselessCase& c = GetParam();
+  const AntipodalNoiselessCase& c = GetParam();
   ReceiverSettings settings;
   settings.PulseValue = c.PulseValue;
   settings.MeanS = c.Mean;
@@ -61,28 +61,32 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AntipodalMonteCarloNoiselessTest,
     ::testing::Values(
         // name, A, m, g, samples/pulse, +A wrong, +A resent, -A wrong, -A resent
-        NoiselessCase{"ClearOfTheZone", 2, 0, 1.225, 1, false, false, false, false},
-        NoiselessCase{"ThresholdsAreInclusive", 2, 0, 2, 1, false, false, false, false},
-        NoiselessCase{"BothLevelsInTheZoneResendCorrectly", 2, 0, 2.5, 1, false, true, false, true},
+        AntipodalNoiselessCase{"ClearOfTheZone", 2, 0, 1.225, 1, false, false, false, false},
+        AntipodalNoiselessCase{"ThresholdsAreInclusive", 2, 0, 2, 1, false, false, false, false},
+        AntipodalNoiselessCase{"BothLevelsInTheZoneResendCorrectly", 2, 0, 2.5, 1, false, true,
+                               false, true},
         // +A pulses land on 0 in the zone and their resend on exactly 0: decided +A.
-        NoiselessCase{"ResendOfZeroDecidesPlus", 2, -2, 10, 1, false, true, false, true},
+        AntipodalNoiselessCase{"ResendOfZeroDecidesPlus", 2, -2, 10, 1, false, true, false, true},
         // -A pulses land on 0: the resend of 0 decides +A, wrongly.
-        NoiselessCase{"ResendOfZeroIsWrongForMinus", 2, 2, 10, 1, false, true, true, true},
-        NoiselessCase{"MeanPushesPlusBelowMinusG", 2, -3, 0.5, 1, true, false, false, false},
+        AntipodalNoiselessCase{"ResendOfZeroIsWrongForMinus", 2, 2, 10, 1, false, true, true, true},
+        AntipodalNoiselessCase{"MeanPushesPlusBelowMinusG", 2, -3, 0.5, 1, true, false, false,
+                               false},
         // v = 0 is above a negative g: +A at once, no zone between g and -g.
-        NoiselessCase{"NegativeGHasNoZone", 2, 2, -1, 1, false, false, true, false},
-        NoiselessCase{"ZeroGDecidesZeroAsPlus", 2, 2, 0, 1, false, false, true, false},
-        NoiselessCase{"ZeroGMinusBelowZero", 2, -2, 0, 1, false, false, false, false},
+        AntipodalNoiselessCase{"NegativeGHasNoZone", 2, 2, -1, 1, false, false, true, false},
+        AntipodalNoiselessCase{"ZeroGDecidesZeroAsPlus", 2, 2, 0, 1, false, false, true, false},
+        AntipodalNoiselessCase{"ZeroGMinusBelowZero", 2, -2, 0, 1, false, false, false, false},
         // Both levels are 0: every pulse is resent, none is wrong.
-        NoiselessCase{"ZeroAmplitudeIsNeverWrong", 0, 0, 1, 1, false, true, false, true},
+        AntipodalNoiselessCase{"ZeroAmplitudeIsNeverWrong", 0, 0, 1, 1, false, true, false, true},
         // A sample of +A is 1 + (-0.01) = 0.99; 0.99 + 0.99 + 0.99, / 3 = 0.9899999999999999 <
         // 0.99: summed in order and divided, three samples fall into the zone where one does not
         // (-A's samples, -1.01, stay below -0.99 either way).
-        NoiselessCase{"MeanOfSamplesIsSummedThenDivided", 1, -0.01, 0.99, 3, false, true, false,
-                      false},
-        NoiselessCase{"OneSampleOfTheSameLevelIsDecided", 1, -0.01, 0.99, 1, false, false, false,
-                      false}),
-    [](const ::testing::TestParamInfo<NoiselessCase>& caseInfo) { return caseInfo.param.Name; });
+        AntipodalNoiselessCase{"MeanOfSamplesIsSummedThenDivided", 1, -0.01, 0.99, 3, false, true,
+                               false, false},
+        AntipodalNoiselessCase{"OneSampleOfTheSameLevelIsDecided", 1, -0.01, 0.99, 1, false, false,
+                               false, false}),
+    [](const ::testing::TestParamInfo<AntipodalNoiselessCase>& caseInfo) {
+      return caseInfo.param.Name;
+    });
 
 // A plain implementation of the documented draw order, one pulse at a time with the resends of each
 // batch kept in a list; the kernel must give exactly its counts.

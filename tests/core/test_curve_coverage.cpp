@@ -15,6 +15,7 @@
 #include "project_one/core/antipodal_monte_carlo.h"
 #include "project_two/core/on_off_curves.h"
 #include "project_two/core/on_off_monte_carlo.h"
+#include "tests/core/coverage_bounds.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,11 @@
 namespace trelvane {
 namespace {
 
-constexpr int kPoints = 400;
+using testing::kCoveragePoints;
+using testing::kLeastCovered;
+using testing::kMostCovered;
+
 constexpr int kPulses = 2000;
-constexpr int kLeastCovered = 363;
-constexpr int kMostCovered = 397;
 
 // How many of the results' error intervals hold `expected`.
 int Covered(const std::vector<MonteCarloPointResult>& results, double expected) {
@@ -48,8 +50,8 @@ TEST(CurveCoverageTest, AntipodalPointsHoldTheCurveAbout95PercentOfRuns) {
   for (const CurveThresholdRule rule : {CurveThresholdRule::Fixed, CurveThresholdRule::Best}) {
     const AntipodalCurvePoint point = AntipodalCurve(page, rule, snrDb, kPulses).at(0);
     std::vector<MonteCarloPoint> points;
-    points.reserve(kPoints);
-    for (int i = 0; i < kPoints; ++i) {
+    points.reserve(kCoveragePoints);
+    for (int i = 0; i < kCoveragePoints; ++i) {
       points.push_back(AntipodalMonteCarloPoint(point.Settings, kPulses, 0,
                                                 CurvePointSeed(2026, static_cast<std::size_t>(i))));
     }
@@ -65,8 +67,8 @@ TEST(CurveCoverageTest, OnOffPointsHoldTheCurveAbout95PercentOfRuns) {
   for (const CurveThresholdRule rule : {CurveThresholdRule::Fixed, CurveThresholdRule::Best}) {
     const OnOffCurvePoint point = OnOffCurve(page, rule, snrDb).at(0);
     std::vector<MonteCarloPoint> points;
-    points.reserve(kPoints);
-    for (int i = 0; i < kPoints; ++i) {
+    points.reserve(kCoveragePoints);
+    for (int i = 0; i < kCoveragePoints; ++i) {
       points.push_back(OnOffMonteCarloPoint(point.Settings, kPulses, 0,
                                             CurvePointSeed(2027, static_cast<std::size_t>(i))));
     }

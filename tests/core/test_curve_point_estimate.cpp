@@ -13,6 +13,7 @@
 #include "project_two/core/on_off_monte_carlo.h"
 #include "project_two/core/on_off_receiver.h"
 #include "project_two/core/on_off_theory.h"
+#include "tests/core/coverage_bounds.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,9 @@
 namespace trelvane {
 namespace {
 
-// 380 +- 4 binomial standard deviations of 400 points at 95 %.
-constexpr int kLeastCovered = 363;
-constexpr int kMostCovered = 397;
-constexpr int kPoints = 400;
+using testing::kCoveragePoints;
+using testing::kLeastCovered;
+using testing::kMostCovered;
 
 // The on-off receiver at A 2, G1 1, equal priors and one sample, whose Pe is Q(1 / s): the
 // deviation that gives `pe`.
@@ -54,7 +54,7 @@ TEST(PlainPointEstimate, StoppedPointsCoverTheExactValue) {
     ASSERT_NEAR(exact, c.Pe, 1e-3 * c.Pe);
     int covered = 0;
     int stopped = 0;
-    for (int seed = 0; seed < kPoints; ++seed) {
+    for (int seed = 0; seed < kCoveragePoints; ++seed) {
       const MonteCarloPointResult result =
           RunMonteCarloPoint(OnOffMonteCarloPoint(settings, 100'000'000, c.ErrorLimit,
                                                   static_cast<std::uint64_t>(seed)),
@@ -63,7 +63,7 @@ TEST(PlainPointEstimate, StoppedPointsCoverTheExactValue) {
       stopped += point.StoppedAtErrorLimit ? 1 : 0;
       covered += Holds(point.Error.Interval, exact) ? 1 : 0;
     }
-    EXPECT_EQ(stopped, kPoints) << c.Pe;
+    EXPECT_EQ(stopped, kCoveragePoints) << c.Pe;
     EXPECT_GE(covered, kLeastCovered) << c.Pe;
     EXPECT_LE(covered, kMostCovered) << c.Pe;
   }

@@ -15,6 +15,7 @@
 #include "project_two/core/on_off_curves.h"
 #include "project_two/core/on_off_importance.h"
 #include "project_two/core/on_off_theory.h"
+#include "tests/core/coverage_bounds.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,9 @@
 namespace trelvane {
 namespace {
 
-constexpr int kLeastCovered = 363;
-constexpr int kMostCovered = 397;
+using testing::kLeastCovered;
+using testing::kMostCovered;
+
 constexpr double kTarget = 0.10;
 constexpr long long kMaxPulses = 100000;
 constexpr int kSeedsPerSetting = 10;

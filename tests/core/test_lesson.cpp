@@ -16,24 +16,24 @@
 namespace trelvane {
 namespace {
 
-const ExerciseSchema kSchema{
+const ExerciseSchema kLessonSchema{
     .Pages = {"System", "Theory"},
     .Settings = {{.Name = "Std", .Minimum = 0.5, .Maximum = 15, .Step = 0.01},
                  {.Name = "G1", .Minimum = 0, .Maximum = 30, .Step = 0.1},
                  {.Name = "UseSeed", .Kind = SettingKind::Bool}},
 };
 
-ExerciseReadResult Read(std::string_view lesson) {
+ExerciseReadResult ReadLesson(std::string_view lesson) {
   const std::string text =
       std::string(
           "{\n\"format\": \"trelvane-exercise\",\n\"version\": 1,\n\"project\": 1,\n"
           "\"lesson\": ") +
       std::string(lesson) + "\n}\n";
-  return ReadExercise(text, [](int project) { return project == 1 ? &kSchema : nullptr; });
+  return ReadExercise(text, [](int project) { return project == 1 ? &kLessonSchema : nullptr; });
 }
 
 TEST(LessonTest, EveryKindOfStepReadsBackWhole) {
-  const ExerciseReadResult read = Read(R"json({
+  const ExerciseReadResult read = ReadLesson(R"json({
     "title": "Thresholds",
     "steps": [
       { "text": "Look.", "settings": { "Std": 2 }, "locks": ["Std", "UseSeed"] },
@@ -126,7 +126,7 @@ TEST(LessonTest, WrongLessonsAreRefusedNamingLineAndField) {
                      "\"tolerance\": 0}"),
                 "Line 6: \"answer\" must be a number or \"ExactBestG1\""},
        }) {
-    const ExerciseReadResult read = Read(each.Lesson);
+    const ExerciseReadResult read = ReadLesson(each.Lesson);
     EXPECT_FALSE(read.Ok) << each.Lesson;
     EXPECT_EQ(ExerciseErrorText(read.Error), each.Message) << each.Lesson;
   }
@@ -155,7 +155,7 @@ TEST(LessonTest, TolerancesJudgeAsStated) {
 
 // Whether a lesson read as sound is one a lesson window can show without a second look.
 bool IsShowable(const Lesson& lesson) {
-  const auto known = [](const std::string& name) { return RuleOf(kSchema, name) != nullptr; };
+  const auto known = [](const std::string& name) { return RuleOf(kLessonSchema, name) != nullptr; };
   if (lesson.Steps.empty()) return false;
   for (const LessonStep& step : lesson.Steps) {
     if (!std::all_of(step.Locks.begin(), step.Locks.end(), known)) return false;
@@ -182,7 +182,7 @@ TEST(LessonTest, MutatedLessonsAreReadShowableOrRefused) {
   { "text": "d", "question": { "kind": "window", "read": "G1", "answer": "ExactBestG1",
                                "relativeTolerance": 0.1 } } ] } })";
   const auto readAsProjectOne = [](const std::string& text) {
-    return ReadExercise(text, [](int project) { return project == 1 ? &kSchema : nullptr; });
+    return ReadExercise(text, [](int project) { return project == 1 ? &kLessonSchema : nullptr; });
   };
   ASSERT_TRUE(readAsProjectOne(valid).Ok);
   const int read =

@@ -14,12 +14,12 @@
 namespace trelvane {
 namespace {
 
-struct Case {
+struct FormatCase {
   double Value;
   const char* Point;  // with "." as the separator
 };
 
-class FormatGeneralTable : public ::testing::TestWithParam<Case> {};
+class FormatGeneralTable : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatGeneralTable, PointSeparator) {
   EXPECT_EQ(FormatGeneral(GetParam().Value, "."), GetParam().Point);
@@ -36,26 +36,30 @@ TEST_P(FormatGeneralTable, CommaSeparatorOnlyReplacesThePoint) {
 INSTANTIATE_TEST_SUITE_P(
     Examples, FormatGeneralTable,
     ::testing::Values(
-        Case{0.0, "0"}, Case{-0.0, "0"}, Case{1.0, "1"}, Case{-1.0, "-1"}, Case{1.41, "1.41"},
-        Case{0.00012, "0.00012"}, Case{0.0001, "0.0001"}, Case{0.00001, "1E-5"},
-        Case{1.5e-7, "1.5E-7"}, Case{-1.5e-7, "-1.5E-7"}, Case{1e20, "1E20"},
-        Case{1.25e20, "1.25E20"}, Case{123456789012345.0, "123456789012345"}, Case{1e15, "1E15"},
-        Case{999999999999999.0, "999999999999999"}, Case{999999999999999.4, "999999999999999"},
+        FormatCase{0.0, "0"}, FormatCase{-0.0, "0"}, FormatCase{1.0, "1"}, FormatCase{-1.0, "-1"},
+        FormatCase{1.41, "1.41"}, FormatCase{0.00012, "0.00012"}, FormatCase{0.0001, "0.0001"},
+        FormatCase{0.00001, "1E-5"}, FormatCase{1.5e-7, "1.5E-7"}, FormatCase{-1.5e-7, "-1.5E-7"},
+        FormatCase{1e20, "1E20"}, FormatCase{1.25e20, "1.25E20"},
+        FormatCase{123456789012345.0, "123456789012345"}, FormatCase{1e15, "1E15"},
+        FormatCase{999999999999999.0, "999999999999999"},
+        FormatCase{999999999999999.4, "999999999999999"},
         // Rounds to 15 digits as 1.00000000000000E15: scientific.
-        Case{999999999999999.5, "1E15"}, Case{-2.5, "-2.5"}, Case{0.1 + 0.2, "0.3"},
-        Case{1.0 / 3.0, "0.333333333333333"}, Case{2.0 / 3.0, "0.666666666666667"},
-        Case{1.1e-16, "1.1E-16"}, Case{9.99999999999999999, "10"}, Case{9.999999999999998, "10"},
-        Case{0.00099999999999999999, "0.001"},
+        FormatCase{999999999999999.5, "1E15"}, FormatCase{-2.5, "-2.5"},
+        FormatCase{0.1 + 0.2, "0.3"}, FormatCase{1.0 / 3.0, "0.333333333333333"},
+        FormatCase{2.0 / 3.0, "0.666666666666667"}, FormatCase{1.1e-16, "1.1E-16"},
+        FormatCase{9.99999999999999999, "10"}, FormatCase{9.999999999999998, "10"},
+        FormatCase{0.00099999999999999999, "0.001"},
         // Just below 0.0001 but rounding to it at 15 digits: fixed again.
-        Case{0.0000999999999999999999, "0.0001"}, Case{9.99999999999999e-5, "9.99999999999999E-5"},
-        Case{100.0, "100"}, Case{1234.5, "1234.5"}, Case{0.5, "0.5"},
-        Case{12.000000000000001, "12"}, Case{3.14159265358979323, "3.14159265358979"},
-        Case{-0.282937892535111, "-0.282937892535111"}, Case{1e-300, "1E-300"},
-        Case{1.7976931348623157e308, "1.79769313486232E308"},
-        Case{4.9406564584124654e-324, "4.94065645841247E-324"},
-        Case{2.220446049250313e-16, "2.22044604925031E-16"},
-        Case{100000000000000.0, "100000000000000"}, Case{0.1, "0.1"}, Case{0.01, "0.01"},
-        Case{0.001, "0.001"}));
+        FormatCase{0.0000999999999999999999, "0.0001"},
+        FormatCase{9.99999999999999e-5, "9.99999999999999E-5"}, FormatCase{100.0, "100"},
+        FormatCase{1234.5, "1234.5"}, FormatCase{0.5, "0.5"}, FormatCase{12.000000000000001, "12"},
+        FormatCase{3.14159265358979323, "3.14159265358979"},
+        FormatCase{-0.282937892535111, "-0.282937892535111"}, FormatCase{1e-300, "1E-300"},
+        FormatCase{1.7976931348623157e308, "1.79769313486232E308"},
+        FormatCase{4.9406564584124654e-324, "4.94065645841247E-324"},
+        FormatCase{2.220446049250313e-16, "2.22044604925031E-16"},
+        FormatCase{100000000000000.0, "100000000000000"}, FormatCase{0.1, "0.1"},
+        FormatCase{0.01, "0.01"}, FormatCase{0.001, "0.001"}));
 
 TEST(FormatGeneral, NonFinite) {
   EXPECT_EQ(FormatGeneral(std::numeric_limits<double>::infinity(), ","), "INF");

@@ -16,19 +16,19 @@ namespace {
 
 using plain::SameBits;
 
-struct Results {
+struct OnOffResults {
   OnOffAnalysis Fast;
   plain::OnOff Reference;
 };
 
-std::unique_ptr<Results> Both(double mean, double std, double g1, double p1, double p2) {
-  auto results = std::make_unique<Results>();
+std::unique_ptr<OnOffResults> Both(double mean, double std, double g1, double p1, double p2) {
+  auto results = std::make_unique<OnOffResults>();
   AnalyseOnOff(mean, std, g1, p1, p2, results->Fast);
   plain::Analyse(mean, std, g1, p1, p2, results->Reference);
   return results;
 }
 
-void ExpectBitIdentical(const Results& r) {
+void ExpectOnOffBitIdentical(const OnOffResults& r) {
   EXPECT_TRUE(SameBits(r.Fast.Pdf0, r.Reference.Pdf0));
   EXPECT_TRUE(SameBits(r.Fast.Pdf1, r.Reference.Pdf1));
   EXPECT_TRUE(SameBits(r.Fast.PE0Error, r.Reference.E0))
@@ -49,7 +49,7 @@ TEST_P(OnOffBitIdentity, MatchesPlainComputation) {
   const auto [mean, std, g1, p1] = GetParam();
   SCOPED_TRACE(::testing::Message()
                << "Mean " << mean << " Std " << std << " G1 " << g1 << " P1 " << p1);
-  ExpectBitIdentical(*Both(mean, std, g1, p1, 1.0 - p1));
+  ExpectOnOffBitIdentical(*Both(mean, std, g1, p1, 1.0 - p1));
 }
 
 INSTANTIATE_TEST_SUITE_P(CallerRange, OnOffBitIdentity,
@@ -74,7 +74,7 @@ TEST(OnOffAnalysis, StartingInputsToSixDigits) {
   EXPECT_NEAR(a.PE0Error, 0.0411096, 0.00000005);
   EXPECT_NEAR(a.PE1Error, 0.0411096, 0.00000005);
   EXPECT_NEAR(a.Pe, 0.0411096, 0.00000005);
-  ExpectBitIdentical(*r);
+  ExpectOnOffBitIdentical(*r);
 }
 
 // The labels' 15-digit texts, produced by this implementation and agreeing with an independent

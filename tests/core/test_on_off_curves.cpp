@@ -31,7 +31,7 @@ ReceiverSettings WithPrior(ReceiverSettings settings, double p1) {
   return settings;
 }
 
-constexpr int kPulses = 1'000'000;
+constexpr int kCurvePulses = 1'000'000;
 
 // The expected error of a run with prior p1, in long double: an on pulse's decision value
 // v ~ N(A + m, s^2 / n) below g, an off pulse's v ~ N(m, s^2 / n) at g or above.
@@ -148,13 +148,13 @@ TEST(OnOffCurvesTest, MonteCarloPointsFollowTheCurve) {
     for (std::size_t i = 0; i < curve.size(); ++i) {
       const ReceiverSettings receiver = curve[i].Settings;
       EXPECT_EQ(receiver.P1S, 0.35);
-      points.push_back(OnOffMonteCarloPoint(receiver, kPulses, 0, CurvePointSeed(7, i)));
+      points.push_back(OnOffMonteCarloPoint(receiver, kCurvePulses, 0, CurvePointSeed(7, i)));
     }
     const std::vector<MonteCarloPointResult> results = RunMonteCarloCurve(points);
     for (std::size_t i = 0; i < curve.size(); ++i) {
       const double p = curve[i].ExpectedError;
-      const double sigma = std::sqrt(p * (1 - p) / kPulses);
-      EXPECT_NEAR(static_cast<double>(results[i].Counts.Errors) / kPulses, p, 5 * sigma)
+      const double sigma = std::sqrt(p * (1 - p) / kCurvePulses);
+      EXPECT_NEAR(static_cast<double>(results[i].Counts.Errors) / kCurvePulses, p, 5 * sigma)
           << curve[i].SnrDb;
     }
   }

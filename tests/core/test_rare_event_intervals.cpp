@@ -9,6 +9,7 @@
 #include "common/core/rare_event_intervals.h"
 #include "common/core/snr_curve.h"
 #include "common/core/xoshiro256.h"
+#include "tests/core/coverage_bounds.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,9 @@
 namespace trelvane {
 namespace {
 
-constexpr int kPoints = 400;
-constexpr int kLeastCovered = 363;
-constexpr int kMostCovered = 397;
+using testing::kCoveragePoints;
+using testing::kLeastCovered;
+using testing::kMostCovered;
 
 // P(Binomial(n, p) >= k) summed term by term, each term from the one before it:
 // I_p(k, n - k + 1) by another road.
@@ -104,9 +105,10 @@ TEST(ZeroErrorUpperBoundTest, CoversTheProbabilityOfPlainRuns) {
     int MostCovered;
   };
   const double below = 0.8 * ZeroErrorUpperBound95(pulses);
-  for (const Case c : {Case{kP, kLeastCovered, kMostCovered}, Case{below, kPoints, kPoints}}) {
+  for (const Case c :
+       {Case{kP, kLeastCovered, kMostCovered}, Case{below, kCoveragePoints, kCoveragePoints}}) {
     int covered = 0;
-    for (int i = 0; i < kPoints; ++i) {
+    for (int i = 0; i < kCoveragePoints; ++i) {
       Xoshiro256PlusPlus engine(
           Xoshiro256PlusPlus::StateFromSeed(CurvePointSeed(31, static_cast<std::size_t>(i))));
       long long errors = 0;
@@ -126,7 +128,7 @@ TEST(StoppedAtErrorsIntervalTest, CoversTheProbabilityOfPlainRunsStoppedAtKError
   };
   for (const Case c : {Case{1, 0.01}, Case{5, 1e-3}, Case{20, 2e-3}}) {
     int covered = 0;
-    for (int i = 0; i < kPoints; ++i) {
+    for (int i = 0; i < kCoveragePoints; ++i) {
       Xoshiro256PlusPlus engine(
           Xoshiro256PlusPlus::StateFromSeed(CurvePointSeed(37, static_cast<std::size_t>(i))));
       long long errors = 0;

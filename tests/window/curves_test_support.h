@@ -22,6 +22,11 @@
 
 namespace trelvane::testing {
 
+// The Curves page in front, as a click on its tab leaves it.
+inline void ShowCurvesPage(ExerciseWindow& form) {
+  form.PageControl1->setCurrentWidget(form.TabSheet4);
+}
+
 // The SNR range and the pulses per point, typed into the page.
 inline void SetCurve(ExerciseWindow& form, const QString& from, const QString& to,
                      const QString& step, int pulses) {

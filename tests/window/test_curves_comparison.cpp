@@ -20,8 +20,6 @@
 namespace trelvane::testing {
 namespace {
 
-void ShowCurvesPage(ExerciseWindow& form) { form.PageControl1->setCurrentWidget(form.TabSheet4); }
-
 QStringList Legend(CurvesPage& page) {
   page.CurveChart->Render(600, 400);
   return page.CurveChart->LegendNames();

@@ -22,8 +22,6 @@
 namespace trelvane::testing {
 namespace {
 
-void ShowCurvesPage(ExerciseWindow& form) { form.PageControl1->setCurrentWidget(form.TabSheet4); }
-
 void PressSpaceOnFocus() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); }
 
 // Tab from "Draw" to "Run" and Space: the run starts with the focus on "Cancel", so a second

@@ -36,8 +36,6 @@
 namespace trelvane::testing {
 namespace {
 
-void ShowCurvesPage(ExerciseWindow& form) { form.PageControl1->setCurrentWidget(form.TabSheet4); }
-
 // The y of the point at x, which must be there.
 double ValueAt(const ChartSeries& series, double x) {
   for (const ChartPoint& point : series.Points()) {

@@ -21,6 +21,7 @@
 using trelvane::ChartPoint;
 using trelvane::ChartSeries;
 using trelvane::testing::CommaLocale;
+using trelvane::testing::CountByColour;
 using trelvane::testing::PointLocale;
 using trelvane::testing::ScopedLocale;
 
@@ -44,12 +45,6 @@ QString Localised(QString text, const QLocale& locale) {
 QString Text(const QWidget& window, const char* label) {
   const auto* found = window.findChild<QLabel*>(QString::fromLatin1(label));
   return found ? found->text() : QStringLiteral("<no label %1>").arg(label);
-}
-
-std::map<QRgb, int> CountByColour(const ChartSeries& series) {
-  std::map<QRgb, int> counts;
-  for (const ChartPoint& point : series.Points()) ++counts[point.Colour];
-  return counts;
 }
 
 class Form1System : public ::testing::TestWithParam<QLocale> {

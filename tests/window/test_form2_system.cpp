@@ -23,6 +23,7 @@
 using trelvane::ChartPoint;
 using trelvane::ChartSeries;
 using trelvane::testing::CommaLocale;
+using trelvane::testing::CountByColour;
 using trelvane::testing::PointLocale;
 using trelvane::testing::ScopedLocale;
 
@@ -35,18 +36,12 @@ const QRgb kBlue = qRgb(0, 0, 255);
 
 // Mean 5, Std 1.41, G1 2.5 and P1 = P2 = 0.5: the threshold halfway between the pulses, so
 // both errors are equal. '.' stands for the locale's decimal separator.
-const std::pair<const char*, const char*> kDefaultResults[] = {
+const std::pair<const char*, const char*> kForm2DefaultResults[] = {
     {"LabelMaxDistrValue", "Max Value = 0.282937787518747"},
     {"LabelPE0Error", "PE0 Error = 0.0411095539196551"},
     {"LabelPE1Error", "PE1 Error = 0.0411095539196551"},
     {"LabelPAllError", "Pe = 0.0411095539196551"},
 };
-
-std::map<QRgb, int> CountByColour(const ChartSeries& series) {
-  std::map<QRgb, int> counts;
-  for (const ChartPoint& point : series.Points()) ++counts[point.Colour];
-  return counts;
-}
 
 // A test-side spy on the window's analyses: it counts the calls of CalculateErrors that reach the
 // window once it is built (construction itself calls the window's own CalculateErrors).
@@ -77,7 +72,7 @@ class Form2System : public ::testing::TestWithParam<QLocale> {
 
 TEST_P(Form2System, NewWindowShowsTheDefaults) {
   const TForm2& form = *form_;
-  for (const auto& [label, text] : kDefaultResults) EXPECT_EQ(Text(label), L(text)) << label;
+  for (const auto& [label, text] : kForm2DefaultResults) EXPECT_EQ(Text(label), L(text)) << label;
   // Written by their handlers when creation moved the bars from 10 and 200.
   EXPECT_EQ(Text("LabelG1"), L("G1 = 2.5"));
   EXPECT_EQ(Text("LabelMean"), "Mean = 5");
@@ -174,7 +169,7 @@ TEST_P(Form2System, FormCreateFromTheBuiltPositionsAnalysesThreeTimes) {
   form_->ResetBtn->click();
 
   EXPECT_EQ(form_->AnalysisRuns, runsBefore + 3);
-  for (const auto& [label, text] : kDefaultResults) EXPECT_EQ(Text(label), L(text)) << label;
+  for (const auto& [label, text] : kForm2DefaultResults) EXPECT_EQ(Text(label), L(text)) << label;
 }
 
 TEST_P(Form2System, ResetWithNoBarMovedRunsNoValueHandler) {
@@ -190,7 +185,7 @@ TEST_P(Form2System, ResetWithNoBarMovedRunsNoValueHandler) {
     EXPECT_EQ(label->text(), "untouched") << label->objectName().toStdString();
   }
   EXPECT_EQ(form_->AnalysisRuns, runsBefore + 1);  // only FormCreate's own analysis
-  EXPECT_EQ(form_->LabelPAllError->text(), L(kDefaultResults[3].second));
+  EXPECT_EQ(form_->LabelPAllError->text(), L(kForm2DefaultResults[3].second));
 }
 
 TEST_P(Form2System, ResetAfterTheThresholdMovedRunsItsHandlerAndEmptiesTheSweep) {
@@ -216,7 +211,7 @@ TEST_P(Form2System, ResetAfterTheThresholdMovedRunsItsHandlerAndEmptiesTheSweep)
   EXPECT_EQ(form_->Chart2->BottomAxis().Maximum(), 15);
   EXPECT_EQ(form_->Chart2->BottomAxis().Minimum(), -15);
   EXPECT_EQ(form_->Series1->Points().at(0).X, 2.5);
-  EXPECT_EQ(form_->LabelPAllError->text(), L(kDefaultResults[3].second));
+  EXPECT_EQ(form_->LabelPAllError->text(), L(kForm2DefaultResults[3].second));
   // Of the Simulation page: the sample count re-read as it stands, the zoom bar back at 500.
   EXPECT_EQ(form_->NumberOfSamples, 20000);
   EXPECT_EQ(form_->TrackBar1->Position(), 500);

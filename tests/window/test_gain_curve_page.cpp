@@ -31,14 +31,14 @@ namespace trelvane::testing {
 namespace {
 
 // A window with its receiver and the Simulation page's defaults, as the curve reads them.
-struct WindowCase {
+struct GainWindowCase {
   std::string Name;
   std::function<std::unique_ptr<ExerciseWindow>()> Make;
   std::shared_ptr<const Receiver> Who;
   ReceiverSettings Page;
 };
 
-std::vector<WindowCase> Windows() {
+std::vector<GainWindowCase> Windows() {
   return {
       {"Project #1", [] { return std::make_unique<TForm1>(); },
        std::make_shared<AntipodalReceiver>(), ReceiverSettings{2, 0, 0, 1.225, 1}},
@@ -71,7 +71,7 @@ class GainCurvePage : public ::testing::TestWithParam<QLocale> {
 
 TEST_P(GainCurvePage, DrawsRunsAndExportsAgainstSamplesPerPulseAndSwitchesBack) {
   constexpr int kPulses = 2000;
-  for (const WindowCase& c : Windows()) {
+  for (const GainWindowCase& c : Windows()) {
     SCOPED_TRACE(c.Name);
     const std::unique_ptr<ExerciseWindow> form = c.Make();
     CurvesPage& page = *form->TabSheet4;

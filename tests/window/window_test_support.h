@@ -3,17 +3,27 @@
 
 #pragma once
 
+#include "common/ui/chart_series.h"
 #include "common/ui/message_box.h"
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 
 namespace trelvane::testing {
+
+// How many of a series' points are drawn in each colour.
+inline std::map<QRgb, int> CountByColour(const ChartSeries& series) {
+  std::map<QRgb, int> counts;
+  for (const ChartPoint& point : series.Points()) ++counts[point.Colour];
+  return counts;
+}
 
 // Sets the default locale for the lifetime of the object; widgets built meanwhile take it.
 class ScopedLocale {
