@@ -53,6 +53,10 @@ std::unique_ptr<ExerciseWindow> OpenExerciseWindow(const QString& fileName, QStr
   if (!read.Ok) return refuse(QString::fromStdString(ExerciseErrorText(read.Error)));
   window->ApplyExercise(read.Value);
   if (read.Value.Lesson) window->StartLesson(read.Value, LessonProgressKey(bytes));
+  // A class keeps several windows of one project open: the caption adds what each one opened.
+  const QString opened =
+      read.Value.Lesson ? QString::fromStdString(read.Value.Lesson->Title) : shownName;
+  window->setWindowTitle(QStringLiteral("%1 \u2013 %2").arg(window->windowTitle(), opened));
   return window;
 }
 

@@ -79,6 +79,9 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   });
   connect(SpeedBtnProject1, &QToolButton::clicked, this, &TMainForm::SpeedBtnProject1Click);
   connect(SpeedBtnProject2, &QToolButton::clicked, this, &TMainForm::SpeedBtnProject2Click);
+  // The keyboard starts on "Project #1": on "Close", the first widget, one press of Space would
+  // end the program and close every window with it.
+  SpeedBtnProject1->setFocus();
   CreateOptionsMenu();
   FormCreate();
 }

@@ -99,6 +99,8 @@ class ExerciseFiles : public ::testing::TestWithParam<QLocale> {
     QString message;
     const std::unique_ptr<ExerciseWindow> opened = OpenExerciseWindow(path_, message);
     ASSERT_NE(opened, nullptr) << message.toStdString();
+    EXPECT_EQ(opened->windowTitle(),
+              form.windowTitle() + QStringLiteral(" \u2013 exercise.trelvane"));
     EXPECT_EQ(opened->PageControl1->currentIndex(), 2);
     EXPECT_EQ(EverythingShown(*opened), EverythingShown(form));
 

@@ -96,6 +96,9 @@ TEST(Launcher, LooksAsDesignedAndTitlesTheApplication) {
     EXPECT_EQ(QApplication::applicationDisplayName(), "Trelvane");
 
     EXPECT_EQ(launcher.windowTitle(), "");
+    // The keyboard starts on "Project #1", so a stray Space opens a window rather than ending
+    // the program.
+    EXPECT_EQ(launcher.focusWidget(), launcher.SpeedBtnProject1);
     EXPECT_EQ(launcher.size(), QSize(115, 110));
     EXPECT_EQ(launcher.minimumSize(), launcher.maximumSize());  // not resizable
     EXPECT_EQ(launcher.pos(), QPoint(0, 0));

@@ -293,6 +293,11 @@ TEST_P(BundledLessons, EveryStepAndAnswerHoldsAgainstTheProgram) {
     ASSERT_TRUE(window) << message.toStdString();
     ASSERT_NE(window->LessonShown(), nullptr) << file.toStdString();
     LessonWindow& lesson = *window->LessonShown();
+    // The exercise window's caption names the lesson after the project.
+    const QString named = QStringLiteral(" \u2013 ") + lesson.LabelTitle->text();
+    EXPECT_TRUE(window->windowTitle() == QStringLiteral("Project #1") + named ||
+                window->windowTitle() == QStringLiteral("Project #2") + named)
+        << window->windowTitle().toStdString();
     // A fresh start, whatever an earlier case of this test left in the store.
     while (lesson.ButtonBack->isEnabled()) lesson.ButtonBack->click();
     QFile source(LessonFile(file.toLatin1().constData()));
