@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <unordered_set>
 
 namespace trelvane {
 
@@ -128,6 +129,9 @@ class Reader {
     if (depth > kJsonMaxDepth) Fail("objects and arrays nest too deeply");
     ++position_;  // '{'
     JsonObject members;
+    // Names seen so far, hashed: a file of a hundred thousand members is refused or read in
+    // time linear in its size, not in the square of its member count.
+    std::unordered_set<std::string> names;
     SkipSpace();
     if (!AtEnd() && Peek() == '}') {
       ++position_;
@@ -139,9 +143,7 @@ class Reader {
       if (Peek() != '"') Fail("a member name in double quotes expected");
       const int keyLine = line_;
       std::string key = String();
-      for (const auto& member : members) {
-        if (member.first == key) throw ReadFault{keyLine, "\"" + key + "\" appears twice"};
-      }
+      if (!names.insert(key).second) throw ReadFault{keyLine, "\"" + key + "\" appears twice"};
       Expect(':', "':'");
       JsonValue value = Value(depth);
       members.emplace_back(std::move(key), std::move(value));

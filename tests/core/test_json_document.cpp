@@ -97,6 +97,14 @@ TEST(JsonDocumentTest, RefusesMalformedAndHostileTextsWithTheirLine) {
       std::string(kJsonMaxDepth + 1, '[') + std::string(kJsonMaxDepth + 1, ']');
   const std::string deepest = std::string(kJsonMaxDepth, '[') + std::string(kJsonMaxDepth, ']');
   ASSERT_TRUE(ReadJson(deepest).Ok);
+  // A hundred thousand members, one a line, read as such; the same with the fifth one's name
+  // again on the last line is refused there.
+  std::string many = "{\n";
+  for (int i = 0; i < 100'000; ++i) many += "\"m" + std::to_string(i) + "\": 0,\n";
+  const JsonReadResult manyRead = ReadJson(many + "\"last\": 1}");
+  ASSERT_TRUE(manyRead.Ok);
+  EXPECT_EQ(manyRead.Value.AsObject().size(), 100'001U);
+  const std::string manyTwice = many + "\"m4\": 1}";
   const Hostile cases[] = {
       {"empty", "", 1, "empty"},
       {"only spaces", " \n\n ", 3, "empty"},
@@ -125,6 +133,7 @@ TEST(JsonDocumentTest, RefusesMalformedAndHostileTextsWithTheirLine) {
       {"beyond U+10FFFF", "\"\xf4\x90\x80\x80\"", 1, "UTF-8"},
       {"too large", "{\n\"StdS\": 1e999}", 2, "too large"},
       {"duplicate key", "{\"a\": 1,\n\n\"a\": 2}", 3, "\"a\" appears twice"},
+      {"duplicate among many", manyTwice, 100'002, "\"m4\" appears twice"},
       {"two documents", "{}\n{}", 2, "after the end"},
       {"too deep", deep, 1, "nest too deeply"},
   };
