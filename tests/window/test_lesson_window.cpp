@@ -173,7 +173,7 @@ QString WindowLesson(const TempFolder& folder, const char* name, int project, co
           .arg(QString::fromLatin1(settings), QString::fromLatin1(stepSettings),
                QString::fromLatin1(answer))
           .arg(tolerance);
-  const QString path = QString::fromStdString((folder.Path() / name).string());
+  QString path = QString::fromStdString((folder.Path() / name).string());
   QFile file(path);
   EXPECT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(text.toUtf8());
@@ -308,7 +308,7 @@ TEST(LessonSummaryTest, CountsHowEachQuestionWentAndIsSaved) {
   }
 
   const TempFolder folder;
-  const QString textFile = QString::fromStdString((folder.Path() / "summary.txt").string());
+  QString textFile = QString::fromStdString((folder.Path() / "summary.txt").string());
   const QString pdfFile = QString::fromStdString((folder.Path() / "summary.pdf").string());
   QString suggested;
   SetSaveFileNameAnswerForTesting([&](const QString&, const QString&, const QString& suggestion) {
