@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace trelvane {
 
 namespace {
@@ -52,7 +54,14 @@ std::unique_ptr<ExerciseWindow> OpenExerciseWindow(const QString& fileName, QStr
                    });
   if (!read.Ok) return refuse(QString::fromStdString(ExerciseErrorText(read.Error)));
   window->ApplyExercise(read.Value);
-  if (read.Value.Lesson) window->StartLesson(read.Value, LessonProgressKey(bytes));
+  if (read.Value.Lesson) {
+    // A window question whose answer the program computes is judged at its step's opening now,
+    // with the window's own controls: a lesson whose question starts out answered is refused.
+    if (const std::optional<JsonReadError> problem = window->LessonOpeningProblem(read.Value)) {
+      return refuse(QString::fromStdString(ExerciseErrorText(*problem)));
+    }
+    window->StartLesson(read.Value, LessonProgressKey(bytes));
+  }
   // A class keeps several windows of one project open: the caption adds what each one opened.
   const QString opened =
       read.Value.Lesson ? QString::fromStdString(read.Value.Lesson->Title) : shownName;

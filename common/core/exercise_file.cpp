@@ -90,6 +90,10 @@ ExerciseReadResult ReadExercise(std::string_view text, const SchemaOfProject& sc
       return refuse(value, Quoted(name) + " is not part of an exercise");
     }
   }
+  if (result.Value.Lesson &&
+      !CheckWindowQuestionOpenings(result.Value.Settings, *result.Value.Lesson, result.Error)) {
+    return result;
+  }
   result.Ok = true;
   return result;
 }

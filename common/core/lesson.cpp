@@ -3,10 +3,17 @@
 
 #include "common/core/lesson.h"
 
+#include "common/core/text_to_number.h"
+
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
+#include <vector>
 
 namespace trelvane {
 
@@ -129,13 +136,18 @@ class LessonReader {
     }
     read.Read = rule->Name;
     const JsonValue* answer = question.Find("answer");
-    if (answer && answer->GetKind() == Kind::String && answer->AsString() == kExactBestThreshold) {
-      read.AnswerIsBestThreshold = true;
+    const std::string_view named =
+        answer && answer->GetKind() == Kind::String ? std::string_view(answer->AsString()) : "";
+    if (named == kExactBestThreshold) {
+      read.Named = NamedAnswer::ExactBestThreshold;
+    } else if (named == kGridBestThreshold) {
+      read.Named = NamedAnswer::GridBestThreshold;
     } else if (answer && answer->GetKind() == Kind::Number) {
       read.Answer = answer->AsNumber();
     } else {
-      Refuse(answer ? *answer : question,
-             "\"answer\" must be a number or \"" + std::string(kExactBestThreshold) + "\"");
+      Refuse(answer ? *answer : question, "\"answer\" must be a number, \"" +
+                                              std::string(kGridBestThreshold) + "\" or \"" +
+                                              std::string(kExactBestThreshold) + "\"");
       return;
     }
     Tolerances(question, read);
@@ -208,6 +220,7 @@ class LessonReader {
     if (const JsonValue* locks = step.Find("locks"); locks && !failed_) Locks(*locks, read);
     if (const JsonValue* question = step.Find("question"); question && !failed_) {
       read.Question = Question(*question);
+      read.QuestionLine = question->Line();
     }
     if (failed_) return std::nullopt;
     return read;
@@ -245,9 +258,133 @@ bool ReadLesson(const JsonValue& value, const ExerciseSchema& schema, int projec
   return true;
 }
 
+std::vector<Setting> SettingsAtStep(const std::vector<Setting>& start, const Lesson& lesson,
+                                    int step) {
+  std::vector<Setting> settings;
+  const auto take = [&settings](const std::vector<Setting>& more) {
+    for (const Setting& setting : more) {
+      const auto same = std::ranges::find(settings, setting.Name, &Setting::Name);
+      if (same == settings.end()) {
+        settings.push_back(setting);
+      } else {
+        same->Value = setting.Value;
+      }
+    }
+  };
+  take(start);
+  const int last = std::min(step, static_cast<int>(lesson.Steps.size()) - 1);
+  for (int i = 0; i <= last; ++i) take(lesson.Steps[static_cast<std::size_t>(i)].Settings);
+  return settings;
+}
+
+bool CheckWindowQuestionOpenings(const std::vector<Setting>& start, const Lesson& lesson,
+                                 JsonReadError& error) {
+  for (int i = 0; i < static_cast<int>(lesson.Steps.size()); ++i) {
+    const LessonStep& step = lesson.Steps[static_cast<std::size_t>(i)];
+    if (!step.Question || step.Question->Kind != QuestionKind::Window) continue;
+    const LessonQuestion& question = *step.Question;
+    const std::vector<Setting> opening = SettingsAtStep(start, lesson, i);
+    const auto set = std::ranges::find(opening, question.Read, &Setting::Name);
+    const double* value = set != opening.end() ? std::get_if<double>(&set->Value) : nullptr;
+    if (value == nullptr) {
+      error = {step.QuestionLine,
+               Quoted(question.Read) +
+                   " must be set by the exercise's \"settings\" or by those of this window "
+                   "question's step or an earlier one, so that the step opens from a known value"};
+      return false;
+    }
+    if (question.Named == NamedAnswer::None && IsWithin(*value, question.Answer, question.Within)) {
+      error = {step.QuestionLine, "the window question is already right when its step opens (" +
+                                      Quoted(question.Read) + " = " + NumberText(*value) +
+                                      "): its step's \"settings\" must move " +
+                                      Quoted(question.Read) + " off the answer"};
+      return false;
+    }
+  }
+  return true;
+}
+
 bool IsWithin(double given, double right, const Tolerance& tolerance) {
   const double allowed = tolerance.Relative ? tolerance.Amount * std::abs(right) : tolerance.Amount;
   return std::abs(given - right) <= allowed;
+}
+
+bool IsRightNumber(double given, double right, const Tolerance& tolerance) {
+  if (IsWithin(given, right, tolerance)) return true;
+  if (right == 0 || !std::isfinite(right)) return false;
+  // Half a unit of the third significant digit: 0.0228 for 0.0227501, 1.16 for 1.1573.
+  const double halfUnit = 0.5 * std::pow(10.0, std::floor(std::log10(std::abs(right))) - 2);
+  // The slack takes in the binary rounding of the two decimal numbers, never a further digit.
+  return std::abs(given - right) <= halfUnit * (1 + 1e-9);
+}
+
+namespace {
+
+// The blanks a typed number may have around it and before its percent sign: space, tab, and the
+// no-break spaces (U+00A0, U+202F) that some locales put before "%".
+std::string_view TrimAnswerBlanks(std::string_view text) {
+  constexpr std::array<std::string_view, 4> kBlanks{" ", "\t", "\xC2\xA0", "\xE2\x80\xAF"};
+  bool trimmed = true;
+  while (trimmed && !text.empty()) {
+    trimmed = false;
+    for (const std::string_view blank : kBlanks) {
+      if (text.starts_with(blank)) {
+        text.remove_prefix(blank.size());
+        trimmed = true;
+      }
+      if (text.ends_with(blank)) {
+        text.remove_suffix(blank.size());
+        trimmed = true;
+      }
+    }
+  }
+  return text;
+}
+
+bool IsDigitText(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+NumberAnswer ReadNumberAnswer(std::string_view text, std::string_view decimalSeparator) {
+  text = TrimAnswerBlanks(text);
+  double scale = 1;
+  if (text.ends_with('%')) {
+    text.remove_suffix(1);
+    text = TrimAnswerBlanks(text);
+    scale = 0.01;
+  }
+  NumberAnswer answer;
+  if (const std::optional<double> own = ParseDecimal(text, decimalSeparator)) {
+    answer.Read = NumberAnswer::Reading::Number;
+    answer.Value = *own * scale;
+    return answer;
+  }
+  const std::string_view other = decimalSeparator == "." ? "," : ".";
+  const std::size_t at = text.find(other);
+  if (at == std::string_view::npos || text.find(other, at + 1) != std::string_view::npos ||
+      (!decimalSeparator.empty() && text.find(decimalSeparator) != std::string_view::npos)) {
+    return answer;
+  }
+  std::string swapped(text);
+  swapped.replace(at, other.size(), decimalSeparator);
+  const std::optional<double> value = ParseDecimal(swapped, decimalSeparator);
+  if (!value) return answer;
+  answer.Read = NumberAnswer::Reading::Number;
+  answer.Value = *value * scale;
+  // "1,157" might be a thousand one hundred and fifty-seven, its comma a group separator.
+  std::string_view whole = text.substr(0, at);
+  if (whole.starts_with('+') || whole.starts_with('-')) whole.remove_prefix(1);
+  const std::string_view after = text.substr(at + other.size());
+  if (IsDigitText(whole) && whole.size() <= 3 && whole.front() != '0' && after.size() == 3 &&
+      IsDigitText(after)) {
+    std::string grouped(text);
+    grouped.erase(at, other.size());
+    answer.Read = NumberAnswer::Reading::Ambiguous;
+    answer.OtherValue = ParseDecimal(grouped, decimalSeparator).value_or(0) * scale;
+  }
+  return answer;
 }
 
 }  // namespace trelvane

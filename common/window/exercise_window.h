@@ -235,6 +235,18 @@ class ExerciseWindow : public QWidget {
   std::optional<double> SettingNow(const std::string& name) const;
   // The exact best threshold at the System page's settings; nothing where there is none.
   std::optional<double> ExactBestThreshold() const;
+  // The thresholds of the System page's sweep at which the page's own Pe (the grid's) is lowest,
+  // ascending: the one "Min Value" names and any that tie with it.
+  std::vector<double> GridBestThresholds() const;
+  // Whether a window question is answered right by the controls as they stand: its setting within
+  // the tolerance of its answer (of one of the grid's best thresholds, for "GridBestG1"); nothing
+  // when the setting's control does not hold a number.
+  std::optional<bool> IsWindowAnswerRight(const LessonQuestion& question) const;
+  // Whether every window question of the exercise's lesson starts out unanswered: each step set as
+  // the lesson window sets it on entering it (the exercise's settings, then those of every step up
+  // to it), its answer judged. The first question already right, as a refused file's fault names
+  // it; nothing when none is. The controls are left as the last such step set them.
+  std::optional<JsonReadError> LessonOpeningProblem(const Exercise& exercise);
   // Leads through the lesson of an exercise (applied already) beside this window: a lesson
   // window, shown with this window and closed with it; `progressKey` names where its progress is
   // kept between openings.

@@ -36,7 +36,7 @@ TEST(LessonTest, EveryKindOfStepReadsBackWhole) {
   const ExerciseReadResult read = ReadLesson(R"json({
     "title": "Thresholds",
     "steps": [
-      { "text": "Look.", "settings": { "Std": 2 }, "locks": ["Std", "UseSeed"] },
+      { "text": "Look.", "settings": { "Std": 2, "G1": 1.5 }, "locks": ["Std", "UseSeed"] },
       { "text": "Pe?", "question": { "kind": "number", "text": "Pe = ?", "answer": 0.0228,
                                      "relativeTolerance": 0.01, "hint": "Q(2)",
                                      "solution": "Q(2) = 0.0228" } },
@@ -44,7 +44,9 @@ TEST(LessonTest, EveryKindOfStepReadsBackWhole) {
                                         "answer": "down" } },
       { "text": "Move.", "question": { "kind": "window", "read": "G1", "answer": "ExactBestG1",
                                        "tolerance": 0.05 } },
-      { "text": "Move to 2.", "question": { "kind": "window", "read": "Std", "answer": 2,
+      { "text": "Move on the grid.", "question": { "kind": "window", "read": "G1",
+                                                   "answer": "GridBestG1", "tolerance": 0.05 } },
+      { "text": "Move to 3.", "question": { "kind": "window", "read": "Std", "answer": 3,
                                             "tolerance": 0 } }
     ]
   })json");
@@ -52,8 +54,8 @@ TEST(LessonTest, EveryKindOfStepReadsBackWhole) {
   ASSERT_TRUE(read.Value.Lesson);
   const Lesson& lesson = *read.Value.Lesson;
   EXPECT_EQ(lesson.Title, "Thresholds");
-  ASSERT_EQ(lesson.Steps.size(), 5U);
-  EXPECT_EQ(lesson.Steps[0].Settings, (std::vector<Setting>{{"Std", 2.0}}));
+  ASSERT_EQ(lesson.Steps.size(), 6U);
+  EXPECT_EQ(lesson.Steps[0].Settings, (std::vector<Setting>{{"Std", 2.0}, {"G1", 1.5}}));
   EXPECT_EQ(lesson.Steps[0].Locks, (std::vector<std::string>{"Std", "UseSeed"}));
   EXPECT_FALSE(lesson.Steps[0].Question);
   const LessonQuestion number{.Kind = QuestionKind::Number,
@@ -67,11 +69,19 @@ TEST(LessonTest, EveryKindOfStepReadsBackWhole) {
       lesson.Steps[2].Question,
       (LessonQuestion{.Kind = QuestionKind::Choice, .Choices = {"up", "down"}, .RightChoice = 1}));
   EXPECT_EQ(lesson.Steps[3].Question, (LessonQuestion{.Kind = QuestionKind::Window,
-                                                      .AnswerIsBestThreshold = true,
+                                                      .Named = NamedAnswer::ExactBestThreshold,
                                                       .Within = {.Amount = 0.05},
                                                       .Read = "G1"}));
-  EXPECT_EQ(lesson.Steps[4].Question,
-            (LessonQuestion{.Kind = QuestionKind::Window, .Answer = 2, .Read = "Std"}));
+  EXPECT_EQ(lesson.Steps[4].Question, (LessonQuestion{.Kind = QuestionKind::Window,
+                                                      .Named = NamedAnswer::GridBestThreshold,
+                                                      .Within = {.Amount = 0.05},
+                                                      .Read = "G1"}));
+  EXPECT_EQ(lesson.Steps[5].Question,
+            (LessonQuestion{.Kind = QuestionKind::Window, .Answer = 3, .Read = "Std"}));
+  // Each question's line, for the messages of the program that judges it.
+  EXPECT_EQ(lesson.Steps[0].QuestionLine, 0);
+  EXPECT_EQ(lesson.Steps[1].QuestionLine, 9);
+  EXPECT_EQ(lesson.Steps[5].QuestionLine, 18);
 }
 
 TEST(LessonTest, WrongLessonsAreRefusedNamingLineAndField) {
@@ -124,7 +134,24 @@ TEST(LessonTest, WrongLessonsAreRefusedNamingLineAndField) {
                 "Line 6: \"read\" must name a numeric setting of Project #1"},
            Case{step("{\"kind\": \"window\", \"read\": \"G1\", \"answer\": \"Best\", "
                      "\"tolerance\": 0}"),
-                "Line 6: \"answer\" must be a number or \"ExactBestG1\""},
+                "Line 6: \"answer\" must be a number, \"GridBestG1\" or \"ExactBestG1\""},
+           // A window question never starts out answered: its setting is set before its step
+           // opens, and off a fixed answer.
+           Case{step("{\"kind\": \"window\", \"read\": \"G1\", \"answer\": \"GridBestG1\", "
+                     "\"tolerance\": 0.05}"),
+                "Line 6: \"G1\" must be set by the exercise's \"settings\" or by those of this "
+                "window question's step or an earlier one, so that the step opens from a known "
+                "value"},
+           Case{"{\"title\": \"T\", \"steps\": [\n{\"text\": \"S\", \"settings\": {\"G1\": 1}},\n"
+                "{\"text\": \"S\", \"question\": {\"kind\": \"window\", \"read\": \"G1\", "
+                "\"answer\": 1.02, \"tolerance\": 0.05}}]}",
+                "Line 7: the window question is already right when its step opens (\"G1\" = 1): "
+                "its step's \"settings\" must move \"G1\" off the answer"},
+           Case{"{\"title\": \"T\", \"steps\": [\n{\"text\": \"S\", \"settings\": {\"G1\": 3}},\n"
+                "{\"text\": \"S\", \"settings\": {\"G1\": 1.1}, \"question\": {\"kind\": "
+                "\"window\", \"read\": \"G1\", \"answer\": 1, \"tolerance\": 0.15}}]}",
+                "Line 7: the window question is already right when its step opens (\"G1\" = 1.1): "
+                "its step's \"settings\" must move \"G1\" off the answer"},
        }) {
     const ExerciseReadResult read = ReadLesson(each.Lesson);
     EXPECT_FALSE(read.Ok) << each.Lesson;
@@ -149,6 +176,108 @@ TEST(LessonTest, TolerancesJudgeAsStated) {
            Case{1e-7, 0.0, {.Amount = 0.5, .Relative = true}, false},
        }) {
     EXPECT_EQ(IsWithin(each.Given, each.Right, each.Within), each.Expected)
+        << each.Given << " against " << each.Right;
+  }
+}
+
+// The settings a step opens with: the exercise's, then each step's up to it, later values first.
+TEST(LessonTest, SettingsAtAStepAreTheStartAndEveryStepUpToIt) {
+  const Lesson lesson{.Title = "T",
+                      .Steps = {{.Text = "a", .Settings = {{"G1", 1.0}}},
+                                {.Text = "b", .Settings = {{"Std", 2.0}, {"G1", 2.0}}},
+                                {.Text = "c", .Settings = {{"G1", 3.0}}}}};
+  const std::vector<Setting> start{{"Std", 1.0}, {"UseSeed", true}};
+  EXPECT_EQ(SettingsAtStep(start, lesson, 0),
+            (std::vector<Setting>{{"Std", 1.0}, {"UseSeed", true}, {"G1", 1.0}}));
+  EXPECT_EQ(SettingsAtStep(start, lesson, 1),
+            (std::vector<Setting>{{"Std", 2.0}, {"UseSeed", true}, {"G1", 2.0}}));
+  EXPECT_EQ(SettingsAtStep(start, lesson, 2),
+            (std::vector<Setting>{{"Std", 2.0}, {"UseSeed", true}, {"G1", 3.0}}));
+}
+
+// A typed answer in either locale: its own decimal separator, the other one where it cannot be a
+// group separator, a percent sign, blanks around.
+TEST(LessonTest, NumberAnswersReadEitherSeparatorAndAPercentSign) {
+  using Reading = NumberAnswer::Reading;
+  struct Case {
+    const char* Separator;
+    const char* Text;
+    Reading Read;
+    double Value;
+    double Other;
+  };
+  for (const Case& each : {
+           Case{".", "0.1587", Reading::Number, 0.1587, 0},
+           Case{".", "0,1587", Reading::Number, 0.1587, 0},
+           Case{".", " 0,1587 ", Reading::Number, 0.1587, 0},
+           Case{".", "16 %", Reading::Number, 0.16, 0},
+           Case{".", "16%", Reading::Number, 0.16, 0},
+           Case{".", "15.87 %", Reading::Number, 0.1587, 0},
+           Case{".", "15,87\xC2\xA0%", Reading::Number, 0.1587, 0},
+           Case{".", "1,41", Reading::Number, 1.41, 0},
+           Case{".", "12,5", Reading::Number, 12.5, 0},
+           Case{".", "0,157", Reading::Number, 0.157, 0},
+           Case{".", "-0,5", Reading::Number, -0.5, 0},
+           Case{".", "2,5e-3", Reading::Number, 0.0025, 0},
+           Case{".", "2.5E-3", Reading::Number, 0.0025, 0},
+           Case{".", "1,1573", Reading::Number, 1.1573, 0},
+           Case{".", "1,157", Reading::Ambiguous, 1.157, 1157},
+           Case{".", "-1,157", Reading::Ambiguous, -1.157, -1157},
+           Case{".", "100,000 %", Reading::Ambiguous, 1.0, 1000},
+           Case{".", "1.157,5", Reading::NotANumber, 0, 0},
+           Case{".", "1,2,3", Reading::NotANumber, 0, 0},
+           Case{".", "half", Reading::NotANumber, 0, 0},
+           Case{".", "", Reading::NotANumber, 0, 0},
+           Case{".", "%", Reading::NotANumber, 0, 0},
+           Case{".", "16 % %", Reading::NotANumber, 0, 0},
+           Case{",", "0,1587", Reading::Number, 0.1587, 0},
+           Case{",", "0.1587", Reading::Number, 0.1587, 0},
+           Case{",", "16 %", Reading::Number, 0.16, 0},
+           Case{",", "15.87 %", Reading::Number, 0.1587, 0},
+           Case{",", "1.41", Reading::Number, 1.41, 0},
+           Case{",", "1.157", Reading::Ambiguous, 1.157, 1157},
+           Case{",", "1,157", Reading::Number, 1.157, 0},
+           Case{",", "1.000.000", Reading::NotANumber, 0, 0},
+           Case{",", "1,5.2", Reading::NotANumber, 0, 0},
+       }) {
+    const NumberAnswer read = ReadNumberAnswer(each.Text, each.Separator);
+    SCOPED_TRACE(std::string(each.Text) + " with \"" + each.Separator + "\"");
+    EXPECT_EQ(read.Read, each.Read);
+    if (each.Read == Reading::NotANumber) continue;
+    EXPECT_DOUBLE_EQ(read.Value, each.Value);
+    if (each.Read == Reading::Ambiguous) {
+      EXPECT_DOUBLE_EQ(read.OtherValue, each.Other);
+    }
+  }
+}
+
+// A number answer is right within its tolerance, and given to three significant digits whatever
+// the tolerance; two digits, or three digits cut instead of rounded, only within the tolerance.
+TEST(LessonTest, NumberAnswersGivenToThreeSignificantDigitsAreRight) {
+  struct Case {
+    double Given;
+    double Right;
+    Tolerance Within;
+    bool Expected;
+  };
+  const Tolerance tenthOfAPercent{.Amount = 0.001, .Relative = true};
+  for (const Case& each : {
+           Case{1.16, 1.15730535589983, tenthOfAPercent, true},
+           Case{1.157, 1.15730535589983, tenthOfAPercent, true},
+           Case{1.15, 1.15730535589983, tenthOfAPercent, false},
+           Case{1.2, 1.15730535589983, tenthOfAPercent, false},
+           Case{0.0228, 0.0227501319481792, tenthOfAPercent, true},
+           Case{0.0227, 0.0227501319481792, tenthOfAPercent, false},
+           Case{0.0227, 0.0227501319481792, {.Amount = 0.01, .Relative = true}, true},
+           Case{7.22e-7, 7.21511487064755e-07, {.Amount = 0}, true},
+           Case{7.2e-7, 7.21511487064755e-07, {.Amount = 0}, false},
+           Case{2.10, 2.09861228866811, {.Amount = 0.001}, true},
+           Case{-0.159, -0.158655253931457, {.Amount = 0}, true},
+           Case{0.1, 0.0999996, {.Amount = 0}, true},
+           Case{0.0005, 0.0, {.Amount = 0.001}, true},
+           Case{0.0005, 0.0, {.Amount = 0.5, .Relative = true}, false},
+       }) {
+    EXPECT_EQ(IsRightNumber(each.Given, each.Right, each.Within), each.Expected)
         << each.Given << " against " << each.Right;
   }
 }

@@ -3,12 +3,15 @@
 
 // Lessons through the windows: every bundled lesson walked from its first step to its last with
 // the real controls, in a point and a comma locale. Each answer a lesson expects is set against
-// the program's own exact values, a right answer gives "Correct" and a wrong one "Not yet" with the
-// hint, and locked controls cannot be moved. Progress is kept when a lesson is opened again.
+// the program's own values (exact, or the thresholds the grid's Pe makes best), a right answer
+// gives "Correct" and a wrong one "Not yet" with the hint, a window question is never right as its
+// step opens, and locked controls cannot be moved. "Finish" ends a lesson with its summary.
+// Progress is kept when a lesson is opened again.
 #include "common/core/lesson.h"
 #include "common/core/snr_curve.h"
 #include "common/ui/locale_number.h"
 #include "common/window/lesson_window.h"
+#include "lesson_test_support.h"
 #include "project_one/core/antipodal_receiver.h"
 #include "project_two/core/on_off_receiver.h"
 #include "project_two/core/on_off_theory.h"
@@ -43,9 +46,7 @@
 namespace trelvane::testing {
 namespace {
 
-QString LessonFile(const char* name) {
-  return QDir(QStringLiteral(TRELVANE_LESSONS_DIR)).filePath(QString::fromLatin1(name));
-}
+QString LessonFile(const char* name) { return BundledLessonFile(QString::fromLatin1(name)); }
 
 SystemTheory TheoryOf(const ExerciseWindow& window, int project) {
   const SystemPoint point{window.Mean, window.Std, window.G1, window.P1, window.P2};
@@ -170,7 +171,12 @@ const std::map<std::pair<std::string, int>, ProgramValue>& ProgramValues() {
          return *pe.Grid / *pe.Exact;
        }},
       {{"07-error-rate-curve.trelvane", 0},
-       [](ExerciseWindow& w) { return DeviationAtSnr(PageSettings(w).PulseValue, 12.0); }},
+       [](ExerciseWindow& w) {
+         // What 20 dB more do to s: "divided by 10", "divided by 20", "divided by 100".
+         const int amplitude = PageSettings(w).PulseValue;
+         const double factor = DeviationAtSnr(amplitude, 0.0) / DeviationAtSnr(amplitude, 20.0);
+         return std::abs(factor - 10) < 1e-9 ? 0.0 : (std::abs(factor - 20) < 1e-9 ? 1.0 : 2.0);
+       }},
       {{"07-error-rate-curve.trelvane", 1}, [](ExerciseWindow& w) { return CurvePeAt(w, 12.0); }},
       {{"07-error-rate-curve.trelvane", 2},
        [](ExerciseWindow& w) {
@@ -190,7 +196,7 @@ bool IsAboutDefinitions(const std::string& file, int step) {
   return file == "06-simulation-against-theory.trelvane" && (step == 1 || step == 3);
 }
 
-QString Verdict(const LessonWindow& lesson) { return lesson.LabelVerdict->text(); }
+QString Verdict(const LessonWindow& lesson) { return VerdictText(lesson); }
 
 // A setting's rule in the window: its step, so that a window answer is moved to a reachable value.
 SettingRule RuleIn(const ExerciseWindow& window, const std::string& name) {
@@ -242,8 +248,16 @@ void CheckWindowQuestion(ExerciseWindow& window, LessonWindow& lesson,
                          const LessonQuestion& question, std::optional<double> value,
                          const QString& where) {
   ASSERT_FALSE(window.IsSettingLocked(question.Read)) << where.toStdString();
-  const double target =
-      question.AnswerIsBestThreshold ? window.ExactBestThreshold().value() : question.Answer;
+  // Never already right as the step opens.
+  lesson.ButtonCheck->click();
+  EXPECT_EQ(Verdict(lesson), "Not yet") << where.toStdString() << " as it opens";
+  double target = question.Answer;
+  if (question.Named == NamedAnswer::ExactBestThreshold) {
+    target = window.ExactBestThreshold().value();
+  } else if (question.Named == NamedAnswer::GridBestThreshold) {
+    ASSERT_FALSE(window.GridBestThresholds().empty()) << where.toStdString();
+    target = window.GridBestThresholds().front();
+  }
   if (value) {
     EXPECT_NEAR(question.Answer, *value, 0.1 * question.Within.Amount) << where.toStdString();
   }
@@ -283,10 +297,11 @@ class BundledLessons : public ::testing::TestWithParam<QLocale> {
 };
 
 TEST_P(BundledLessons, EveryStepAndAnswerHoldsAgainstTheProgram) {
-  const QStringList files =
-      QDir(QStringLiteral(TRELVANE_LESSONS_DIR)).entryList({QStringLiteral("*.trelvane")});
+  const QStringList files = BundledLessonNames();
   ASSERT_GE(files.size(), 6);
   for (const QString& file : files) {
+    // A fresh start, whatever an earlier case of this test left in the store.
+    ForgetLessonProgress(BundledLessonFile(file));
     QString message;
     const std::unique_ptr<ExerciseWindow> window =
         OpenExerciseWindow(LessonFile(file.toLatin1().constData()), message);
@@ -298,8 +313,7 @@ TEST_P(BundledLessons, EveryStepAndAnswerHoldsAgainstTheProgram) {
     EXPECT_TRUE(window->windowTitle() == QStringLiteral("Project #1") + named ||
                 window->windowTitle() == QStringLiteral("Project #2") + named)
         << window->windowTitle().toStdString();
-    // A fresh start, whatever an earlier case of this test left in the store.
-    while (lesson.ButtonBack->isEnabled()) lesson.ButtonBack->click();
+    ASSERT_EQ(lesson.StepShown(), 0);
     QFile source(LessonFile(file.toLatin1().constData()));
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     const ExerciseSchema schema = window->Schema();
@@ -328,7 +342,7 @@ TEST_P(BundledLessons, EveryStepAndAnswerHoldsAgainstTheProgram) {
             CheckChoiceQuestion(lesson, *question, value, where);
             break;
           case QuestionKind::Window:
-            EXPECT_TRUE(value || question->AnswerIsBestThreshold) << where.toStdString();
+            EXPECT_TRUE(value || question->Named != NamedAnswer::None) << where.toStdString();
             CheckWindowQuestion(*window, lesson, *question, value, where);
             break;
         }
@@ -337,9 +351,14 @@ TEST_P(BundledLessons, EveryStepAndAnswerHoldsAgainstTheProgram) {
           EXPECT_EQ(lesson.LabelSolution->text().toStdString(), question->Solution);
         }
       }
-      EXPECT_EQ(lesson.ButtonNext->isEnabled(), i + 1 < static_cast<int>(steps.size()));
+      EXPECT_TRUE(lesson.ButtonNext->isEnabled());
+      EXPECT_EQ(lesson.ButtonNext->text(),
+                i + 1 < static_cast<int>(steps.size()) ? "Next" : "Finish");
       lesson.ButtonNext->click();
     }
+    // "Finish" on the last step: the lesson's summary.
+    EXPECT_TRUE(lesson.SummaryShown()) << file.toStdString();
+    EXPECT_EQ(lesson.LabelStep->text(), "Lesson complete");
     lesson.close();
     for (const SettingRule& rule : window->Schema().Settings) {
       EXPECT_FALSE(window->IsSettingLocked(rule.Name)) << rule.Name << " after closing";
@@ -351,12 +370,12 @@ INSTANTIATE_TEST_SUITE_P(Locales, BundledLessons, PointAndCommaLocales(), Locale
 
 TEST(LessonProgressTest, ALessonOpenedAgainResumesWhereItWasLeft) {
   const QString file = LessonFile("04-priors-and-map.trelvane");
+  ForgetLessonProgress(file);
   QString message;
   {
     const std::unique_ptr<ExerciseWindow> window = OpenExerciseWindow(file, message);
     ASSERT_TRUE(window) << message.toStdString();
     LessonWindow& lesson = *window->LessonShown();
-    while (lesson.ButtonBack->isEnabled()) lesson.ButtonBack->click();
     lesson.ButtonNext->click();
     lesson.RadioChoices[1]->click();
     lesson.ButtonCheck->click();
