@@ -11,9 +11,9 @@
 // The readable number format of the program's own pages (Theory, Curves, Histogram,
 // Neyman-Pearson): values rounded to kReadableDigits significant digits, so that a reader can
 // compare them, written all in one notation per column; intervals written as intervals; counts
-// with digit groups. Every digit of a value stays in its tooltip, the clipboard and the exports,
-// which use the general format (number_format.h), as the System and Simulation pages' labels do.
-// Independent of the C locale: the separators are given.
+// with digit groups. Every digit of a value stays in its tooltip and on the clipboard, in the
+// general format (number_format.h) that the System and Simulation pages' labels show, and in the
+// exports, which write each double whole. Independent of the C locale: the separators are given.
 namespace trelvane {
 
 // Significant digits of a readable value.

@@ -61,11 +61,11 @@ QStringList AllSuffixes(const QString& filters) {
 }  // namespace
 
 QString DialogStartFolder(const QString& caption) {
-  const QString kept = OpenUserStore().value(FolderKey(caption)).toString();
+  QString kept = OpenUserStore().value(FolderKey(caption)).toString();
   if (!kept.isEmpty() && QFileInfo(kept).isDir()) return kept;
   // A dialog given a folder that does not exist opens in the working folder: a new account may
   // have no documents folder yet.
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (!documents.isEmpty() && QDir().mkpath(documents)) return documents;
   return QDir::homePath();
 }

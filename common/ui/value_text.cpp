@@ -22,7 +22,7 @@ constexpr const char* kFullTextProperty = "trelvaneFullText";
 QString OwnTip(QLabel& label) {
   const QVariant kept = label.property(kOwnTipProperty);
   if (kept.isValid()) return kept.toString();
-  const QString tip = label.toolTip();
+  QString tip = label.toolTip();
   label.setProperty(kOwnTipProperty, tip);
   auto* copy = new QAction(QString::fromLatin1(kCopyValueText), &label);
   copy->setObjectName(QStringLiteral("CopyValueAction"));
