@@ -5,6 +5,7 @@
 
 #include "common/ui/locale_number.h"
 #include "common/ui/message_box.h"
+#include "common/ui/value_text.h"
 #include "common/ui/widgets.h"
 
 #include <array>
@@ -86,8 +87,11 @@ std::optional<double> NeymanPearsonPanel::ReadRate(bool tell) const {
 }
 
 void NeymanPearsonPanel::ShowPoint(const std::optional<NeymanPearsonPoint>& point) {
+  // Each number readable in the notation its magnitude calls for, every digit in the tooltip.
   const auto write = [&point](const Caption& caption, QLabel* label, double value) {
-    SetCaption(label, QString::fromLatin1(caption.Text) + (point ? FloatToStr(value) : QString()));
+    const QString text = QString::fromLatin1(caption.Text);
+    ShowValueText(*label, text + (point ? ReadableToStr(value) : QString()),
+                  point ? text + FloatToStr(value) : QString());
   };
   const NeymanPearsonPoint shown = point.value_or(NeymanPearsonPoint{});
   write(kThreshold, LabelNpThreshold, shown.Threshold);

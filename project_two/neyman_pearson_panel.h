@@ -29,7 +29,8 @@ class NeymanPearsonPanel : public QGroupBox {
   // nothing is said.
   std::optional<double> ReadRate(bool tell) const;
 
-  // Writes the labels of `point`; without one, the captions alone.
+  // Writes the labels of `point` in the readable format (four significant digits), each with
+  // every digit in its tooltip's first line and its "Copy"; without a point, the captions alone.
   void ShowPoint(const std::optional<NeymanPearsonPoint>& point);
 
   QLineEdit* EditFalseAlarmRate = nullptr;  // "False alarm rate :"

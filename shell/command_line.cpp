@@ -3,11 +3,13 @@
 
 #include "shell/command_line.h"
 
+#include "common/core/exercise_settings.h"
 #include "shell/about_text.h"
 
 #include <QCommandLineParser>
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -76,7 +78,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
                                QStringLiteral("The curve's SNR range in dB, e.g. 0:12:1."),
                                QStringLiteral("FROM:TO:STEP"));
   const QCommandLineOption pulses(QStringLiteral("pulses"),
-                                  QStringLiteral("The most pulses of each simulated point."),
+                                  QStringLiteral("The most pulses of each simulated point, "
+                                                 "e.g. 2000 or 1e6."),
                                   QStringLiteral("N"));
   const QCommandLineOption seed(QStringLiteral("seed"),
                                 QStringLiteral("The run's seed: the same seed, the same file."),
@@ -134,9 +137,16 @@ CommandLine ReadCommandLine(int argc, char** argv) {
       return refuse(QStringLiteral("--snr must be FROM:TO:STEP in dB, e.g. 0:12:1."));
   }
   if (parser.isSet(pulses)) {
-    command.Pulses = WholeNumber(parser.value(pulses), 1, std::numeric_limits<int>::max());
-    if (!command.Pulses)
-      return refuse(QStringLiteral("--pulses must be a whole number from 1 on."));
+    // Every number an exercise file may hold for PulsesPerPoint, as "Save exercise" writes it
+    // ("1e+06"); the Curves page's rule says the largest when the window is made.
+    const std::optional<double> number =
+        trelvane::ExerciseNumber(parser.value(pulses).toStdString());
+    if (!number || *number < 1 || *number != std::trunc(*number)) {
+      return refuse(
+          QStringLiteral("--pulses must be a whole number from 1 on, "
+                         "written as 2000, 1e6 or 1e+06."));
+    }
+    command.Pulses = *number;
   }
   if (parser.isSet(seed)) {
     command.Seed = WholeNumber(parser.value(seed), std::uint64_t{0},

@@ -21,7 +21,9 @@ struct CurveCommand {
   QString CsvFile = {};
   std::optional<QString> Method = {};  // "plain" or "importance"
   std::optional<SnrRange> Snr = {};
-  std::optional<int> Pulses = {};
+  // The most pulses per point, a whole number from 1 on written as an exercise file may hold it
+  // ("2000", "1e6", "1e+06"); its upper bound is the Curves page's, checked as the file's is.
+  std::optional<double> Pulses = {};
   std::optional<std::uint64_t> Seed = {};
   std::optional<int> Threads = {};  // >= 1
 };

@@ -38,7 +38,7 @@ std::vector<Setting> OptionSettings(const CurveCommand& command) {
     settings.push_back({"ToDb", command.Snr->ToDb});
     settings.push_back({"StepDb", command.Snr->StepDb});
   }
-  if (command.Pulses) settings.push_back({"PulsesPerPoint", static_cast<double>(*command.Pulses)});
+  if (command.Pulses) settings.push_back({"PulsesPerPoint", *command.Pulses});
   if (command.Seed) {
     settings.push_back({"Seed", *command.Seed});
     settings.push_back({"UseSeed", true});

@@ -20,6 +20,18 @@ std::string NumberText(double value) {
   return ec == std::errc() ? std::string(buffer.data(), end) : std::string("?");
 }
 
+std::optional<double> ExerciseNumber(std::string_view text) {
+  // A JSON number begins with "-" or a digit and ends with a digit; the reader itself would take
+  // spaces around it, and a byte-order mark before.
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (text.empty() || !(text.front() == '-' || digit(text.front())) || !digit(text.back())) {
+    return std::nullopt;
+  }
+  const JsonReadResult read = ReadJson(text);
+  if (!read.Ok || read.Value.GetKind() != JsonValue::Kind::Number) return std::nullopt;
+  return read.Value.AsNumber();
+}
+
 std::string Quoted(std::string_view name) {
   // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "\"" + std::string + "\"".
   std::string text;

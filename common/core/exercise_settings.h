@@ -65,4 +65,10 @@ std::string Quoted(std::string_view name);
 // A number as files and messages write it: the shortest text that reads back to the same double.
 std::string NumberText(double value);
 
+// A number written as an exercise file holds one (JSON's grammar, as the file reader takes it):
+// "2000", "1e6", "1E+06", "1000000.0", "-0.5". Nothing for any other text: "+5", "05", "0x10",
+// "1,000", "inf", a text with spaces around or anything after the number, or a number beyond a
+// double's range.
+std::optional<double> ExerciseNumber(std::string_view text);
+
 }  // namespace trelvane

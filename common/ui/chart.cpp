@@ -274,9 +274,9 @@ QString Chart::DefaultSeriesName(int number) const {
 
 void Chart::Replot() { plot_->Widget->replot(QCustomPlot::rpImmediateRefresh); }
 
-QPixmap Chart::Render(int width, int height) {
+QPixmap Chart::Render(int width, int height, double scale) {
   SyncToPlot(QSize(width, height));
-  return plot_->Widget->toPixmap(width, height);
+  return plot_->Widget->toPixmap(width, height, scale);
 }
 
 bool Chart::PaintVector(QPaintDevice& device, int width, int height) {

@@ -93,8 +93,10 @@ class Chart : public QWidget, private SeriesOwner, private AxisOwner, private Ma
 
   // Redraws now into the widget's own buffer.
   void Replot();
-  // Redraws into an offscreen image of the given size.
-  QPixmap Render(int width, int height);
+  // Redraws into an offscreen image of the given size; with a `scale` other than 1, laid out at
+  // that size and drawn `scale` times as large (text, lines and markers alike) into an image of
+  // round(width x scale) x round(height x scale) pixels.
+  QPixmap Render(int width, int height, double scale = 1.0);
   // Draws the chart, laid out for width x height, onto a vector device (a PDF writer, an SVG
   // generator) whose painting area is that size: lines and text stay lines and text, nothing
   // is rasterised. False when the device cannot be painted on.

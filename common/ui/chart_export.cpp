@@ -15,13 +15,16 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace trelvane {
@@ -29,15 +32,16 @@ namespace trelvane {
 namespace {
 
 constexpr QSize kFallbackSize(640, 400);
+constexpr double kMetresPerInch = 0.0254;
 constexpr int kSmallestReadable = 32;
 // Vector pictures are painted as on a screen of the usual resolution, so that text keeps the
 // size it has next to the lines on the screen.
 constexpr int kVectorDotsPerInch = 96;
 
-QString SuggestedName(const Chart& chart) {
-  const QString fallback =
-      chart.objectName().isEmpty() ? QStringLiteral("chart") : chart.objectName();
-  return SuggestedFileName(chart.Title(), fallback);
+// What a chart's files are named after: its title, or else its object name.
+QString FileTitle(const Chart& chart) {
+  if (!chart.Title().isEmpty()) return chart.Title();
+  return chart.objectName().isEmpty() ? QStringLiteral("chart") : chart.objectName();
 }
 
 bool PaintPdf(Chart& chart, QSize size, QBuffer& buffer) {
@@ -93,15 +97,23 @@ void AddChartSaveActions(Chart& chart, std::function<CsvTable()> makeTable) {
     const QString fileName = AskSaveFileName(
         &chart, QStringLiteral("Save image"),
         QStringLiteral("PNG image (*.png);;PDF document (*.pdf);;SVG image (*.svg)"),
-        SuggestedName(chart));
-    if (!fileName.isEmpty()) ReportWrite(SaveChartImage(chart, fileName));
+        SuggestedFileName(FileTitle(chart), QStringLiteral("chart"), QStringLiteral("png")));
+    if (fileName.isEmpty()) return;
+    // A PNG is asked its size; PDF and SVG are drawings of any size.
+    PngSizeChoice png;
+    if (QFileInfo(fileName).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0) {
+      const std::optional<PngSizeChoice> asked = AskPngSize(&chart, ChartExportSize(chart));
+      if (!asked) return;
+      png = *asked;
+    }
+    ReportWrite(SaveChartImage(chart, fileName, png));
   });
   auto* copyImage = new QAction(QString::fromLatin1(kCopyImageText), &chart);
   QObject::connect(copyImage, &QAction::triggered, &chart, [&chart] { CopyChartImage(chart); });
   auto* saveData = new QAction(QString::fromLatin1(kSaveChartDataText), &chart);
   QObject::connect(saveData, &QAction::triggered, &chart,
                    [&chart, makeTable = std::move(makeTable)] {
-                     AskAndSaveCsv(&chart, SuggestedName(chart), makeTable);
+                     AskAndSaveCsv(&chart, FileTitle(chart), makeTable);
                    });
   chart.addActions({saveImage, copyImage, saveData});
   chart.setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -114,7 +126,7 @@ QSize ChartExportSize(const Chart& chart) {
                                                                                  : kFallbackSize;
 }
 
-FileWriteResult SaveChartImage(Chart& chart, const QString& fileName) {
+FileWriteResult SaveChartImage(Chart& chart, const QString& fileName, const PngSizeChoice& png) {
   const QString suffix = QFileInfo(fileName).suffix().toLower();
   const QSize size = ChartExportSize(chart);
   QByteArray bytes;
@@ -122,7 +134,13 @@ FileWriteResult SaveChartImage(Chart& chart, const QString& fileName) {
   buffer.open(QIODevice::WriteOnly);
   bool painted = false;
   if (suffix == QLatin1String("png")) {
-    painted = chart.Render(size.width(), size.height()).save(&buffer, "PNG");
+    const PngPicture picture = PngPictureFor(size, png);
+    QImage image = chart.Render(size.width(), size.height(), picture.Factor).toImage();
+    // The resolution the file records, so that the picture prints at its size.
+    const int dotsPerMetre = static_cast<int>(std::lround(picture.DotsPerInch / kMetresPerInch));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    painted = image.save(&buffer, "PNG");
   } else if (suffix == QLatin1String("pdf")) {
     painted = PaintPdf(chart, size, buffer);
   } else if (suffix == QLatin1String("svg")) {

@@ -5,6 +5,7 @@
 
 #include "common/core/csv_writer.h"
 #include "common/ui/chart.h"
+#include "common/ui/png_size.h"
 
 #include <QSize>
 #include <QString>
@@ -20,7 +21,8 @@ inline constexpr const char* kCopyImageText = "Copy image";
 inline constexpr const char* kSaveChartDataText = "Save data as CSV...";
 inline constexpr const char* kOpenInWindowText = "Open in a window";
 
-// Gives the chart its context menu: "Save image..." (PNG, or PDF and SVG as vector drawings),
+// Gives the chart its context menu: "Save image..." (PNG at the size asked by AskPngSize, or
+// PDF and SVG as vector drawings; the name suggested is the title's, SuggestedFileName),
 // "Copy image" (to the clipboard), "Save data as CSV..." and "Open in a window" (the chart large,
 // in a window of its own that follows it: chart_window.h), opened by a right click, or from the
 // keyboard by the Menu key or Shift+F10 while the chart has the focus. MakeExportableChart
@@ -36,11 +38,13 @@ void AddChartSaveActions(Chart& chart, std::function<CsvTable()> makeTable);
 // small to read (one never laid out).
 QSize ChartExportSize(const Chart& chart);
 
-// Saves the chart at ChartExportSize as PNG, PDF or SVG, chosen by the file name's extension
-// (any case). PDF and SVG are vector drawings laid out as on a 96 dots-per-inch screen: a PDF
-// page of one point per pixel, an SVG view box of one unit per pixel. Another extension fails
-// with a message naming the three.
-FileWriteResult SaveChartImage(Chart& chart, const QString& fileName);
+// Saves the chart as PNG, PDF or SVG, chosen by the file name's extension (any case), laid out
+// at ChartExportSize. A PNG has the pixels and records the resolution (dots per metre) that
+// `png` makes of that size (PngPictureFor): the on-screen size by default. PDF and SVG are
+// vector drawings laid out as on a 96 dots-per-inch screen: a PDF page of one point per pixel,
+// an SVG view box of one unit per pixel. Another extension fails with a message naming the three.
+FileWriteResult SaveChartImage(Chart& chart, const QString& fileName,
+                               const PngSizeChoice& png = {});
 
 // Puts the chart's picture at ChartExportSize on the clipboard.
 void CopyChartImage(Chart& chart);

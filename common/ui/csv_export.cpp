@@ -5,19 +5,65 @@
 
 #include "common/ui/file_dialog.h"
 #include "common/ui/keyboard_menu.h"
+#include "common/ui/locale_number.h"
 #include "common/ui/save_file.h"
+#include "common/ui/value_text.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QTableWidget>
 
+#include <vector>
+
 namespace trelvane {
 
 namespace {
+
+// A cell as "Copy" gives it: its number's every digit, or its text.
+QString CellClipboardText(const QTableWidgetItem* item) {
+  if (item == nullptr) return {};
+  const QVariant number = item->data(Qt::UserRole);
+  switch (number.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+      return FloatToStr(number.toDouble());
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+      return QString::number(number.toLongLong());
+    default:
+      return item->text();
+  }
+}
+
+// Ctrl+C on a table: the table view's own copy would take the current cell's shown text.
+class CopyKeyFilter : public QObject {
+ public:
+  CopyKeyFilter(QTableWidget& table, QAction& copy) : QObject(&table), copy_(copy) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto type = event->type();
+    if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress) &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+      event->accept();
+      if (type == QEvent::KeyPress) copy_.trigger();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QAction& copy_;
+};
 
 // Below this a write takes a few tens of milliseconds at most: no dialog.
 constexpr std::size_t kProgressDialogRows = 100000;
@@ -50,8 +96,9 @@ FileWriteResult WriteCsvWithProgress(QWidget* parent, const QString& fileName,
 
 void AskAndSaveCsv(QWidget* parent, const QString& suggestedName,
                    const std::function<CsvTable()>& makeTable) {
-  const QString fileName = AskSaveFileName(parent, QStringLiteral("Save as CSV"),
-                                           QStringLiteral("CSV file (*.csv)"), suggestedName);
+  const QString fileName = AskSaveFileName(
+      parent, QStringLiteral("Save as CSV"), QStringLiteral("CSV file (*.csv)"),
+      SuggestedFileName(suggestedName, QStringLiteral("data"), QStringLiteral("csv")));
   if (fileName.isEmpty()) return;
   ReportWrite(WriteCsvWithProgress(parent, fileName, makeTable()));
 }
@@ -105,6 +152,48 @@ CsvTable TableWidgetCsvTable(const QTableWidget& table) {
 void AddSaveTableAsCsvAction(QTableWidget& table, const QString& suggestedName) {
   AddSaveAsCsvAction(table, QString::fromLatin1(kSaveAsCsvText), suggestedName,
                      [&table] { return TableWidgetCsvTable(table); });
+}
+
+QString TableWidgetClipboardText(const QTableWidget& table) {
+  std::vector<int> rows;
+  for (int row = 0; row < table.rowCount(); ++row) {
+    bool selected = false;
+    for (int column = 0; column < table.columnCount() && !selected; ++column) {
+      const QTableWidgetItem* item = table.item(row, column);
+      selected = item != nullptr && item->isSelected();
+    }
+    if (selected) rows.push_back(row);
+  }
+  QStringList lines;
+  if (rows.empty()) {
+    QStringList header;
+    for (int column = 0; column < table.columnCount(); ++column) {
+      header.append(table.model()->headerData(column, Qt::Horizontal).toString());
+    }
+    lines.append(header.join(QLatin1Char('\t')));
+    for (int row = 0; row < table.rowCount(); ++row) rows.push_back(row);
+  }
+  for (const int row : rows) {
+    QStringList cells;
+    for (int column = 0; column < table.columnCount(); ++column) {
+      cells.append(CellClipboardText(table.item(row, column)));
+    }
+    lines.append(cells.join(QLatin1Char('\t')));
+  }
+  return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void AddCopyTableAction(QTableWidget& table) {
+  auto* copy = new QAction(QString::fromLatin1(kCopyValueText), &table);
+  copy->setObjectName(QStringLiteral("CopyTableAction"));
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setShortcutContext(Qt::WidgetShortcut);
+  QObject::connect(copy, &QAction::triggered, &table, [&table] {
+    QGuiApplication::clipboard()->setText(TableWidgetClipboardText(table));
+  });
+  table.addAction(copy);
+  table.setContextMenuPolicy(Qt::ActionsContextMenu);
+  table.installEventFilter(new CopyKeyFilter(table, *copy));
 }
 
 }  // namespace trelvane

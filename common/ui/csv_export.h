@@ -24,8 +24,9 @@ inline constexpr const char* kSaveAsCsvText = "Save as CSV...";
 FileWriteResult WriteCsvWithProgress(QWidget* parent, const QString& fileName,
                                      const CsvTable& table);
 
-// Asks for a CSV file name (caption "Save as CSV") and writes the table that `makeTable` builds
-// at that moment; a failure is shown with its reason. Nothing happens if the user cancels.
+// Asks for a CSV file name (caption "Save as CSV"), suggesting SuggestedFileName(suggestedName,
+// "data", "csv"), and writes the table that `makeTable` builds at that moment; a failure is
+// shown with its reason. Nothing happens if the user cancels.
 void AskAndSaveCsv(QWidget* parent, const QString& suggestedName,
                    const std::function<CsvTable()>& makeTable);
 
@@ -42,5 +43,15 @@ CsvTable TableWidgetCsvTable(const QTableWidget& table);
 
 // Gives a table widget the context-menu action "Save as CSV..." writing TableWidgetCsvTable.
 void AddSaveTableAsCsvAction(QTableWidget& table, const QString& suggestedName);
+
+// What "Copy" of a table widget puts on the clipboard: its selected rows, or with none selected
+// the header and every row, each a line of cells apart by tabs (as spreadsheets paste them):
+// each number a cell carries in Qt::UserRole in the general format in the default locale (every
+// digit, whatever the cell shows), else the cell's text.
+QString TableWidgetClipboardText(const QTableWidget& table);
+
+// Gives a table widget "Copy" (Ctrl+C, and in its context menu), putting
+// TableWidgetClipboardText on the clipboard instead of the current cell's text.
+void AddCopyTableAction(QTableWidget& table);
 
 }  // namespace trelvane

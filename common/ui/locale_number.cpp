@@ -28,6 +28,30 @@ QString FloatToStr(double value) {
   return QString::fromStdString(FormatGeneral(value, DecimalSeparator()));
 }
 
+NumberSymbols LocaleNumberSymbols() {
+  const QLocale locale;
+  NumberSymbols symbols;
+  symbols.Decimal = locale.decimalPoint().toStdString();
+  symbols.Group = locale.numberOptions().testFlag(QLocale::OmitGroupSeparator)
+                      ? std::string()
+                      : locale.groupSeparator().toStdString();
+  return symbols;
+}
+
+QString ReadableToStr(double value, Notation notation) {
+  return QString::fromStdString(FormatReadable(value, notation, LocaleNumberSymbols()));
+}
+
+QString ReadableToStr(double value) { return ReadableToStr(value, ValueNotation(value)); }
+
+QString ReadableIntervalToStr(double low, double high, Notation notation) {
+  return QString::fromStdString(FormatReadableInterval(low, high, notation, LocaleNumberSymbols()));
+}
+
+QString CountToStr(std::int64_t count) {
+  return QString::fromStdString(FormatCount(count, LocaleNumberSymbols()));
+}
+
 std::optional<double> StrToFloat(const QString& text) {
   return ParseDecimal(text.toStdString(), DecimalSeparator());
 }

@@ -3,8 +3,11 @@
 
 #pragma once
 
+#include "common/core/readable_number.h"
+
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 namespace trelvane {
@@ -12,6 +15,20 @@ namespace trelvane {
 // The general number format (15 significant digits) with the decimal separator of the
 // application's default locale.
 QString FloatToStr(double value);
+
+// The separators of the application's default locale for the readable format: its decimal
+// separator and its group separator (none where the locale omits groups, as the C locale does).
+NumberSymbols LocaleNumberSymbols();
+
+// The readable format of our own pages (readable_number.h) in the default locale: four
+// significant digits in `notation`, the notation of the value's column.
+QString ReadableToStr(double value, Notation notation);
+// The same for a value shown alone, in the notation its own magnitude calls for.
+QString ReadableToStr(double value);
+// An interval "[low, high]" ("[low; high]" with a decimal comma) in the readable format.
+QString ReadableIntervalToStr(double low, double high, Notation notation);
+// A count with the default locale's group separator: "1,234,567", "1.234.567".
+QString CountToStr(std::int64_t count);
 
 // Converts a decimal text written in the default locale; nullopt when it is not a finite number.
 std::optional<double> StrToFloat(const QString& text);

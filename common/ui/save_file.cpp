@@ -13,14 +13,26 @@ std::filesystem::path ToFilePath(const QString& fileName) {
   return std::filesystem::path(QFile::encodeName(fileName).toStdString());
 }
 
-QString SuggestedFileName(const QString& title, const QString& fallback) {
+QString SuggestedFileName(const QString& title, const QString& fallback, const QString& suffix) {
   QString name;
-  for (const QChar c : title) {
-    const bool plain = c.isLetterOrNumber() || QStringLiteral(" -_+()").contains(c);
-    name += plain ? c : QLatin1Char(' ');
+  bool gap = false;
+  for (qsizetype i = 0; i < title.size(); ++i) {
+    const QChar c = title.at(i);
+    const bool decimalPoint = c == QLatin1Char('.') && i > 0 && i + 1 < title.size() &&
+                              title.at(i - 1).isDigit() && title.at(i + 1).isDigit();
+    // A leading "-" or "+" would read as an option to a command.
+    const bool sign = c == QLatin1Char('-') || c == QLatin1Char('+');
+    const bool kept = c.isLetterOrNumber() || (sign && !name.isEmpty()) || decimalPoint;
+    if (!kept) {
+      gap = !name.isEmpty();
+      continue;
+    }
+    if (gap) name += QLatin1Char('_');
+    gap = false;
+    name += c;
   }
-  name = name.simplified();
-  return name.isEmpty() ? fallback : name;
+  if (name.isEmpty()) name = fallback;
+  return suffix.isEmpty() ? name : name + QLatin1Char('.') + suffix;
 }
 
 bool ReportWrite(const FileWriteResult& result) {

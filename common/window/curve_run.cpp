@@ -4,8 +4,8 @@
 #include "common/window/curve_run.h"
 
 #include "common/core/snr_curve.h"
+#include "common/ui/locale_number.h"
 
-#include <QLocale>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -64,10 +64,10 @@ QString CurveStatusText(CurveRunPhase phase, std::size_t pointCount,
       pulses += point.Pulses;
       plainPulses += PlainPulsesForPoint(point.Error);
     }
-    status += QStringLiteral("; %1 pulses").arg(QLocale().toString(pulses));
+    // The count in digit groups; the plain run's, an estimate, readable (four digits).
+    status += QStringLiteral("; %1 pulses").arg(CountToStr(pulses));
     if (std::isfinite(plainPulses)) {
-      status +=
-          QStringLiteral(" (plain Monte-Carlo: %1)").arg(QLocale().toString(plainPulses, 'g', 2));
+      status += QStringLiteral(" (plain Monte-Carlo: %1)").arg(ReadableToStr(plainPulses));
     }
   }
   return status;

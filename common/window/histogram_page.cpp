@@ -5,6 +5,7 @@
 
 #include "common/ui/exportable_chart.h"
 #include "common/ui/locale_number.h"
+#include "common/ui/value_text.h"
 #include "common/ui/widgets.h"
 #include "common/window/region_look.h"
 
@@ -45,6 +46,12 @@ PearsonTest TestHistogram(const DecisionHistogram& histogram, const HistogramThe
 }
 
 QString ChiSquareText(const PearsonTest& test) {
+  return QStringLiteral("chi-square = %1 , p = %2")
+      .arg(ReadableToStr(test.ChiSquare),
+           test.PValue ? ReadableToStr(*test.PValue) : QStringLiteral("-"));
+}
+
+QString ChiSquareFullText(const PearsonTest& test) {
   return QStringLiteral("chi-square = %1 , p = %2")
       .arg(FloatToStr(test.ChiSquare),
            test.PValue ? FloatToStr(*test.PValue) : QStringLiteral("-"));
@@ -103,7 +110,7 @@ void HistogramPage::ShowRun(DecisionHistogram histogram, HistogramTheory theory)
   theory_ = std::move(theory);
   test_ = TestHistogram(*histogram_, theory_);
   Draw();
-  SetCaption(LabelChiSquare, ChiSquareText(*test_));
+  ShowValueText(*LabelChiSquare, ChiSquareText(*test_), ChiSquareFullText(*test_));
   LabelNoRun->hide();
   LabelChiSquare->show();
 }
@@ -171,7 +178,7 @@ void HistogramPage::ApplyPalette(const ChartPalette& palette) {
 QString HistogramPage::Describe() const {
   if (!histogram_ || !test_) return kNoHistogramText;
   return QStringLiteral("Decision values of %1 pulses against their exact densities; %2")
-      .arg(QString::number(histogram_->Total()), ChiSquareText(*test_));
+      .arg(CountToStr(histogram_->Total()), ChiSquareText(*test_));
 }
 
 }  // namespace trelvane

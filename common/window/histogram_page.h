@@ -72,7 +72,10 @@ class HistogramPage : public QWidget {
 // alternate), one more constraint holds and the p-value is then a little conservative.
 PearsonTest TestHistogram(const DecisionHistogram& histogram, const HistogramTheory& theory);
 
-// "chi-square = <chi-square> , p = <p>" in the general number format, "-" for a missing p.
+// "chi-square = <chi-square> , p = <p>" in the readable format (four significant digits, each
+// number in the notation its magnitude calls for), "-" for a missing p: the page's label.
 QString ChiSquareText(const PearsonTest& test);
+// The same in the general number format (15 digits): the label's tooltip and its "Copy".
+QString ChiSquareFullText(const PearsonTest& test);
 
 }  // namespace trelvane

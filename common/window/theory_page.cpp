@@ -8,6 +8,7 @@
 #include "common/ui/csv_export.h"
 #include "common/ui/exportable_chart.h"
 #include "common/ui/locale_number.h"
+#include "common/ui/value_text.h"
 #include "common/ui/widgets.h"
 #include "common/window/side_by_side_charts.h"
 
@@ -32,8 +33,31 @@ constexpr int kLinePitch = 16;
 // The first line of a group box's labels, below the box's title in the window font.
 constexpr int kFirstLine = 20;
 
-QString Number(std::optional<double> value) {
-  return value ? FloatToStr(*value) : QStringLiteral("-");
+// The bounds of an interval apart as the readable format sets them: "; " where the decimal
+// separator is a comma, since ", " would read as one more digit group.
+QString Between() {
+  return QLocale().decimalPoint() == u',' ? QStringLiteral("; ") : QStringLiteral(", ");
+}
+
+QString FullInterval(const ConfidenceInterval& interval) {
+  return QStringLiteral("[%1%2%3]")
+      .arg(FloatToStr(interval.Low), Between(), FloatToStr(interval.High));
+}
+
+// A column's values, to choose its notation.
+std::vector<double> Present(std::span<const TheoryRow> rows,
+                            std::optional<double> (*pick)(const TheoryRow&)) {
+  std::vector<double> values;
+  for (const TheoryRow& row : rows) {
+    if (const std::optional<double> value = pick(row)) values.push_back(*value);
+  }
+  return values;
+}
+
+std::optional<double> GridOf(const TheoryRow& row) { return row.Grid; }
+std::optional<double> ExactOf(const TheoryRow& row) { return row.Exact; }
+std::optional<double> DifferenceOf(const TheoryRow& row) {
+  return row.Grid && row.Exact ? std::optional(*row.Grid - *row.Exact) : std::nullopt;
 }
 
 }  // namespace
@@ -60,8 +84,10 @@ TheoryPage::TheoryPage(const std::vector<QString>& quantities, int width) {
   TheoryTable->verticalHeader()->setDefaultSectionSize(19);
   for (int row = 0; row < static_cast<int>(quantities.size()); ++row) {
     TheoryTable->setItem(row, 0, new QTableWidgetItem(quantities[static_cast<std::size_t>(row)]));
-    for (int column = 1; column < 4; ++column) SetCell(row, column, std::nullopt);
+    for (int column = 1; column < 4; ++column) SetCell(row, column, std::nullopt, Notation::Fixed);
   }
+  // The cells show four digits; "Copy" (Ctrl+C), the tooltips and "Save as CSV..." every digit.
+  AddCopyTableAction(*TheoryTable);
   AddSaveTableAsCsvAction(*TheoryTable, QStringLiteral("Theory"));
 
   GroupBoxRun = MakeGroupBox(this, "GroupBoxRun", QStringLiteral("Simulation against theory"),
@@ -136,13 +162,19 @@ TheoryPage::TheoryPage(const std::vector<QString>& quantities, int width) {
   ExactBestSeries->SetBeyondRangeLabel(ExactBestSeries->Name());
 }
 
-void TheoryPage::SetCell(int row, int column, std::optional<double> value) {
-  auto* item = new QTableWidgetItem(Number(value));
+void TheoryPage::SetCell(int row, int column, std::optional<double> value, Notation notation) {
+  auto* item = new QTableWidgetItem(value ? ReadableToStr(*value, notation) : QStringLiteral("-"));
   item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  // The exact number, for "Save as CSV..."; the text is rounded to 15 digits.
+  // The exact number, for "Save as CSV..." and "Copy"; the text is rounded to four digits.
   if (value) item->setData(Qt::UserRole, *value);
-  item->setToolTip(RowTip(row));
   TheoryTable->setItem(row, column, item);
+  item->setToolTip(CellTip(row, column));
+}
+
+QString TheoryPage::CellTip(int row, int column) const {
+  const QTableWidgetItem* item = TheoryTable->item(row, column);
+  const QVariant value = item != nullptr ? item->data(Qt::UserRole) : QVariant();
+  return ValueTip(value.isValid() ? FloatToStr(value.toDouble()) : QString(), RowTip(row));
 }
 
 QString TheoryPage::RowTip(int row) const {
@@ -154,20 +186,24 @@ void TheoryPage::SetRowTips(std::vector<QString> tips) {
   rowTips_ = std::move(tips);
   for (int row = 0; row < TheoryTable->rowCount(); ++row) {
     for (int column = 0; column < TheoryTable->columnCount(); ++column) {
-      if (QTableWidgetItem* item = TheoryTable->item(row, column)) item->setToolTip(RowTip(row));
+      if (QTableWidgetItem* item = TheoryTable->item(row, column)) {
+        item->setToolTip(CellTip(row, column));
+      }
     }
   }
 }
 
 void TheoryPage::ShowRows(std::span<const TheoryRow> rows) {
+  // One notation per column, so that its values compare digit by digit.
+  const Notation grid = ColumnNotation(Present(rows, GridOf));
+  const Notation exact = ColumnNotation(Present(rows, ExactOf));
+  const Notation difference = ColumnNotation(Present(rows, DifferenceOf));
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int row = static_cast<int>(i);
     const TheoryRow& values = rows[i];
-    SetCell(row, 1, values.Grid);
-    SetCell(row, 2, values.Exact);
-    SetCell(
-        row, 3,
-        values.Grid && values.Exact ? std::optional(*values.Grid - *values.Exact) : std::nullopt);
+    SetCell(row, 1, GridOf(values), grid);
+    SetCell(row, 2, ExactOf(values), exact);
+    SetCell(row, 3, DifferenceOf(values), difference);
   }
 }
 
@@ -207,23 +243,31 @@ void TheoryPage::ApplyPalette(const ChartPalette& palette) {
 
 void TheoryPage::ShowRun(const RunAgainstTheory& run) {
   const ConfidenceInterval interval = WilsonInterval(run.TotalErrors, run.PulseCount);
-  SetCaption(LabelSimulatedError,
-             QStringLiteral("Simulated error ratio = ") + FloatToStr(run.MeanError));
-  // A decimal comma would make ", " between the bounds read as one more digit group.
-  SetCaption(LabelInterval, QStringLiteral("95 % interval = [%1%2%3]")
-                                .arg(FloatToStr(interval.Low),
-                                     QLocale().decimalPoint() == u',' ? QStringLiteral("; ")
-                                                                      : QStringLiteral(", "),
-                                     FloatToStr(interval.High)));
-  SetCaption(LabelExpectedError,
-             QStringLiteral("Expected error ratio = ") + FloatToStr(run.ExpectedError));
+  // The ratios and the bounds in one notation: they are read against each other.
+  const double compared[] = {run.MeanError, interval.Low, interval.High, run.ExpectedError};
+  const Notation notation = ColumnNotation(compared);
+  const auto show = [](QLabel* label, const QString& caption, const QString& shown,
+                       const QString& full) {
+    ShowValueText(*label, caption + shown, caption + full);
+  };
+  show(LabelSimulatedError, QStringLiteral("Simulated error ratio = "),
+       ReadableToStr(run.MeanError, notation), FloatToStr(run.MeanError));
+  show(LabelInterval, QStringLiteral("95 % interval = "),
+       ReadableIntervalToStr(interval.Low, interval.High, notation), FullInterval(interval));
+  show(LabelExpectedError, QStringLiteral("Expected error ratio = "),
+       ReadableToStr(run.ExpectedError, notation), FloatToStr(run.ExpectedError));
   SetCaption(LabelTheoryInside, QStringLiteral("Theory inside the interval: ") +
                                     (Holds(interval, run.ExpectedError) ? QStringLiteral("yes")
                                                                         : QStringLiteral("no")));
   if (run.SendAgainRatio && run.ExpectedSendAgainRatio) {
-    SetCaption(LabelSendAgainRatio,
-               QStringLiteral("Send-again ratio = %1 (expected %2)")
-                   .arg(FloatToStr(*run.SendAgainRatio), FloatToStr(*run.ExpectedSendAgainRatio)));
+    const double ratios[] = {*run.SendAgainRatio, *run.ExpectedSendAgainRatio};
+    const Notation ratioNotation = ColumnNotation(ratios);
+    const QString text = QStringLiteral("Send-again ratio = %1 (expected %2)");
+    ShowValueText(
+        *LabelSendAgainRatio,
+        text.arg(ReadableToStr(*run.SendAgainRatio, ratioNotation),
+                 ReadableToStr(*run.ExpectedSendAgainRatio, ratioNotation)),
+        text.arg(FloatToStr(*run.SendAgainRatio), FloatToStr(*run.ExpectedSendAgainRatio)));
   }
 }
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "common/core/readable_number.h"
 #include "common/core/receiver.h"
 #include "common/core/threshold_sweep.h"
 #include "common/core/wilson_interval.h"
@@ -47,9 +48,10 @@ class TheoryPage : public QWidget {
   // `quantities` names the table's rows, top to bottom; `width` is the page's.
   TheoryPage(const std::vector<QString>& quantities, int width);
 
-  // Writes the table's numbers: row i from rows[i], in the general number format; the last
-  // column is Grid - Exact where both are there. Each cell also carries its exact number for
-  // export.
+  // Writes the table's numbers: row i from rows[i], in the readable format (four significant
+  // digits, one notation per column); the last column is Grid - Exact where both are there. Each
+  // cell also carries its exact number, for export and "Copy", and shows it in the general format
+  // (15 digits) as its tooltip's first line, over its row's tip.
   void ShowRows(std::span<const TheoryRow> rows);
 
   // Draws F(G1) of the grid (`grid`) and the exact Pe at the same thresholds (`exact`) on a
@@ -59,8 +61,9 @@ class TheoryPage : public QWidget {
                   const std::optional<ThresholdPe>& exactBest);
 
   // Writes the labels of a run set against theory: the simulated ratio, its Wilson 95 %
-  // interval, the expected ratio, whether the interval holds it, and (Project #1) the send-again
-  // ratios.
+  // interval, the expected ratio (these three readable in one notation), whether the interval
+  // holds it, and (Project #1) the send-again ratios. Each label's tooltip and "Copy" give its
+  // numbers in the general format.
   void ShowRun(const RunAgainstTheory& run);
   // The page's own chart drawn in `palette`, what it shows kept.
   void ApplyPalette(const ChartPalette& palette);
@@ -69,7 +72,7 @@ class TheoryPage : public QWidget {
   void ShowSeed(std::uint64_t seed);
 
   // A tooltip for each row of the table, top to bottom (its formula and meaning): every cell of
-  // the row shows it, also after ShowRows.
+  // the row shows it, also after ShowRows, a cell with a number below that number's every digit.
   void SetRowTips(std::vector<QString> tips);
 
   // A second chart beside "Pe against G1", which then takes the left half: for a window's own
@@ -96,8 +99,10 @@ class TheoryPage : public QWidget {
   QCheckBox* CheckBoxUseSeed = nullptr;
 
  private:
-  void SetCell(int row, int column, std::optional<double> value);
+  void SetCell(int row, int column, std::optional<double> value, Notation notation);
   QString RowTip(int row) const;
+  // A cell's tooltip: its number's every digit over its row's tip.
+  QString CellTip(int row, int column) const;
 
   std::vector<QString> rowTips_;
 };

@@ -5,6 +5,7 @@
 #include "common/ui/chart.h"
 #include "common/ui/gauge.h"
 #include "common/ui/locale_number.h"
+#include "common/ui/save_file.h"
 #include "common/ui/spin_edit.h"
 #include "common/ui/track_bar.h"
 #include "simulation_test_support.h"
@@ -166,6 +167,64 @@ TEST(InvalidFloatMessage, QuotesAtMostAHundredCharacters) {
   for (const Case& c : cases) {
     EXPECT_EQ(InvalidFloatMessage(c.Text), "'" + c.Quoted + "'" + tail) << c.Text.size();
   }
+}
+
+// The readable format takes the default locale's separators: a point or a comma, and its digit
+// groups, several bytes long in French; none where the locale omits them.
+TEST(ReadableToStr, TakesTheLocalesSeparators) {
+  struct Case {
+    QLocale Locale;
+    QString Value;
+    QString Interval;
+    QString Count;
+  };
+  const Case cases[] = {
+      {trelvane::testing::PointLocale(), "0.02275", "[0.03276, 0.03347]", "1,234,567"},
+      {trelvane::testing::CommaLocale(), "0,02275", "[0,03276; 0,03347]", "1.234.567"},
+      {QLocale(QLocale::French, QLocale::France), "0,02275", "[0,03276; 0,03347]",
+       QStringList{"1", "234", "567"}.join(
+           QLocale(QLocale::French, QLocale::France).groupSeparator())},
+      {QLocale::c(), "0.02275", "[0.03276, 0.03347]", "1234567"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Locale.name().toStdString());
+    const trelvane::testing::ScopedLocale scoped(c.Locale);
+    EXPECT_EQ(ReadableToStr(0.02275013194817921), c.Value);
+    EXPECT_EQ(ReadableToStr(0.02275013194817921, Notation::Scientific),
+              QString(c.Value == "0.02275" ? "2.275e-02" : "2,275e-02"));
+    EXPECT_EQ(ReadableIntervalToStr(0.0327640900517096, 0.0334654969888797, Notation::Fixed),
+              c.Interval);
+    EXPECT_EQ(CountToStr(1234567), c.Count);
+    // The general format keeps every digit beside it.
+    EXPECT_EQ(FloatToStr(0.02275013194817921),
+              QString(c.Value).replace("02275", "0227501319481792"));
+  }
+}
+
+// The names the save dialogs suggest: a title without spaces or characters that file systems
+// and shells treat specially, and the extension.
+TEST(SuggestedFileName, ComesFromTheTitleWithoutSpacesWithTheExtension) {
+  struct Case {
+    const char* Title;
+    const char* Suggested;
+  };
+  const Case cases[] = {
+      {"Pe against G1", "Pe_against_G1.png"},
+      {"P . D . F", "P_D_F.png"},
+      {"Pe against Samples/Pulse at SNR 3.5 dB", "Pe_against_Samples_Pulse_at_SNR_3.5_dB.png"},
+      {"  Signal + Noise  ", "Signal_+_Noise.png"},
+      {"F(G1)", "F_G1.png"},
+      {"-x- \"quoted\" *?:<>|\\ 'a'", "x-_quoted_a.png"},
+      {"Décision à 95 %", "Décision_à_95.png"},
+      {"", "chart.png"},
+      {"./..", "chart.png"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SuggestedFileName(QString::fromUtf8(c.Title), "chart", "png"),
+              QString::fromUtf8(c.Suggested))
+        << c.Title;
+  }
+  EXPECT_EQ(SuggestedFileName("Theory", "data", "csv"), "Theory.csv");
 }
 
 TEST(ChartAxis, RefusesCrossingBoundsAndAcceptsAZeroWidthRange) {

@@ -7,6 +7,8 @@
 #include "common/ui/chart_export.h"
 #include "common/ui/csv_export.h"
 #include "common/ui/exportable_chart.h"
+#include "common/ui/png_size.h"
+#include "common/ui/save_file.h"
 #include "export_test_support.h"
 #include "project_one/antipodal_window.h"
 #include "project_two/on_off_window.h"
@@ -19,12 +21,16 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDoubleSpinBox>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProgressDialog>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -36,6 +42,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -273,6 +280,122 @@ TEST_P(ChartExport, EveryKindOfChartSavesItsDataExactly) {
   }
 }
 
+// The names the save dialogs suggest: the chart's title without spaces, with the extension of
+// the kind of file (PNG first among the pictures); a chart without a title takes "chart".
+TEST_P(ChartExport, SuggestsTheTitleAsAFileNameWithItsExtension) {
+  const auto titled = MakeChart(ChartKinds()[0]);  // "P . D . F"
+  const auto untitled = MakeChart(ChartKinds()[4]);
+  struct Case {
+    Chart* Of;
+    const char* Action;
+    QString Suggested;
+  };
+  const Case cases[] = {{titled.get(), kSaveImageText, "P_D_F.png"},
+                        {titled.get(), kSaveChartDataText, "P_D_F.csv"},
+                        {untitled.get(), kSaveImageText, "chart.png"},
+                        {untitled.get(), kSaveChartDataText, "chart.csv"}};
+  for (const Case& c : cases) {
+    const SaveFileAnswer answer(folder_.Path() / "named.png");
+    MenuAction(*c.Of, c.Action)->trigger();
+    ASSERT_EQ(answer.Questions().size(), 1u);
+    EXPECT_EQ(answer.Questions()[0].SuggestedName, c.Suggested);
+  }
+  titled->SetTitle(QStringLiteral("Pe against Samples/Pulse at SNR 3.5 dB"));
+  const SaveFileAnswer answer(folder_.Path() / "named.png");
+  MenuAction(*titled, kSaveImageText)->trigger();
+  EXPECT_EQ(answer.Questions().at(0).SuggestedName, "Pe_against_Samples_Pulse_at_SNR_3.5_dB.png");
+}
+
+// A PNG is written at the size chosen: the chart's own (96 dots per inch), twice as many pixels
+// each way (192 dots per inch: the same size printed), or a printed width at 300 dots per inch,
+// w cm wide being round(w / 2.54 x 300) pixels, the height in the chart's proportion. The file
+// records its resolution as dots per metre. PDF and SVG ask no size.
+TEST_P(ChartExport, APngIsSavedAtTheSizeChosen) {
+  const auto chart = MakeChart(ChartKinds()[0]);  // 659 x 210 on the screen
+  struct Case {
+    const char* Name;
+    PngSizeChoice Choice;
+    QSize Pixels;
+    int DotsPerMetre;  // round(dpi / 0.0254)
+  };
+  const Case cases[] = {
+      {"screen", {PngScale::OnScreen}, kChartSize, 3780},
+      {"double", {PngScale::Double}, 2 * kChartSize, 7559},
+      // 16 cm: 1889.76 pixels; 1890 / 659 x 210 = 602.28.
+      {"print16cm", {PngScale::Print, 16}, QSize(1890, 602), 11811},
+      // 10 inches: 3000 pixels; 3000 / 659 x 210 = 955.99.
+      {"print10in", {PngScale::Print, 25.4}, QSize(3000, 956), 11811},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(PngPictureFor(kChartSize, c.Choice).Pixels, c.Pixels);
+    const fs::path png = folder_.Path() / (std::string(c.Name) + ".png");
+    const SaveFileAnswer answer(png, c.Choice);
+    MenuAction(*chart, kSaveImageText)->trigger();
+    EXPECT_EQ(answer.PngSizesAsked(), std::vector<QSize>{kChartSize});
+    const QImage image(QString::fromStdString(png.string()));
+    EXPECT_EQ(image.size(), c.Pixels);
+    EXPECT_EQ(image.dotsPerMeterX(), c.DotsPerMetre);
+    EXPECT_EQ(image.dotsPerMeterY(), c.DotsPerMetre);
+  }
+  // Twice the size is the same picture drawn twice as large, not a larger layout: scaled down,
+  // it is the on-screen picture but for the smoothing of edges.
+  const QImage screen(QString::fromStdString((folder_.Path() / "screen.png").string()));
+  const QImage twice = QImage(QString::fromStdString((folder_.Path() / "double.png").string()))
+                           .scaled(kChartSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  int differing = 0;
+  for (int y = 0; y < screen.height(); ++y) {
+    for (int x = 0; x < screen.width(); ++x) {
+      const QColor a = screen.pixelColor(x, y);
+      const QColor b = twice.pixelColor(x, y);
+      differing += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                       std::abs(a.blue() - b.blue()) >
+                   240;
+    }
+  }
+  EXPECT_LT(differing, screen.width() * screen.height() / 50);
+
+  // Cancelling the size writes nothing; PDF and SVG are not asked.
+  {
+    const SaveFileAnswer answer(folder_.Path() / "cancelled.png", std::nullopt);
+    MenuAction(*chart, kSaveImageText)->trigger();
+    EXPECT_EQ(answer.PngSizesAsked().size(), 1u);
+  }
+  for (const char* name : {"drawing.pdf", "drawing.svg"}) {
+    const SaveFileAnswer answer(folder_.Path() / name, std::nullopt);
+    MenuAction(*chart, kSaveImageText)->trigger();
+    EXPECT_TRUE(answer.PngSizesAsked().empty());
+  }
+  EXPECT_EQ(Entries(folder_.Path()),
+            (std::set<std::string>{"screen.png", "double.png", "print16cm.png", "print10in.png",
+                                   "drawing.pdf", "drawing.svg"}));
+  EXPECT_TRUE(messages_.Messages().isEmpty()) << messages_.Messages().join('\n').toStdString();
+}
+
+// The dialog offers the three sizes with their pixels in the locale's digit groups; the printed
+// width is typed in centimetres or inches, and a width typed chooses that size.
+TEST_P(ChartExport, ThePngSizeDialogOffersThreeSizes) {
+  PngSizeDialog dialog(nullptr, QSize(659, 210));
+  const QString group = GetParam().groupSeparator();
+  EXPECT_EQ(dialog.RadioOnScreen->text(), QStringLiteral("On-screen size (659 \u00d7 210 pixels)"));
+  EXPECT_EQ(dialog.RadioDouble->text(), "Twice the size (1" + group + "318 \u00d7 420 pixels)");
+  EXPECT_EQ(dialog.RadioPrint->text(), QStringLiteral("300 dpi at a width of"));
+  dialog.RadioOnScreen->setChecked(true);
+  EXPECT_EQ(dialog.Choice().Scale, PngScale::OnScreen);
+  // 16 cm at first: 1890 pixels across.
+  EXPECT_EQ(dialog.LabelPrintPixels->text(), "(1" + group + "890 \u00d7 602 pixels)");
+  dialog.SpinWidth->setValue(20);  // 2362.2 pixels; 2362 / 659 x 210 = 752.7
+  EXPECT_EQ(dialog.Choice(), (PngSizeChoice{PngScale::Print, 20}));
+  EXPECT_EQ(dialog.LabelPrintPixels->text(), "(2" + group + "362 \u00d7 753 pixels)");
+  dialog.ComboUnit->setCurrentIndex(1);  // inches: the same width
+  EXPECT_NEAR(dialog.SpinWidth->value(), 20 / 2.54, 0.005);
+  dialog.SpinWidth->setValue(10);
+  EXPECT_NEAR(dialog.Choice().WidthCm, 25.4, 1e-9);
+  EXPECT_EQ(dialog.LabelPrintPixels->text(), "(3" + group + "000 \u00d7 956 pixels)");
+  dialog.RadioDouble->setChecked(true);
+  EXPECT_EQ(dialog.Choice().Scale, PngScale::Double);
+}
+
 // The picture of the plot's vector output, as a control for ExpectVectorPdf: a raster image in
 // a PDF shows as an image object, which the chart's PDF never holds.
 TEST(PdfCheck, ARasterImageIsSeen) {
@@ -427,7 +550,8 @@ TEST(KeyboardMenu, ShiftF10OpensTheMenuOfTheFocusedChartListOrTable) {
       {form.TabSheet1, form.Chart2, chartMenu},
       {form.TabSheet1, form.Chart1, chartMenu},
       {form.TabSheet1, form.ListBox1, QString::fromLatin1(kSaveAsCsvText)},
-      {form.TabSheet3, form.TabSheet3->TheoryTable, QString::fromLatin1(kSaveAsCsvText)},
+      {form.TabSheet3, form.TabSheet3->TheoryTable,
+       QStringLiteral("Copy|") + QString::fromLatin1(kSaveAsCsvText)},
       {form.TabSheet3, form.TabSheet3->TheoryChart, chartMenu},
       {form.TabSheet3, form.WeightedChart, chartMenu},
   };
@@ -492,7 +616,7 @@ TEST_P(ChartExport, TableWritesEachCellsNumberOrText) {
   ASSERT_NE(save, nullptr);
   save->trigger();
   ASSERT_EQ(answer.Questions().size(), 1u);
-  EXPECT_EQ(answer.Questions()[0].SuggestedName, QStringLiteral("Theory"));
+  EXPECT_EQ(answer.Questions()[0].SuggestedName, QStringLiteral("Theory.csv"));
   EXPECT_EQ(answer.Questions()[0].Filter, QStringLiteral("CSV file (*.csv)"));
   EXPECT_EQ(ReadAll(csv),
             "G1,F(G1),\"Note, quoted\"\r\n"

@@ -7,11 +7,13 @@
 
 #include "common/ui/chart.h"
 #include "common/ui/file_dialog.h"
+#include "common/ui/png_size.h"
 #include "tests/core/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -28,7 +30,8 @@
 
 namespace trelvane::testing {
 
-// Answers every save dialog with one file name and records what each one asked.
+// Answers every save dialog with one file name and records what each one asked; a PNG's size
+// dialog is answered with the size given (the on-screen size unless told), or cancelled.
 class SaveFileAnswer {
  public:
   struct Question {
@@ -37,23 +40,35 @@ class SaveFileAnswer {
     QString SuggestedName;
   };
 
-  explicit SaveFileAnswer(const std::filesystem::path& answer)
-      : answer_(QString::fromStdString(answer.string())) {
+  explicit SaveFileAnswer(const std::filesystem::path& answer,
+                          std::optional<PngSizeChoice> pngSize = PngSizeChoice{})
+      : answer_(QString::fromStdString(answer.string())), pngSize_(pngSize) {
     SetSaveFileNameAnswerForTesting(
         [this](const QString& caption, const QString& filter, const QString& suggested) {
           questions_.push_back({caption, filter, suggested});
           return answer_;
         });
+    SetPngSizeAnswerForTesting([this](QSize onScreen) {
+      pngSizesAsked_.push_back(onScreen);
+      return pngSize_;
+    });
   }
-  ~SaveFileAnswer() { SetSaveFileNameAnswerForTesting({}); }
+  ~SaveFileAnswer() {
+    SetSaveFileNameAnswerForTesting({});
+    SetPngSizeAnswerForTesting({});
+  }
   SaveFileAnswer(const SaveFileAnswer&) = delete;
   SaveFileAnswer& operator=(const SaveFileAnswer&) = delete;
 
   const std::vector<Question>& Questions() const { return questions_; }
+  // The on-screen size each PNG size dialog was asked for.
+  const std::vector<QSize>& PngSizesAsked() const { return pngSizesAsked_; }
 
  private:
   QString answer_;
+  std::optional<PngSizeChoice> pngSize_;
   std::vector<Question> questions_;
+  std::vector<QSize> pngSizesAsked_;
 };
 
 // The context-menu action of `widget` captioned `text`, or nullptr.

@@ -189,6 +189,9 @@ TEST(CurveCommandTest, FailuresAreToldWithAStatusAndLeaveNoFile) {
        "The SNR step must be above 0 dB"},
       {{.ExerciseFile = Q(good), .CsvFile = Q(csv), .Pulses = 1'000'000'001},
        "\"PulsesPerPoint\" must be a whole number from"},
+      // A whole number beyond any int, as --pulses may now give: the page's rule says no.
+      {{.ExerciseFile = Q(good), .CsvFile = Q(csv), .Pulses = 1e20},
+       "Cannot run the curve: \"PulsesPerPoint\" must be a whole number from 1 to 1000000000."},
       {{.ExerciseFile = Q(good), .CsvFile = Q(folder.Path() / "no such folder" / "out.csv")},
        "no such folder"},
       {{.ExerciseFile = Q(good), .CsvFile = Q(folder.Path())}, folder.Path().filename().string()},
@@ -214,7 +217,7 @@ TEST(CurveCommandTest, TheProgramEndsWithTheCommandsStatus) {
   const auto run = [&csv](const std::filesystem::path& exercise) {
     std::vector<std::string> arguments = {"trelvane", "--curve",    exercise.string(),
                                           "--csv",    csv.string(), "--snr",
-                                          "0:2:1",    "--pulses",   "2000"};
+                                          "0:2:1",    "--pulses",   "2e+03"};
     std::vector<char*> argv;
     argv.reserve(arguments.size());
     for (std::string& argument : arguments) argv.push_back(argument.data());

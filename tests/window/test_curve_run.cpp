@@ -73,7 +73,7 @@ TEST(CurveStatusText, SaysWhereTheRunStandsAndWhatItsPointsLack) {
        2,
        {Sampled(1e-6, 1e-7, 700), Sampled(1e-9, 1e-10, 900)},
        0,
-       "2 points simulated; 1,600 pulses (plain Monte-Carlo: 1e+11)"},
+       "2 points simulated; 1,600 pulses (plain Monte-Carlo: 1.001e+11)"},
       {CurveRunPhase::Completed,
        2,
        {Sampled(1e-6, 1e-6, 100000, false), Sampled(0, 0, 500)},

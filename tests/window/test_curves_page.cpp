@@ -8,6 +8,7 @@
 #include "common/core/monte_carlo_run.h"
 #include "common/core/snr_curve.h"
 #include "common/ui/locale_number.h"
+#include "common/ui/value_text.h"
 #include "curves_test_support.h"
 #include "project_one/antipodal_window.h"
 #include "project_one/core/antipodal_curves.h"
@@ -134,10 +135,11 @@ TEST_P(CurvesPageTest, ProjectOneCurveIsTheTheoryPagesExpectation) {
 
   form.SpinEditSamples->SetValue(500000);  // 100000 pulses of 5 samples
   form.SimulationBtn->click();
-  EXPECT_EQ(form.TabSheet3->LabelExpectedError->text(),
+  // The Theory page's labels with every digit, as their tooltips and "Copy" give them.
+  EXPECT_EQ(ValueCopyText(*form.TabSheet3->LabelExpectedError),
             "Expected error ratio = " + FloatToStr(error));
-  EXPECT_TRUE(form.TabSheet3->LabelSendAgainRatio->text().endsWith("(expected " +
-                                                                   FloatToStr(sendAgain) + ")"));
+  EXPECT_TRUE(ValueCopyText(*form.TabSheet3->LabelSendAgainRatio)
+                  .endsWith("(expected " + FloatToStr(sendAgain) + ")"));
 
   form.TabSheet4->RadioBestG1->click();
   const double best = BestAntipodalThreshold(2, 2)->Threshold;

@@ -6,7 +6,9 @@
 #include "common/ui/chart.h"
 #include "common/ui/chart_export.h"
 #include "common/ui/csv_export.h"
+#include "common/ui/file_dialog.h"
 #include "common/ui/locale_number.h"
+#include "common/ui/user_options.h"
 #include "export_test_support.h"
 #include "project_one/antipodal_window.h"
 #include "tests/core/temp_folder.h"
@@ -17,6 +19,8 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -59,7 +63,7 @@ TEST_P(ExportFromWindow, DensityChartSavesItsFourSeriesAndItsPicture) {
     const SaveFileAnswer answer(csv);
     MenuAction(chart, kSaveChartDataText)->trigger();
     ASSERT_EQ(answer.Questions().size(), 1u);
-    EXPECT_EQ(answer.Questions()[0].SuggestedName, QStringLiteral("P D F"));
+    EXPECT_EQ(answer.Questions()[0].SuggestedName, QStringLiteral("P_D_F.csv"));
   }
   {
     const SaveFileAnswer answer(png);
@@ -113,6 +117,71 @@ TEST_P(ExportFromWindow, SweepListSavesTheExactThresholdsAndValuesOfItsLines) {
               FloatToStr(*value) + QStringLiteral(" | ") + FloatToStr(*threshold));
   }
   EXPECT_EQ(Entries(folder_.Path()), std::set<std::string>{"sweep.csv"});
+}
+
+// HOME and XDG_CONFIG_HOME on a folder of the test's own while it lives, as QStandardPaths reads
+// them: the user's documents folder is then <folder>/Documents, and the real one is not touched.
+class ScopedHomeFolder {
+ public:
+  explicit ScopedHomeFolder(const fs::path& home)
+      : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
+    qputenv("HOME", QByteArray::fromStdString(home.string()));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((home / ".config").string()));
+  }
+  ~ScopedHomeFolder() {
+    qputenv("HOME", home_);
+    if (config_.isEmpty()) {
+      qunsetenv("XDG_CONFIG_HOME");
+    } else {
+      qputenv("XDG_CONFIG_HOME", config_);
+    }
+  }
+  ScopedHomeFolder(const ScopedHomeFolder&) = delete;
+  ScopedHomeFolder& operator=(const ScopedHomeFolder&) = delete;
+
+ private:
+  QByteArray home_;
+  QByteArray config_;
+};
+
+// "Save exercise" starts in the user's documents folder (made when a new account has none yet),
+// until a file is saved: then in that file's folder, kept in the program's settings store,
+// while the folder is there. Each dialog keeps its own.
+TEST(SaveFolder, SaveExerciseStartsInTheDocumentsFolderThenInTheLastOneUsed) {
+  const ScopedLocale locale(testing::PointLocale());
+  const MessageRecorder messages;
+  TempFolder home;
+  const ScopedHomeFolder scopedHome(home.Path());
+  {
+    QSettings store = OpenUserStore();
+    store.remove(QStringLiteral("Folders"));
+  }
+  const QString documents = QString::fromStdString((home.Path() / "Documents").string());
+  ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
+  EXPECT_FALSE(fs::exists(home.Path() / "Documents"));
+  EXPECT_EQ(DialogStartFolder(QStringLiteral("Save exercise")), documents);
+  EXPECT_TRUE(fs::is_directory(home.Path() / "Documents"));  // a dialog cannot start in none
+
+  const fs::path notes = home.Path() / "lecture notes";
+  fs::create_directory(notes);
+  TForm1 form;
+  {
+    const SaveFileAnswer answer(notes / "week 1.trelvane");
+    form.SaveExerciseClick();
+    ASSERT_EQ(answer.Questions().size(), 1u);
+    EXPECT_EQ(answer.Questions()[0].Caption, QStringLiteral("Save exercise"));
+    EXPECT_EQ(answer.Questions()[0].SuggestedName, QStringLiteral("project_1.trelvane"));
+  }
+  EXPECT_TRUE(fs::exists(notes / "week 1.trelvane"));
+  const QString notesFolder = QString::fromStdString(notes.string());
+  EXPECT_EQ(DialogStartFolder(QStringLiteral("Save exercise")), notesFolder);
+  EXPECT_EQ(OpenUserStore().value(QStringLiteral("Folders/Save exercise")).toString(), notesFolder);
+  // Another dialog has a folder of its own.
+  EXPECT_EQ(DialogStartFolder(QStringLiteral("Save image")), documents);
+  // A kept folder that is gone: the documents folder again.
+  fs::remove_all(notes);
+  EXPECT_EQ(DialogStartFolder(QStringLiteral("Save exercise")), documents);
+  EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, ExportFromWindow,

@@ -3,6 +3,7 @@
 
 // The formulas at hand: every result label of the System, Theory and Curves pages, and every row
 // of the Theory table, tells its formula and what it means in a tooltip, in both windows.
+#include "common/ui/locale_number.h"
 #include "project_one/antipodal_window.h"
 #include "project_two/on_off_window.h"
 #include "window_test_support.h"
@@ -76,7 +77,8 @@ TEST(FormulaTips, EveryResultLabelTellsItsFormula) {
   }
 }
 
-// Each row has its own tip, on every cell, and keeps it when the page fills the table.
+// Each row has its own tip, on every cell, and keeps it when the page fills the table: below the
+// number's every digit in a cell that shows one.
 TEST(FormulaTips, EveryTheoryRowTellsItsFormulaInEveryCell) {
   for (const WindowCase& c : kWindows) {
     SCOPED_TRACE(c.Name);
@@ -94,7 +96,11 @@ TEST(FormulaTips, EveryTheoryRowTellsItsFormulaInEveryCell) {
         const QString tip = table.item(row, 0)->toolTip();
         ExpectFormulaTip(tip, table.item(row, 0)->text().toStdString());
         for (int column = 1; column < table.columnCount(); ++column) {
-          EXPECT_EQ(table.item(row, column)->toolTip(), tip) << row << ", " << column;
+          const QTableWidgetItem& cell = *table.item(row, column);
+          const QVariant number = cell.data(Qt::UserRole);
+          EXPECT_EQ(cell.toolTip(),
+                    number.isValid() ? FloatToStr(number.toDouble()) + '\n' + tip : tip)
+              << row << ", " << column;
         }
         tips.insert(tip);
       }

@@ -8,6 +8,7 @@
 #include "common/ui/active_palette.h"
 #include "common/ui/chart_export.h"
 #include "common/ui/locale_number.h"
+#include "common/ui/value_text.h"
 #include "common/window/histogram_page.h"
 #include "curves_test_support.h"
 #include "export_test_support.h"
@@ -121,8 +122,13 @@ TEST_P(HistogramRun, CountsTheRunsDecisionValuesAndTestsThemAgainstTheExactLaw) 
     ASSERT_TRUE(test.PValue.has_value());
     EXPECT_GT(*test.PValue, 0.001) << test.ChiSquare << " with " << test.DegreesOfFreedom;
     EXPECT_GT(test.DegreesOfFreedom, 50);
-    EXPECT_EQ(page.LabelChiSquare->text(),
-              "chi-square = " + FloatToStr(test.ChiSquare) + " , p = " + FloatToStr(*test.PValue));
+    // Four significant digits shown; every digit in the tooltip's first line and "Copy".
+    EXPECT_EQ(page.LabelChiSquare->text(), "chi-square = " + ReadableToStr(test.ChiSquare) +
+                                               " , p = " + ReadableToStr(*test.PValue));
+    const QString full =
+        "chi-square = " + FloatToStr(test.ChiSquare) + " , p = " + FloatToStr(*test.PValue);
+    EXPECT_EQ(page.LabelChiSquare->toolTip().section('\n', 0, 0), full);
+    EXPECT_EQ(ValueCopyText(*page.LabelChiSquare), full);
     EXPECT_FALSE(page.LabelChiSquare->isHidden());
     EXPECT_TRUE(page.LabelNoRun->isHidden());
 

@@ -10,6 +10,7 @@
 #include "common/core/lesson.h"
 #include "common/core/snr_curve.h"
 #include "common/ui/locale_number.h"
+#include "common/ui/value_text.h"
 #include "common/window/lesson_window.h"
 #include "lesson_test_support.h"
 #include "project_one/core/antipodal_receiver.h"
@@ -58,10 +59,11 @@ double ExactRow(const ExerciseWindow& window, int project, std::size_t row) {
   return TheoryOf(window, project).Rows.at(row).Exact.value();
 }
 
-// "Expected error ratio = <value>" after a "Simulate" of the window's settings.
+// "Expected error ratio = <value>" after a "Simulate" of the window's settings, with every digit
+// (as the label's tooltip and "Copy" give it: the label shows four).
 double SimulatedExpectation(ExerciseWindow& window) {
   window.SimulationBtn->click();
-  const QString text = window.TabSheet3->LabelExpectedError->text();
+  const QString text = ValueCopyText(*window.TabSheet3->LabelExpectedError);
   return StrToFloat(text.mid(text.indexOf('=') + 1).trimmed()).value();
 }
 

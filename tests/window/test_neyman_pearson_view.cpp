@@ -5,6 +5,7 @@
 // fields (averaging included), its point sits on the ROC of those settings, and a rate that is no
 // rate is refused with its message.
 #include "common/ui/locale_number.h"
+#include "common/ui/value_text.h"
 #include "project_two/core/neyman_pearson.h"
 #include "project_two/core/on_off_roc.h"
 #include "project_two/on_off_window.h"
@@ -16,6 +17,8 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace trelvane::testing {
 namespace {
@@ -32,17 +35,37 @@ class NeymanPearsonView : public ::testing::TestWithParam<QLocale> {
     QTest::keyClicks(&edit, text);
     QTest::keyClick(&edit, Qt::Key_Return);
   }
-  // The four labels as the user reads them.
-  QStringList Labels() const {
+  std::vector<QLabel*> PanelLabels() const {
     const NeymanPearsonPanel& panel = *form_.NeymanPearson;
-    return {panel.LabelNpThreshold->text(), panel.LabelNpDetection->text(),
-            panel.LabelNpSensitivity->text(), panel.LabelNpRocArea->text()};
+    return {panel.LabelNpThreshold, panel.LabelNpDetection, panel.LabelNpSensitivity,
+            panel.LabelNpRocArea};
   }
-  static QStringList LabelsOf(const NeymanPearsonPoint& point) {
-    return {"Threshold for this rate = " + FloatToStr(point.Threshold),
-            "Detection probability = " + FloatToStr(point.Detection),
-            "d' = " + FloatToStr(point.Sensitivity),
-            "Area under the ROC = " + FloatToStr(point.RocArea)};
+  // The four labels as the user reads them: four significant digits.
+  QStringList Labels() const {
+    QStringList texts;
+    for (const QLabel* label : PanelLabels()) texts.append(label->text());
+    return texts;
+  }
+  // Their tooltips' first lines, and what "Copy" takes from each: every digit.
+  QStringList FullLabels() const {
+    QStringList texts;
+    for (const QLabel* label : PanelLabels()) {
+      EXPECT_EQ(ValueCopyText(*label), label->toolTip().section('\n', 0, 0));
+      texts.append(label->toolTip().section('\n', 0, 0));
+    }
+    return texts;
+  }
+  static QStringList LabelsOf(const NeymanPearsonPoint& point,
+                              const std::function<QString(double)>& number) {
+    return {"Threshold for this rate = " + number(point.Threshold),
+            "Detection probability = " + number(point.Detection),
+            "d' = " + number(point.Sensitivity), "Area under the ROC = " + number(point.RocArea)};
+  }
+  static QStringList ReadableLabelsOf(const NeymanPearsonPoint& point) {
+    return LabelsOf(point, [](double value) { return ReadableToStr(value); });
+  }
+  static QStringList FullLabelsOf(const NeymanPearsonPoint& point) {
+    return LabelsOf(point, [](double value) { return FloatToStr(value); });
   }
 
   ScopedLocale locale_;
@@ -65,7 +88,10 @@ TEST_P(NeymanPearsonView, LabelsAndPointFollowTheSimulationPage) {
   TypeRate(Localised("0.01", GetParam()));
   const ReceiverSettings averaged{.PulseValue = 3, .MeanS = 0.5, .StdS = 4, .SamplesPerPulse = 16};
   const NeymanPearsonPoint point = *NeymanPearsonAt(averaged, 0.01);
-  EXPECT_EQ(Labels(), LabelsOf(point));
+  EXPECT_EQ(Labels(), ReadableLabelsOf(point));
+  EXPECT_EQ(FullLabels(), FullLabelsOf(point));
+  EXPECT_EQ(Labels()[0], Localised("Threshold for this rate = 2.826", GetParam()));
+  EXPECT_EQ(Labels()[2], Localised("d' = 3.000", GetParam()));
   EXPECT_DOUBLE_EQ(point.Sensitivity, 3.0);
   // The threshold holds the rate: the noise's mean plus Q^-1(0.01) averaged deviations.
   EXPECT_NEAR(point.Threshold, 0.5 + 1.0 * 2.32634787404084, 1e-12);
@@ -87,8 +113,10 @@ TEST_P(NeymanPearsonView, LabelsAndPointFollowTheSimulationPage) {
   form_.PageControl1->setCurrentIndex(0);
   ShowCurves();
   EXPECT_EQ(form_.SimulationRocSeries->Count(), 0);
-  EXPECT_EQ(Labels(), LabelsOf(*NeymanPearsonAt(
-                          {.PulseValue = 5, .MeanS = 0, .StdS = 4, .SamplesPerPulse = 16}, 0.01)));
+  const NeymanPearsonPoint same =
+      *NeymanPearsonAt({.PulseValue = 5, .MeanS = 0, .StdS = 4, .SamplesPerPulse = 16}, 0.01);
+  EXPECT_EQ(Labels(), ReadableLabelsOf(same));
+  EXPECT_EQ(FullLabels(), FullLabelsOf(same));
   EXPECT_TRUE(messages.Messages().isEmpty());
 }
 
@@ -116,6 +144,10 @@ TEST_P(NeymanPearsonView, ARateThatIsNoRateIsRefusedWithItsMessage) {
     // Nothing is left standing from the last good rate.
     EXPECT_EQ(Labels(), (QStringList{"Threshold for this rate = ", "Detection probability = ",
                                      "d' = ", "Area under the ROC = "}));
+    // The tooltips are the formulas alone again.
+    for (const QLabel* label : PanelLabels()) {
+      EXPECT_EQ(label->toolTip().count('\n'), 1) << label->toolTip().toStdString();
+    }
     EXPECT_EQ(form_.NeymanPearsonSeries->Count(), 0);
     TypeRate(Localised("0.001", GetParam()));
     EXPECT_EQ(messages.Messages().size(), 1);

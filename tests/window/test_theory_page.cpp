@@ -6,21 +6,30 @@
 #include "common/core/gaussian_tail.h"
 #include "common/core/random_generator.h"
 #include "common/core/wilson_interval.h"
+#include "common/ui/csv_export.h"
 #include "common/ui/locale_number.h"
+#include "common/ui/value_text.h"
+#include "export_test_support.h"
 #include "project_one/antipodal_window.h"
 #include "project_one/core/antipodal_theory.h"
 #include "project_two/core/on_off_theory.h"
 #include "project_two/on_off_window.h"
 #include "simulation_test_support.h"
+#include "tests/core/temp_folder.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +50,29 @@ std::vector<QStringList> TableTexts(const QTableWidget& table) {
   return rows;
 }
 
+// The same with every digit, as each cell's tooltip gives it in its first line (the cells show
+// four): the number the cell carries in the general format, or the cell's text ("-", the
+// quantity) where it carries none.
+std::vector<QStringList> FullTableTexts(const QTableWidget& table) {
+  std::vector<QStringList> rows;
+  for (int row = 0; row < table.rowCount(); ++row) {
+    QStringList cells;
+    for (int column = 0; column < table.columnCount(); ++column) {
+      const QTableWidgetItem& item = *table.item(row, column);
+      const QVariant number = item.data(Qt::UserRole);
+      if (number.isValid()) {
+        const QString full = FloatToStr(number.toDouble());
+        EXPECT_EQ(item.toolTip().section('\n', 0, 0), full) << row << ", " << column;
+        cells.append(full);
+      } else {
+        cells.append(item.text());
+      }
+    }
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
 QString Number(const QLabel& label) { return label.text().section(" = ", -1); }
 
 void ShowTheoryPage(ExerciseWindow& form) { form.PageControl1->setCurrentWidget(form.TabSheet3); }
@@ -55,26 +87,34 @@ class TheoryPage : public ::testing::TestWithParam<QLocale> {
 };
 
 // The check values at Project #1's defaults (Mean 2, Std 1.41, G1 1): the exact values of
-// continuous noise to 15 digits, from a 50-digit evaluation of the same formulas; the grid column
-// holds exactly what the "System" page shows.
+// continuous noise to 15 digits, from a 50-digit evaluation of the same formulas, which the
+// table shows to four (one notation per column) and keeps whole in its tooltips, "Copy" and
+// "Save as CSV..."; the grid column holds exactly what the "System" page shows.
 TEST_P(TheoryPage, ProjectOneShowsTheGridBesideTheExactValues) {
   TForm1 form;
   ShowTheoryPage(form);
-  const std::vector<QStringList> rows = TableTexts(*form.TabSheet3->TheoryTable);
-  const std::vector<std::pair<QString, QString>> expected = {
-      {"Max Value", "0.282937787518747"},
-      {"Overlaped Area", "0.156062427126297"},
-      {"PQ1 Error = PQ0 Error", "0.22241136659956"},
-      {"P(A) Error = P(-A) Error", "0.0166826594724021"},
-      {"P(K) Error", "0.0780312135631483"},
-      {"Pe", "0.034037688318404"},
-      {"Best G1", "1.22735475184924"},
-      {"Pe at best G1", "0.0329545603487082"},
+  const std::vector<QStringList> shown = TableTexts(*form.TabSheet3->TheoryTable);
+  const std::vector<QStringList> rows = FullTableTexts(*form.TabSheet3->TheoryTable);
+  struct Expected {
+    const char* Quantity;
+    const char* Exact;
+    const char* Shown;
+  };
+  const std::vector<Expected> expected = {
+      {"Max Value", "0.282937787518747", "0.2829"},
+      {"Overlaped Area", "0.156062427126297", "0.1561"},
+      {"PQ1 Error = PQ0 Error", "0.22241136659956", "0.2224"},
+      {"P(A) Error = P(-A) Error", "0.0166826594724021", "0.01668"},
+      {"P(K) Error", "0.0780312135631483", "0.07803"},
+      {"Pe", "0.034037688318404", "0.03404"},
+      {"Best G1", "1.22735475184924", "1.227"},
+      {"Pe at best G1", "0.0329545603487082", "0.03295"},
   };
   ASSERT_EQ(rows.size(), expected.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(rows[i][0], expected[i].first);
-    EXPECT_EQ(rows[i][2], L(expected[i].second)) << rows[i][0].toStdString();
+    EXPECT_EQ(rows[i][0], expected[i].Quantity);
+    EXPECT_EQ(rows[i][2], L(expected[i].Exact)) << rows[i][0].toStdString();
+    EXPECT_EQ(shown[i][2], L(expected[i].Shown)) << rows[i][0].toStdString();
   }
   // The grid column is the System page's numbers, and the best grid threshold the sweep's.
   EXPECT_EQ(rows[0][1], Number(*form.LabelMaxDistrValue));
@@ -83,11 +123,14 @@ TEST_P(TheoryPage, ProjectOneShowsTheGridBesideTheExactValues) {
   EXPECT_EQ(rows[3][1], Number(*form.LabelPAError));
   EXPECT_EQ(rows[4][1], Number(*form.LabelKError));
   EXPECT_EQ(rows[5][1], L("0.0377591302091646"));
+  EXPECT_EQ(shown[5][1], L("0.03776"));
   form.PeBtn->click();
   EXPECT_EQ(form.LabelMinValue->text(),
             QStringLiteral("Min Value = %1 (%2)").arg(rows[7][1], rows[6][1]));
   // The difference column.
   EXPECT_EQ(rows[5][3], FloatToStr(form.Pe - ExactAntipodal(2, 1.41, 1).Pe));
+  // Some differences lie below 0.001: the whole column is scientific.
+  EXPECT_EQ(shown[5][3], L("3.721e-03"));
 }
 
 // Project #2 at Mean 5, Std 1.41, P1 0.2: the MAP threshold and Pe there.
@@ -95,16 +138,21 @@ TEST_P(TheoryPage, ProjectTwoShowsTheMapThreshold) {
   TForm2 form;
   form.TrackBarPith->SetPosition(20);
   ShowTheoryPage(form);
-  const std::vector<QStringList> rows = TableTexts(*form.TabSheet3->TheoryTable);
-  const std::vector<std::pair<QString, QString>> expected = {
-      {"Max Value", "0.282937787518747"},  {"PE0 Error", "0.0381102404116716"},
-      {"PE1 Error", "0.0381102404116716"}, {"Pe", "0.0381102404116716"},
-      {"Best G1", "3.05121836386849"},     {"Pe at best G1", "0.0288798613714789"},
+  const std::vector<QStringList> shown = TableTexts(*form.TabSheet3->TheoryTable);
+  const std::vector<QStringList> rows = FullTableTexts(*form.TabSheet3->TheoryTable);
+  const std::vector<std::array<QString, 3>> expected = {
+      {"Max Value", "0.282937787518747", "0.2829"},
+      {"PE0 Error", "0.0381102404116716", "0.03811"},
+      {"PE1 Error", "0.0381102404116716", "0.03811"},
+      {"Pe", "0.0381102404116716", "0.03811"},
+      {"Best G1", "3.05121836386849", "3.051"},
+      {"Pe at best G1", "0.0288798613714789", "0.02888"},
   };
   ASSERT_EQ(rows.size(), expected.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(rows[i][0], expected[i].first);
-    EXPECT_EQ(rows[i][2], L(expected[i].second)) << rows[i][0].toStdString();
+    EXPECT_EQ(rows[i][0], expected[i][0]);
+    EXPECT_EQ(rows[i][2], L(expected[i][1])) << rows[i][0].toStdString();
+    EXPECT_EQ(shown[i][2], L(expected[i][2])) << rows[i][0].toStdString();
   }
   EXPECT_EQ(rows[3][1], Number(*form.LabelPAllError));
   form.PeBtn->click();
@@ -117,6 +165,74 @@ TEST_P(TheoryPage, ProjectTwoShowsTheMapThreshold) {
   EXPECT_NEAR(0.2 * NormalDensity(map, 5, 1.41), 0.8 * NormalDensity(map, 0, 1.41), 1e-15);
   EXPECT_EQ(form.ThresholdSeries->Points().at(0).X, 2.5);
   EXPECT_EQ(form.WeightedPulseSeries->Count(), form.WeightedZeroSeries->Count());
+}
+
+// A column whose values reach below 0.001 is written in scientific notation whole; the others
+// stay fixed. Project #1 at Mean 5 and Std 1: Pe is about 6e-7.
+TEST_P(TheoryPage, EachColumnHasOneNotation) {
+  TForm1 form;
+  form.TrackBarMean->SetPosition(500);
+  form.TrackBarStd->SetPosition(100);
+  ShowTheoryPage(form);
+  const QTableWidget& table = *form.TabSheet3->TheoryTable;
+  for (int column = 1; column < table.columnCount(); ++column) {
+    for (int row = 0; row < table.rowCount(); ++row) {
+      const QTableWidgetItem& item = *table.item(row, column);
+      const QVariant number = item.data(Qt::UserRole);
+      if (!number.isValid() || number.toDouble() == 0) continue;
+      EXPECT_TRUE(item.text().contains(QLatin1Char('e')))
+          << row << ", " << column << ": " << item.text().toStdString();
+      EXPECT_EQ(item.text(), ReadableToStr(number.toDouble(), Notation::Scientific));
+    }
+  }
+  EXPECT_EQ(table.item(0, 2)->text(), L("3.989e-01"));
+}
+
+// "Copy" (Ctrl+C, or the context menu) puts the selected rows on the clipboard with every digit,
+// a tab between cells; with no row selected, the header and the whole table.
+TEST_P(TheoryPage, CopyKeepsEveryDigit) {
+  TForm1 form;
+  ShowTheoryPage(form);
+  form.show();
+  QApplication::setActiveWindow(&form);
+  QTableWidget& table = *form.TabSheet3->TheoryTable;
+  const std::vector<QStringList> rows = FullTableTexts(table);
+  QGuiApplication::clipboard()->clear();
+  table.setFocus();
+  table.selectRow(5);
+  QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), rows[5].join('\t') + "\n");
+  EXPECT_TRUE(rows[5][2].startsWith(L("0.034037688318404")));
+
+  table.clearSelection();
+  QAction* copy = MenuAction(table, "Copy");
+  ASSERT_NE(copy, nullptr);
+  copy->trigger();
+  QStringList lines{"Quantity\tGrid\tExact\tGrid - Exact"};
+  for (const QStringList& row : rows) lines.append(row.join('\t'));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), lines.join('\n') + "\n");
+
+  // "Save as CSV..." writes the exact doubles, whatever the cells show.
+  const TempFolder folder;
+  const std::filesystem::path csv = folder.Path() / "theory.csv";
+  {
+    const SaveFileAnswer answer(csv);
+    MenuAction(table, kSaveAsCsvText)->trigger();
+  }
+  const std::vector<std::vector<std::string>> written = ReadCsv(csv);
+  ASSERT_EQ(written.size(), 9u);
+  EXPECT_EQ(written[6][0], "Pe");
+  EXPECT_EQ(CsvNumber(written[6][2]), ExactAntipodal(2, 1.41, 1).Pe);
+  EXPECT_EQ(CsvNumber(written[6][1]), form.Pe);
+  // A label's "Copy" gives its every digit too.
+  form.SimulationBtn->click();
+  const QLabel& simulated = *form.TabSheet3->LabelSimulatedError;
+  QAction* copyValue = MenuAction(simulated, "Copy");
+  ASSERT_NE(copyValue, nullptr);
+  copyValue->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            "Simulated error ratio = " + FloatToStr(form.MeanError));
+  EXPECT_NE(simulated.text(), QGuiApplication::clipboard()->text());
 }
 
 // Where no single finite threshold is best, the exact cells say so.
@@ -143,16 +259,17 @@ TEST_P(TheoryPage, NoBestThresholdShowsADash) {
 // as it was while hidden.
 TEST_P(TheoryPage, FollowsTheValueBarsOnlyWhileShown) {
   TForm1 form;
-  const QString hidden = form.TabSheet3->TheoryTable->item(5, 1)->text();
+  const QTableWidget& table = *form.TabSheet3->TheoryTable;
+  const QString hidden = table.item(5, 1)->text();
   EXPECT_EQ(hidden, "-");  // never shown yet
   form.TrackBarStd->SetPosition(200);
-  EXPECT_EQ(form.TabSheet3->TheoryTable->item(5, 1)->text(), hidden);
+  EXPECT_EQ(table.item(5, 1)->text(), hidden);
   ShowTheoryPage(form);
-  EXPECT_EQ(form.TabSheet3->TheoryTable->item(5, 1)->text(), Number(*form.LabelPAllError));
+  EXPECT_EQ(FullTableTexts(table)[5][1], Number(*form.LabelPAllError));
   form.TrackBarG1->SetPosition(20);
-  EXPECT_EQ(form.TabSheet3->TheoryTable->item(5, 1)->text(), Number(*form.LabelPAllError));
-  EXPECT_EQ(form.TabSheet3->TheoryTable->item(5, 2)->text(),
-            FloatToStr(ExactAntipodal(2, 2, 2).Pe));
+  EXPECT_EQ(FullTableTexts(table)[5][1], Number(*form.LabelPAllError));
+  EXPECT_EQ(FullTableTexts(table)[5][2], FloatToStr(ExactAntipodal(2, 2, 2).Pe));
+  EXPECT_EQ(table.item(5, 2)->text(), ReadableToStr(ExactAntipodal(2, 2, 2).Pe, Notation::Fixed));
 }
 
 // The chart: the sweep's grid values and the exact curve at the same thresholds (zeros left out
@@ -258,21 +375,39 @@ TEST_P(TheoryPage, ASimulateRunIsSetAgainstItsExpectation) {
   form.SimulationBtn->click();
   const AntipodalRunExpectation expected = ExpectedAntipodalRun({2, 0, 1.414, 1.225, 1}, 100000);
   const ConfidenceInterval interval = WilsonInterval(form.TotalErrors, 100000);
-  EXPECT_EQ(page.LabelSimulatedError->text(),
-            "Simulated error ratio = " + FloatToStr(form.MeanError));
+  // Ratios of a few hundredths: fixed notation, four significant digits; the tooltip's first
+  // line and "Copy" give every digit.
+  const auto expectValue = [](const QLabel& label, const QString& shown, const QString& full) {
+    EXPECT_EQ(label.text(), shown);
+    EXPECT_EQ(label.toolTip().section('\n', 0, 0), full);
+    EXPECT_EQ(ValueCopyText(label), full);
+  };
+  expectValue(*page.LabelSimulatedError,
+              "Simulated error ratio = " + ReadableToStr(form.MeanError, Notation::Fixed),
+              "Simulated error ratio = " + FloatToStr(form.MeanError));
   // The bounds apart by "; " where the decimal separator is a comma.
   const QString between = GetParam().decimalPoint() == "," ? "; " : ", ";
-  EXPECT_EQ(page.LabelInterval->text(), "95 % interval = [" + FloatToStr(interval.Low) + between +
-                                            FloatToStr(interval.High) + "]");
-  EXPECT_EQ(page.LabelExpectedError->text(),
-            "Expected error ratio = " + FloatToStr(expected.ErrorRatio));
+  expectValue(
+      *page.LabelInterval,
+      "95 % interval = " + ReadableIntervalToStr(interval.Low, interval.High, Notation::Fixed),
+      "95 % interval = [" + FloatToStr(interval.Low) + between + FloatToStr(interval.High) + "]");
+  EXPECT_TRUE(
+      QRegularExpression(L("^95 % interval = \\[0\\.0\\d{4}") + between + L("0\\.0\\d{4}\\]$"))
+          .match(page.LabelInterval->text())
+          .hasMatch())
+      << page.LabelInterval->text().toStdString();
+  expectValue(*page.LabelExpectedError,
+              "Expected error ratio = " + ReadableToStr(expected.ErrorRatio, Notation::Fixed),
+              "Expected error ratio = " + FloatToStr(expected.ErrorRatio));
   EXPECT_EQ(page.LabelTheoryInside->text(),
             QStringLiteral("Theory inside the interval: ") +
                 (Holds(interval, expected.ErrorRatio) ? "yes" : "no"));
   const int requests = form.Label12->text().section(" = ", 1).toInt();
-  EXPECT_EQ(page.LabelSendAgainRatio->text(),
-            QStringLiteral("Send-again ratio = %1 (expected %2)")
-                .arg(FloatToStr(requests / 100000.0), FloatToStr(expected.SendAgainRatio)));
+  const QString sendAgain = QStringLiteral("Send-again ratio = %1 (expected %2)");
+  expectValue(*page.LabelSendAgainRatio,
+              sendAgain.arg(ReadableToStr(requests / 100000.0, Notation::Fixed),
+                            ReadableToStr(expected.SendAgainRatio, Notation::Fixed)),
+              sendAgain.arg(FloatToStr(requests / 100000.0), FloatToStr(expected.SendAgainRatio)));
 
   const QString before = page.LabelSimulatedError->text() + page.LabelInterval->text();
   form.SpinEditSamples->SetValue(10001);  // not whole pulses: refused
@@ -289,7 +424,7 @@ TEST_P(TheoryPage, ProjectTwoSetsARunAgainstItsRealisedPriors) {
   const int zeros = form.Label14->text().section('(', 1).section(')', 0, 0).toInt();
   EXPECT_EQ(ones + zeros, 2000);
   const double expected = ExpectedOnOffErrorRatio({5, 0, 1.414, 2.5, 1}, {ones, zeros});
-  EXPECT_EQ(form.TabSheet3->LabelExpectedError->text(),
+  EXPECT_EQ(ValueCopyText(*form.TabSheet3->LabelExpectedError),
             "Expected error ratio = " + FloatToStr(expected));
   EXPECT_TRUE(form.TabSheet3->LabelSendAgainRatio->isHidden());
 }
