@@ -512,9 +512,8 @@ bool LessonWindow::SaveSummaryClick() {
   const QString fileName =
       AskSaveFileName(this, QStringLiteral("Save summary"),
                       QStringLiteral("Text file (*.txt);;PDF document (*.pdf)"),
-                      SuggestedFileName(Text(lesson_.Title), QStringLiteral("lesson"))
-                              .replace(QLatin1Char(' '), QLatin1Char('_')) +
-                          QStringLiteral("_summary.txt"));
+                      SuggestedFileName(Text(lesson_.Title) + QStringLiteral(" summary"),
+                                        QStringLiteral("lesson"), QStringLiteral("txt")));
   if (fileName.isEmpty()) return false;
   return SaveSummary(fileName);
 }
