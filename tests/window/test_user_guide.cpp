@@ -381,9 +381,19 @@ void ExpectF1Section(QWidget& window, QWidget& owner, const QString& section) {
   help->close();
 }
 
+void ExpectLauncherLeadsToItsMenuAndGuide();
+
 // F1 on the launcher opens the guide at the launcher's section, in the launcher's own help
 // window; the launcher's tooltip, shown over its buttons too, names its context menu and F1.
 TEST(UserGuide, LauncherNamesItsContextMenuAndOpensTheGuide) {
+  for (const QLocale& locale : {PointLocale(), CommaLocale()}) {
+    SCOPED_TRACE(locale.name().toStdString());
+    const ScopedLocale scoped(locale);
+    ExpectLauncherLeadsToItsMenuAndGuide();
+  }
+}
+
+void ExpectLauncherLeadsToItsMenuAndGuide() {
   TMainForm launcher;
   for (const char* words : {"Right-click", "Menu key", "Shift+F10", "lessons", "exercise files",
                             "options", "F1", "guide"}) {
@@ -406,7 +416,17 @@ TEST(UserGuide, LauncherNamesItsContextMenuAndOpensTheGuide) {
 
 // F1 in a lesson window opens the guide's lessons, and in a chart opened large its charts, each
 // in the help window of the exercise window they belong to.
+void ExpectLessonAndChartSections();
+
 TEST(UserGuide, LessonAndChartWindowsOpenTheirSections) {
+  for (const QLocale& locale : {PointLocale(), CommaLocale()}) {
+    SCOPED_TRACE(locale.name().toStdString());
+    const ScopedLocale scoped(locale);
+    ExpectLessonAndChartSections();
+  }
+}
+
+void ExpectLessonAndChartSections() {
   QString message;
   const std::unique_ptr<ExerciseWindow> window = OpenExerciseWindow(
       QDir(QStringLiteral(TRELVANE_LESSONS_DIR)).filePath("01-snr-and-densities.trelvane"),
