@@ -451,13 +451,23 @@ void ExpectLessonAndChartSections() {
 
 // ---- The command line as the guide and the README give it ----
 
+// A command's words as main() receives them: Argv points into Texts.
+struct GuideArguments {
+  explicit GuideArguments(const QStringList& words) {
+    Texts.reserve(static_cast<std::size_t>(words.size()));
+    for (const QString& word : words) Texts.push_back(word.toStdString());
+    Argv.reserve(Texts.size());
+    for (std::string& text : Texts) Argv.push_back(text.data());
+  }
+  int Count() const { return static_cast<int>(Argv.size()); }
+  std::vector<std::string> Texts;
+  std::vector<char*> Argv;
+};
+
 // Reads a command line as the program is started with it.
 CommandLine GuideCommandLine(const QStringList& arguments) {
-  std::vector<std::string> texts{"trelvane"};
-  for (const QString& argument : arguments) texts.push_back(argument.toStdString());
-  std::vector<char*> argv;
-  for (std::string& text : texts) argv.push_back(text.data());
-  return ReadCommandLine(static_cast<int>(argv.size()), argv.data());
+  GuideArguments command(QStringList{QStringLiteral("trelvane")} + arguments);
+  return ReadCommandLine(command.Count(), command.Argv.data());
 }
 
 // Every message the guide quotes for a refused option is the program's, word for word.
@@ -510,18 +520,15 @@ QByteArray RunGuideCommand(QStringList words, const std::filesystem::path& folde
   if (csv <= 0 || csv + 1 >= words.size()) return {};
   const QString out = QString::fromStdString((folder / "pe.csv").string());
   words[csv + 1] = out;
-  std::vector<std::string> texts;
-  for (const QString& word : words) texts.push_back(word.toStdString());
-  std::vector<char*> argv;
-  for (std::string& text : texts) argv.push_back(text.data());
+  GuideArguments command(words);
   const QString before = QDir::currentPath();
   QDir::setCurrent(QStringLiteral(TRELVANE_SOURCE_DIR));
-  const int status = RunTrelvane(static_cast<int>(argv.size()), argv.data());
+  const int status = RunTrelvane(command.Count(), command.Argv.data());
   QDir::setCurrent(before);
   EXPECT_EQ(status, 0) << words.join(' ').toStdString();
   QFile file(out);
   if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray written = file.readAll();
+  QByteArray written = file.readAll();
   file.close();
   QFile::remove(out);
   return written;
