@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Trelvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Renders the README's pictures of every page into docs/screenshots/, offscreen, from the Release
-# build (built here if needed).
+# Renders the pictures of the user's guide (docs/guide.md) of every page into docs/screenshots/,
+# offscreen, from the Release build (built here if needed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null

@@ -5,6 +5,7 @@
 
 #include "common/ui/active_palette.h"
 #include "common/ui/file_dialog.h"
+#include "common/ui/help_window.h"
 #include "common/ui/keyboard_menu.h"
 #include "common/ui/message_box.h"
 #include "common/ui/recent_exercises.h"
@@ -83,6 +84,12 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   // end the program and close every window with it.
   SpeedBtnProject1->setFocus();
   CreateOptionsMenu();
+  // The context menu is the launcher's only way to lessons, exercise files and options: its
+  // tooltip, shown over the buttons too (they have none of their own), says where they are.
+  setToolTip(QStringLiteral(
+      "Right-click here (or press the Menu key or Shift+F10) for lessons, exercise files and "
+      "options. F1: the user's guide."));
+  trelvane::ShowHelpOnF1(*this, *this, [] { return QStringLiteral("The launcher"); });
   FormCreate();
 }
 

@@ -20,6 +20,8 @@ class QTimer;
 // was last if the user keeps its position (launcher_position.h), the program's main window. Each
 // project button opens a new, independent exercise window; closing the launcher ends the program
 // and frees every exercise window still open.
+// Its tooltip names the context menu that holds lessons, exercise files and options; F1 opens the
+// user's guide at its section on the launcher.
 class TMainForm : public QWidget {
   Q_OBJECT
 

@@ -4,6 +4,7 @@
 #include "common/ui/chart_window.h"
 
 #include "common/ui/chart_export.h"
+#include "common/ui/help_window.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -56,6 +57,10 @@ ChartWindow::ChartWindow(Chart& source, std::function<CsvTable()> makeTable)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(shown_);
+  // F1: the user's guide at its section on charts, in the help window of the source's window.
+  if (sourceWindow_ != nullptr) {
+    ShowHelpOnF1(*this, *sourceWindow_, [] { return QStringLiteral("Charts"); });
+  }
 
   // Large: three quarters of the screen the source stands on, in the middle of it.
   const QScreen* screen =

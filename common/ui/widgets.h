@@ -33,8 +33,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x,
 QLabel* MakeValueLabel(QWidget* parent, const char* name, const QString& text, QRect place);
 // Replaces a label's text and fits the label to it.
 void SetCaption(QLabel* label, const QString& text);
-// A tooltip of a number's formula, in the README's notation, over a line that says what the
-// number means.
+// A tooltip of a number's formula, in plain letters (s for σ, sqrt, Phi: the user's guide's
+// Notation table reads them), over a line that says what the number means.
 QString FormulaTip(const QString& formula, const QString& meaning);
 // A push button.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place);

@@ -200,10 +200,13 @@ class ExerciseWindow : public QWidget {
   bool CurveRunning() const { return curveRun_ && curveRun_->Running(); }
 
   // ---- Keys ----
-  // F1: the README's section of the page shown, in the window's own help window (made at the
-  // first F1, then shown again).
-  void ShowHelp();
-  HelpWindow* Help() const { return help_; }
+  // F1 shows the user's guide at the section of the page shown, in the window's own help window
+  // (HelpWindow::Of: made at the first F1, then shown again); F1 in the window's lesson window
+  // shows the guide's "Lessons" section there too. The beginning of the heading of the page's
+  // section: "The <page> page" (the guide's heading goes on "The System page: ...").
+  QString HelpSection() const;
+  // The window's help window, or null before the first F1.
+  HelpWindow* Help() const;
   // ---- Colours ----
   // Draws every chart of the window in the active palette (ActiveChartPalette), keeping what
   // they show; runs whenever the palette changes while the window is open.
@@ -433,7 +436,7 @@ class ExerciseWindow : public QWidget {
   // "Save exercise..." on the page tabs' menu and as Ctrl+S.
   void ConnectExerciseSaving();
   // Ctrl+1 to Ctrl+4 show the pages in their order; Ctrl+R presses "Run" and Escape "Cancel"
-  // while the Curves page is shown and the button can be pressed; F1 is ShowHelp.
+  // while the Curves page is shown and the button can be pressed; F1 shows the help (HelpSection).
   void ConnectKeys();
   // Listens to the palette notifier: the window's charts change with the active palette.
   void FollowActivePalette();
@@ -471,7 +474,6 @@ class ExerciseWindow : public QWidget {
   std::unique_ptr<CurveRun> curveRun_;
   // The Theory page's seed box, which generations and curve runs ask.
   std::unique_ptr<SeedPolicy> seedPolicy_;
-  HelpWindow* help_ = nullptr;      // a child window, made at the first F1
   LessonWindow* lesson_ = nullptr;  // a child window, for a window opened with a lesson
   // The controls exercises set, one list per page in the pages' order.
   std::array<std::vector<ExerciseControl>, 4> exerciseControls_;

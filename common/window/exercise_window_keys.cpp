@@ -40,15 +40,16 @@ void ExerciseWindow::ConnectKeys() {
   PressOnKey(TabSheet4->RunCurveBtn, QKeySequence(Qt::CTRL | Qt::Key_R));
   // Escape has no other use in this window: it is no dialog, so it never closes it.
   PressOnKey(TabSheet4->CancelCurveBtn, QKeySequence(Qt::Key_Escape));
-  auto* help = new QShortcut(QKeySequence(QKeySequence::HelpContents), this);
-  connect(help, &QShortcut::activated, this, &ExerciseWindow::ShowHelp);
+  ShowHelpOnF1(*this, *this, [this] { return HelpSection(); });
 }
 
-void ExerciseWindow::ShowHelp() {
-  if (help_ == nullptr) help_ = new HelpWindow(this);
-  // The README's section of a page is headed "The <page> page: ...".
-  help_->ShowSection(
-      QStringLiteral("The %1 page").arg(PageControl1->tabText(PageControl1->currentIndex())));
+QString ExerciseWindow::HelpSection() const {
+  // The guide's section of a page is headed "The <page> page: ..." (docs/guide.md).
+  return QStringLiteral("The %1 page").arg(PageControl1->tabText(PageControl1->currentIndex()));
+}
+
+HelpWindow* ExerciseWindow::Help() const {
+  return findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace trelvane

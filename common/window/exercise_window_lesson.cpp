@@ -3,6 +3,7 @@
 
 // Lessons in the shared window: what a lesson's steps do to the window (settings applied as a
 // user's moves, controls locked), what its questions read from it, and the lesson window beside.
+#include "common/ui/help_window.h"
 #include "common/window/exercise_window.h"
 #include "common/window/lesson_window.h"
 
@@ -137,6 +138,7 @@ void ExerciseWindow::StartLesson(const Exercise& exercise, const QString& progre
   lesson_ = exercise.Lesson
                 ? new LessonWindow(*this, *exercise.Lesson, exercise.Settings, progressKey)
                 : nullptr;
+  if (lesson_) ShowHelpOnF1(*lesson_, *this, [] { return QStringLiteral("Lessons"); });
 }
 
 namespace {

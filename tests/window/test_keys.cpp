@@ -163,8 +163,8 @@ QString HeadingAtTop(const QTextBrowser& browser) {
   return heading;
 }
 
-// F1 opens the help at the README's section of the page shown, from any page, in one help window
-// of the exercise window's own, with the README's pictures built in.
+// F1 opens the help at the user's guide's section of the page shown, from any page, in one help
+// window of the exercise window's own, with the guide's pictures built in.
 template <typename Form>
 void ExpectHelpOfEachPage() {
   for (const QLocale& locale : {PointLocale(), CommaLocale()}) {
@@ -192,7 +192,7 @@ void ExpectHelpOfEachPage() {
     }
     EXPECT_TRUE(help->Browser->toPlainText().contains("Keys"));
     const QVariant picture = help->Browser->loadResource(
-        QTextDocument::ImageResource, QUrl(QStringLiteral("docs/screenshots/launcher.png")));
+        QTextDocument::ImageResource, QUrl(QStringLiteral("screenshots/launcher.png")));
     EXPECT_FALSE(picture.toByteArray().isEmpty());
   }
 }
