@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Renders every page of both exercise windows, and the launcher, offscreen into PNG files for the
-// user's guide (docs/guide.md): each page as a student sees it after using it once (a sweep, a drawing and a run, a
-// finished Pe-against-SNR run), from fixed seeds, so that the pictures only change when the
-// program does. A seeded curve run gives the same points on any number of threads. The pages are
-// drawn in the default palette, whatever the options kept on this machine say, and Project #1's
-// "System" page once more in the colour-blind safe one. A bundled lesson's window is rendered at
-// its window question, answered; the lesson's progress is kept in a store of the run's own.
+// user's guide (docs/guide.md): each page as a student sees it after using it once (a sweep, a
+// drawing and a run, a finished Pe-against-SNR run), from fixed seeds, so that the pictures only
+// change when the program does. A seeded curve run gives the same points on any number of threads.
+// The pages are drawn in the default palette, whatever the options kept on this machine say, and
+// Project #1's "System" page once more in the colour-blind safe one. A bundled lesson's window is
+// rendered at its window question, answered; the lesson's progress is kept in a store of the run's
+// own.
 //
 //   make_screenshots <folder>
 #include "common/core/random_generator.h"
